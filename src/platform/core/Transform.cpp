@@ -1,0 +1,206 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+namespace bc {
+
+void Transform::MarkChanged() {
+    hasChanged = true;
+    for (const auto& child : gameObject_->children_) child->transform_.MarkChanged();
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    MarkChanged();
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+    localRotation_ = q.Normalized();
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    MarkChanged();
+}
+
+Transform* Transform::parent() const {
+    return gameObject_->parent_ ? &gameObject_->parent_->transform_ : nullptr;
+}
+
+Vector3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+Quaternion Transform::rotation() const {
+    Quaternion q = localRotation_;
+    for (const Transform* p = parent(); p; p = p->parent()) q = p->localRotation_ * q;
+    return q;
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = localScale_;
+    for (const Transform* p = parent(); p; p = p->parent()) s = Vector3::Scale(s, p->localScale_);
+    return s;
+}
+
+void Transform::SetPosition(Vector3 p) {
+    const Transform* par = parent();
+    SetLocalPosition(par ? par->InverseTransformPoint(p) : p);
+}
+
+void Transform::SetRotation(Quaternion q) {
+    const Transform* par = parent();
+    SetLocalRotation(par ? par->rotation().Inverse() * q : q);
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Vector3 Transform::TransformPoint(Vector3 p) const {
+    Vector3 r = localRotation_ * Vector3::Scale(p, localScale_) + localPosition_;
+    const Transform* par = parent();
+    return par ? par->TransformPoint(r) : r;
+}
+
+namespace {
+float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
+Vector3 InverseScale(Vector3 v, Vector3 s) { return {v.x * SafeInverse(s.x), v.y * SafeInverse(s.y), v.z * SafeInverse(s.z)}; }
+}  // namespace
+
+Vector3 Transform::InverseTransformPoint(Vector3 p) const {
+    const Transform* par = parent();
+    const Vector3 inParent = par ? par->InverseTransformPoint(p) : p;
+    return InverseScale(localRotation_.Inverse() * (inParent - localPosition_), localScale_);
+}
+
+Vector3 Transform::TransformVector(Vector3 v) const {
+    Vector3 r = localRotation_ * Vector3::Scale(v, localScale_);
+    const Transform* par = parent();
+    return par ? par->TransformVector(r) : r;
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 v) const {
+    const Transform* par = parent();
+    const Vector3 inParent = par ? par->InverseTransformVector(v) : v;
+    return InverseScale(localRotation_.Inverse() * inParent, localScale_);
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    const Transform* par = parent();
+    return par ? par->localToWorldMatrix() * m : m;
+}
+
+void Transform::Translate(Vector3 offset, Space space) {
+    SetPosition(position() + (space == Space::Self ? TransformDirection(offset) : offset));
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, Space space) {
+    const Quaternion q = Quaternion::Euler(eulerDegrees);
+    if (space == Space::Self)
+        SetLocalRotation(localRotation_ * q);
+    else
+        SetRotation(q * rotation());
+}
+
+void Transform::Rotate(Vector3 axis, float degrees, Space space) {
+    if (space == Space::Self)
+        SetLocalRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
+    else
+        SetRotation(Quaternion::AngleAxis(degrees, axis) * rotation());
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+    const Quaternion q = Quaternion::AngleAxis(degrees, axis);
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
+void Transform::LookAt(Vector3 target, Vector3 worldUp) {
+    const Vector3 dir = target - position();
+    if (dir.SqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+std::size_t Transform::childCount() const { return gameObject_->children_.size(); }
+
+Transform& Transform::GetChild(std::size_t index) const { return gameObject_->children_.at(index)->transform_; }
+
+Transform* Transform::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (const auto& child : gameObject_->children_) {
+        if (child->name != head) continue;
+        if (slash == std::string_view::npos) return &child->transform_;
+        if (Transform* t = child->transform_.Find(path.substr(slash + 1))) return t;
+    }
+    return nullptr;
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (Transform* p = t->parent()) t = p;
+    return *t;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent())
+        if (t == &ancestor) return true;
+    return false;
+}
+
+std::size_t Transform::GetSiblingIndex() const {
+    const auto& siblings = gameObject_->parent_ ? gameObject_->parent_->children_ : gameObject_->scene_->roots();
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == gameObject_) return i;
+    return 0;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject& self = *gameObject_;
+    GameObject* target = newParent ? newParent->gameObject_ : nullptr;
+    if (target == self.parent_) return;
+    if (newParent && newParent->IsChildOf(*this)) return;  // would make a loop
+
+    const Vector3 worldPos = position();
+    const Quaternion worldRot = rotation();
+    const Vector3 worldScale = lossyScale();
+    const bool wasActive = self.activeInHierarchy();
+
+    // Move ownership from the old owner (parent or scene) to the new one.
+    std::unique_ptr<GameObject> owned;
+    if (self.parent_) {
+        auto& siblings = self.parent_->children_;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &self; });
+        owned = std::move(*it);
+        siblings.erase(it);
+    } else {
+        owned = self.scene_->DetachRoot(self);
+    }
+    self.parent_ = target;
+    if (target) {
+        if (target->scene_ != self.scene_) self.SetSceneRecursive(target->scene_);
+        target->children_.push_back(std::move(owned));
+    } else {
+        self.scene_->AdoptRoot(std::move(owned));
+    }
+
+    if (worldPositionStays) {
+        SetRotation(worldRot);
+        SetPosition(worldPos);
+        const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one();
+        localScale_ = InverseScale(worldScale, parentScale);
+    }
+    MarkChanged();
+    const bool nowActive = self.activeInHierarchy();
+    if (self.activeSelf_ && wasActive != nowActive) self.PropagateActivation(nowActive);
+}
+
+}  // namespace bc

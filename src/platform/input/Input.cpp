@@ -1,0 +1,146 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace bc::Input {
+namespace {
+constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
+
+// Keyboard ramps of a driving game: full deflection in a third of a second,
+// back to rest as fast; reversing jumps through zero.
+constexpr float kSensitivity = 3.0f;
+constexpr float kGravity = 3.0f;
+constexpr float kDead = 0.001f;
+
+struct AxisDef {
+    std::string_view name;
+    KeyCode negative, positive, altNegative, altPositive;
+};
+constexpr std::array<AxisDef, 2> kAxes = {{
+    {"Horizontal", KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::A, KeyCode::D},
+    {"Vertical", KeyCode::DownArrow, KeyCode::UpArrow, KeyCode::S, KeyCode::W},
+}};
+
+struct State {
+    std::array<bool, kKeys> held{};
+    std::array<bool, kKeys> pendingDown{}, pendingUp{}, releaseAtNextFrame{};
+    std::array<bool, kKeys> down{}, up{};
+    std::array<float, kAxes.size()> ramp{};
+    std::array<float, kAxes.size()> controller{};
+    Vector2 mouse{0, 0};
+    std::vector<Touch> touches;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+std::size_t Index(KeyCode k) { return static_cast<std::size_t>(k); }
+
+int AxisIndex(std::string_view name) {
+    for (std::size_t i = 0; i < kAxes.size(); ++i)
+        if (kAxes[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+float KeyValue(const AxisDef& a) {
+    const State& s = state();
+    float v = 0;
+    if (s.held[Index(a.positive)] || s.held[Index(a.altPositive)]) v += 1;
+    if (s.held[Index(a.negative)] || s.held[Index(a.altNegative)]) v -= 1;
+    return v;
+}
+
+float MoveTowards(float current, float target, float maxDelta) {
+    if (std::fabs(target - current) <= maxDelta) return target;
+    return current + (target > current ? maxDelta : -maxDelta);
+}
+}  // namespace
+
+bool GetKey(KeyCode key) { return state().held[Index(key)] || state().down[Index(key)]; }
+bool GetKeyDown(KeyCode key) { return state().down[Index(key)]; }
+bool GetKeyUp(KeyCode key) { return state().up[Index(key)]; }
+
+bool GetMouseButton(int button) { return button >= 0 && button < 3 && GetKey(static_cast<KeyCode>(Index(KeyCode::Mouse0) + static_cast<std::size_t>(button))); }
+bool GetMouseButtonDown(int button) { return button >= 0 && button < 3 && GetKeyDown(static_cast<KeyCode>(Index(KeyCode::Mouse0) + static_cast<std::size_t>(button))); }
+bool GetMouseButtonUp(int button) { return button >= 0 && button < 3 && GetKeyUp(static_cast<KeyCode>(Index(KeyCode::Mouse0) + static_cast<std::size_t>(button))); }
+
+float GetAxis(std::string_view name) {
+    const int i = AxisIndex(name);
+    if (i < 0) return 0;
+    const State& s = state();
+    const float stick = s.controller[static_cast<std::size_t>(i)];
+    const float keys = s.ramp[static_cast<std::size_t>(i)];
+    return std::fabs(stick) > std::fabs(keys) ? stick : keys;
+}
+
+float GetAxisRaw(std::string_view name) {
+    const int i = AxisIndex(name);
+    if (i < 0) return 0;
+    const float stick = state().controller[static_cast<std::size_t>(i)];
+    const float keys = KeyValue(kAxes[static_cast<std::size_t>(i)]);
+    return std::fabs(stick) > std::fabs(keys) ? stick : keys;
+}
+
+Vector2 mousePosition() { return state().mouse; }
+std::size_t touchCount() { return state().touches.size(); }
+const Touch& GetTouch(std::size_t index) { return state().touches.at(index); }
+
+void SetKey(KeyCode key, bool isDown) {
+    State& s = state();
+    const std::size_t k = Index(key);
+    if (k == 0 || k >= kKeys || s.held[k] == isDown) return;
+    s.held[k] = isDown;
+    (isDown ? s.pendingDown : s.pendingUp)[k] = true;
+}
+
+void TapKey(KeyCode key) {
+    State& s = state();
+    const std::size_t k = Index(key);
+    if (k == 0 || k >= kKeys) return;
+    s.pendingDown[k] = true;
+    s.held[k] = true;
+    s.releaseAtNextFrame[k] = true;
+}
+
+void SetMousePosition(Vector2 pixels) { state().mouse = pixels; }
+
+void SetControllerAxis(std::string_view name, float value) {
+    const int i = AxisIndex(name);
+    if (i < 0) return;
+    state().controller[static_cast<std::size_t>(i)] = std::fabs(value) < kDead ? 0.0f : std::clamp(value, -1.0f, 1.0f);
+}
+
+void BeginFrame(float dt) {
+    State& s = state();
+    for (std::size_t k = 0; k < kKeys; ++k) {
+        // A tap is held for exactly one frame.
+        s.down[k] = s.pendingDown[k];
+        s.up[k] = s.pendingUp[k];
+        s.pendingDown[k] = s.pendingUp[k] = false;
+        if (s.releaseAtNextFrame[k] && !s.down[k]) {
+            s.releaseAtNextFrame[k] = false;
+            s.held[k] = false;
+            s.up[k] = true;
+        }
+    }
+    for (std::size_t i = 0; i < kAxes.size(); ++i) {
+        float& v = s.ramp[i];
+        const float target = KeyValue(kAxes[i]);
+        if (target != 0) {
+            if (v != 0 && (v > 0) != (target > 0)) v = 0;
+            v = MoveTowards(v, target, kSensitivity * dt);
+        } else {
+            v = MoveTowards(v, 0, kGravity * dt);
+        }
+    }
+}
+
+void Reset() { state() = State{}; }
+
+}  // namespace bc::Input

@@ -1,0 +1,108 @@
+#pragma once
+// Everything the game remembers between runs: string keys to an int, a float
+// or a string. All keys live in memory; Flush() writes only what changed, in
+// one SQLite transaction. Single-threaded: the game's main thread owns it.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace bc {
+
+class PreferenceStore {
+public:
+    // Loads every stored key. A damaged file is moved aside (never deleted)
+    // and a fresh store started in its place; if no file can be used at all,
+    // the store keeps working in memory. Never fails, never throws.
+    static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
+    // A store without a file, for tests and as the fallback.
+    static std::unique_ptr<PreferenceStore> InMemory();
+    // <data folder>/prefs.sqlite
+    static std::filesystem::path DefaultFile();
+
+    ~PreferenceStore();  // flushes
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // A key never written, or written with another kind, reads as zero / "".
+    int GetInt(std::string_view key) const;
+    float GetFloat(std::string_view key) const;
+    // The reference lives as long as the store and shows later sets of the key.
+    const std::string& GetString(std::string_view key) const;
+    bool HasKey(std::string_view key) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    // Writes the changed keys; on failure logs once and keeps them for the next try.
+    void Flush();
+
+    // Keys changed since the last successful flush.
+    std::size_t DirtyCount() const { return dirty_.size(); }
+    std::size_t KeyCount() const { return values_.size(); }
+    // False when the store lives in memory only (InMemory, or no usable file).
+    bool IsPersistent() const { return db_ != nullptr; }
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    // The numbers are what the file stores in its kind column.
+    enum class Kind : std::uint8_t { None = 0, Int = 1, Float = 2, String = 3 };
+
+    struct Value {
+        Kind kind = Kind::None;
+        bool dirty = false;
+        std::int32_t i = 0;
+        float f = 0.0f;
+        std::string s;
+    };
+
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+
+    using Map = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+    using Entry = Map::value_type;
+
+    enum class Outcome { Ok, ReadOnly, Unreadable, Busy, Failed };
+    struct Attempt {
+        Outcome outcome = Outcome::Ok;
+        std::string reason;
+    };
+
+    PreferenceStore() = default;
+
+    Attempt TryOpen(const std::filesystem::path& file, bool create);
+    Attempt CheckAndLoad();
+    Attempt Prepare();
+    int LoadRows(sqlite3_stmt* select);  // the final sqlite3_step result
+    void Close();
+    void ClearDirty();
+    void Bind(const Entry& entry);
+
+    const Value* Find(std::string_view key) const;
+    Entry& Slot(std::string_view key);
+    void MarkDirty(Entry& entry);
+    bool WriteDirty();
+
+    Map values_;
+    std::vector<Entry*> dirty_;  // node pointers stay valid: nothing is ever erased
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    std::size_t failedFlushes_ = 0;  // in a row; only the first is logged
+};
+
+}  // namespace bc

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+
+namespace bc {
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST(TransformTest, ParentingKeepsWorldPoseOrLocalPose) {
+    Engine engine;
+    Scene& s = engine.activeScene();
+    Transform& parent = s.CreateObject("P").transform();
+    parent.SetPosition({10, 0, 0});
+    parent.SetRotation(Quaternion::Euler(0, 90, 0));
+    Transform& a = s.CreateObject("A").transform();
+    a.SetPosition({10, 0, 5});
+    a.SetParent(&parent, true);
+    ExpectNear(a.position(), {10, 0, 5});
+    ExpectNear(a.localPosition(), {-5, 0, 0});
+
+    Transform& b = s.CreateObject("B").transform();
+    b.SetLocalPosition({0, 0, 1});
+    b.SetParent(&parent, false);
+    ExpectNear(b.localPosition(), {0, 0, 1});
+    ExpectNear(b.position(), {11, 0, 0});  // parent's forward is world right
+    ExpectNear(b.forward(), {1, 0, 0});
+    EXPECT_EQ(s.roots().size(), 1u);
+    EXPECT_EQ(parent.childCount(), 2u);
+
+    ExpectNear(parent.InverseTransformPoint(parent.TransformPoint({1, 2, 3})), {1, 2, 3});
+    ExpectNear(parent.TransformDirection({0, 0, 1}), {1, 0, 0});
+    b.SetParent(nullptr, true);
+    ExpectNear(b.position(), {11, 0, 0});
+    EXPECT_EQ(s.roots().size(), 2u);
+}
+
+TEST(TransformTest, LookAtAndRotateAboutAxes) {
+    Engine engine;
+    Transform& t = engine.activeScene().CreateObject("T").transform();
+    t.LookAt(Vector3{0, 0, -10});
+    ExpectNear(t.forward(), {0, 0, -1});
+    ExpectNear(t.up(), {0, 1, 0});
+
+    t.SetRotation(Quaternion::identity());
+    t.Rotate({0, 90, 0});
+    t.Rotate({90, 0, 0}, Space::Self);  // pitch about its own right axis (world -z)
+    ExpectNear(t.forward(), {0, -1, 0});
+    t.SetRotation(Quaternion::identity());
+    t.Rotate({0, 90, 0});
+    t.Rotate({90, 0, 0}, Space::World);  // about world x
+    ExpectNear(t.forward(), {1, 0, 0});
+    ExpectNear(t.up(), {0, 0, 1});
+}
+
+TEST(TransformTest, MovingMarksDescendantsChanged) {
+    Engine engine;
+    GameObject& p = engine.activeScene().CreateObject("P");
+    GameObject& c = p.CreateChild("C");
+    c.transform().hasChanged = false;
+    p.transform().SetPosition({1, 2, 3});
+    EXPECT_TRUE(c.transform().hasChanged);
+    ExpectNear(c.transform().position(), {1, 2, 3});
+}
+
+}  // namespace
+}  // namespace bc
