@@ -1,1 +1,59 @@
-int main() { return 0; }
+// backcountry: a window where a display exists, the headless demo otherwise;
+// --script drives either through the automation driver.
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "app/AutomationDriver.h"
+#include "app/CommandLine.h"
+#include "app/GameRuntime.h"
+#include "app/HeadlessDemo.h"
+#include "platform/core/Log.h"
+#include "scenes/AllScenes.h"
+
+namespace {
+
+int RunScript(bc::GameRuntime& runtime, const std::string& script) {
+    bc::AutomationDriver driver(runtime);
+    runtime.engine().LoadScene(bc::scenes::FirstScene());
+    if (script == "-") return driver.Run(std::cin, std::cout) ? 0 : 1;
+    std::ifstream in(script);
+    if (!in) {
+        bc::Log::Error("Cannot read the script " + script);
+        return 2;
+    }
+    return driver.Run(in, std::cout) ? 0 : 1;
+}
+
+int RunWindowed(bc::GameRuntime& runtime) {
+    runtime.engine().LoadScene(bc::scenes::FirstScene());
+    auto last = std::chrono::steady_clock::now();
+    while (!runtime.quitRequested()) {
+        const auto now = std::chrono::steady_clock::now();
+        const float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        runtime.Frame(dt);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bc::Options options;
+    std::string error;
+    if (!bc::ParseCommandLine(argc, argv, options, error)) {
+        std::cerr << "backcountry: " << error << "\n" << bc::UsageText();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << bc::UsageText();
+        return 0;
+    }
+    bc::GameRuntime runtime(options);
+    const bool windowed = !options.headless && runtime.OpenWindow(false);
+    if (!options.headless && !windowed) bc::Log::Info("No display: running headless");
+    if (options.script) return RunScript(runtime, *options.script);
+    if (windowed) return RunWindowed(runtime);
+    return bc::RunHeadlessDemo(runtime, std::cout);
+}

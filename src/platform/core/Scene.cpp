@@ -47,15 +47,24 @@ GameObject* FindTagged(const std::vector<std::unique_ptr<GameObject>>& objects, 
 }
 }  // namespace
 
+namespace {
+// The first object named like the path's head (roots first, then depth
+// first) under which the rest of the path exists.
+GameObject* FindPath(const std::vector<std::unique_ptr<GameObject>>& objects, std::string_view head,
+                     std::string_view rest) {
+    for (const auto& o : objects)
+        if (o->name == head)
+            if (Transform* t = o->transform().Find(rest)) return &t->gameObject();
+    for (const auto& o : objects)
+        if (GameObject* found = FindPath(o->children(), head, rest)) return found;
+    return nullptr;
+}
+}  // namespace
+
 GameObject* Scene::Find(std::string_view pathOrName) const {
     const auto slash = pathOrName.find('/');
     if (slash == std::string_view::npos) return FindByName(roots_, pathOrName);
-    const std::string_view head = pathOrName.substr(0, slash);
-    for (const auto& r : roots_) {
-        if (r->name != head) continue;
-        if (Transform* t = r->transform().Find(pathOrName.substr(slash + 1))) return &t->gameObject();
-    }
-    return nullptr;
+    return FindPath(roots_, pathOrName.substr(0, slash), pathOrName.substr(slash + 1));
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const { return FindTagged(roots_, tag, nullptr); }

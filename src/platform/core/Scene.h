@@ -36,8 +36,8 @@ public:
     GameObject& CreateObject(std::string_view objectName, Transform* parent = nullptr);
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
-    // Finds by a path "Root/Child/Grandchild" from a root, or by a plain name
-    // anywhere in the tree (depth first); inactive objects included.
+    // Finds by a plain name or a path "Parent/Child" anywhere in the tree
+    // (roots first, then depth first); inactive objects included.
     GameObject* Find(std::string_view pathOrName) const;
     // Active objects only, as scene code expects.
     GameObject* FindWithTag(std::string_view tag) const;

@@ -46,6 +46,8 @@ public:
     // Writes the changed keys; on failure logs once and keeps them for the next try.
     void Flush();
 
+    // "int", "float", "string", or "absent" for a key never written.
+    std::string_view KindName(std::string_view key) const;
     // Keys changed since the last successful flush.
     std::size_t DirtyCount() const { return dirty_.size(); }
     std::size_t KeyCount() const { return values_.size(); }

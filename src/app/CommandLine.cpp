@@ -1,0 +1,71 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace bc {
+
+const char* UsageText() {
+    return "usage: backcountry [--headless] [--data-dir DIR] [--seed N] [--frame-dt SECONDS] [--script FILE|-]\n"
+           "  --headless     run without a window (the demo, or the script)\n"
+           "  --data-dir     where progress is kept (default: the XDG data folder)\n"
+           "  --seed         seed of the game's random draws (default 1)\n"
+           "  --frame-dt     real seconds per headless frame (default 1/60)\n"
+           "  --script       automation commands, one JSON object per line ('-' = standard input)\n";
+}
+
+bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--data-dir") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--data-dir needs a folder";
+                return false;
+            }
+            options.dataDir = std::string(v);
+        } else if (arg == "--seed") {
+            if (!value(v)) return false;
+            std::uint64_t seed = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (ec != std::errc() || end != v.data() + v.size()) {
+                error = "--seed needs a whole number, not '" + std::string(v) + "'";
+                return false;
+            }
+            options.seed = seed;
+        } else if (arg == "--frame-dt") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            const std::string text(v);
+            const float dt = std::strtof(text.c_str(), &end);
+            if (end != text.c_str() + text.size() || !std::isfinite(dt) || dt <= 0 || dt > 1) {
+                error = "--frame-dt needs seconds between 0 and 1, not '" + text + "'";
+                return false;
+            }
+            options.frameDt = dt;
+        } else if (arg == "--script") {
+            if (!value(v)) return false;
+            options.script = std::string(v);
+        } else {
+            error = "unknown option '" + std::string(arg) + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace bc

@@ -1,0 +1,23 @@
+#pragma once
+// The runner's command line:
+//   backcountry [--headless] [--data-dir DIR] [--seed N] [--frame-dt S] [--script FILE|-]
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace bc {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::string> dataDir;
+    std::uint64_t seed = 1;
+    float frameDt = 1.0f / 60.0f;  // seconds of real time per frame in headless runs
+    std::optional<std::string> script;  // "-" reads standard input
+    bool help = false;
+};
+
+// False with a message for the player when the line cannot be used.
+bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::string& error);
+const char* UsageText();
+
+}  // namespace bc

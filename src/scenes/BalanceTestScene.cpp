@@ -1,0 +1,35 @@
+#include "scenes/BalanceTestScene.h"
+
+#include "platform/core/Scene.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "progress/CoinsDiamondsDisplayCount.h"
+
+namespace bc::scenes {
+
+void RegisterBalanceTestScene() {
+    SceneRegistry::Add("BalanceTest", [](Scene& scene) {
+        Scene::BuildScope build(scene);
+        GameObject& canvas = scene.CreateObject("Canvas");
+        Text& coins = canvas.CreateChild("CoinsText").AddComponent<Text>();
+        Text& diamonds = canvas.CreateChild("DiamondsText").AddComponent<Text>();
+        auto& display = canvas.AddComponent<CoinsDiamondsDisplayCount>();
+        display.CoinsCountDisplay = &coins;
+        display.DiamondsCountDisplay = &diamonds;
+
+        Button& add = canvas.CreateChild("AddCoinsButton").AddComponent<Button>();
+        add.onClick.AddListener([] { PlayerPrefs::SetInt("TotalCoins", PlayerPrefs::GetInt("TotalCoins") + 100); });
+
+        GameObject& hidden = canvas.CreateChild("HiddenPanel");
+        hidden.CreateChild("Label").AddComponent<Text>().text = "hidden";
+        hidden.SetActive(false);
+
+        GameObject& marker = scene.CreateObject("Marker");
+        marker.transform().SetPosition({1, 2, 3});
+        marker.transform().SetEulerAngles({0, 90, 0});
+    });
+}
+
+}  // namespace bc::scenes

@@ -1,0 +1,42 @@
+#include "e2e/RunGame.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace bc::e2e {
+
+std::string FreshDataDir(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("bc-e2e-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+RunResult RunGame(const std::vector<std::string>& args, const std::string& script) {
+    const auto dir = std::filesystem::temp_directory_path() / ("bc-run-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto in = dir / "script.jsonl", out = dir / "out.txt", err = dir / "err.txt";
+    std::ofstream(in) << script;
+
+    std::string cmd = std::string("'") + BC_BACKCOUNTRY + "'";
+    for (const auto& a : args) cmd += " '" + a + "'";
+    cmd += " < '" + in.string() + "' > '" + out.string() + "' 2> '" + err.string() + "'";
+    const int status = std::system(cmd.c_str());
+
+    RunResult r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream o(out);
+    for (std::string line; std::getline(o, line);) r.answers.push_back(line);
+    std::stringstream e;
+    e << std::ifstream(err).rdbuf();
+    r.log = e.str();
+    std::filesystem::remove_all(dir);
+    return r;
+}
+
+}  // namespace bc::e2e

@@ -1,0 +1,20 @@
+#pragma once
+// Runs the real backcountry binary with a script and collects its answers.
+#include <string>
+#include <vector>
+
+namespace bc::e2e {
+
+struct RunResult {
+    int exitCode = -1;
+    std::vector<std::string> answers;  // one per line of standard output
+    std::string log;                   // standard error
+};
+
+// `args` are extra command-line arguments; the script goes to standard input.
+RunResult RunGame(const std::vector<std::string>& args, const std::string& script);
+
+// A fresh, empty folder under the temp dir for --data-dir.
+std::string FreshDataDir(const std::string& name);
+
+}  // namespace bc::e2e
