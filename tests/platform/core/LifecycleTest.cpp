@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/core/Template.h"
 #include "platform/core/Time.h"
 
 namespace bc {
@@ -171,6 +172,42 @@ TEST_F(LifecycleTest, SceneSwitchKeepsPersistentObjectsAndResetsLevelTime) {
 
     EXPECT_FALSE(engine.LoadScene("NoSuchScene"));
     EXPECT_EQ(Log::CountContaining("NoSuchScene"), 1u);
+}
+
+}  // namespace
+}  // namespace bc
+
+namespace bc {
+namespace {
+
+struct Wheel : Component {
+    float radius = 0;
+    float radiusAtAwake = -1;
+    void Awake() override { radiusAtAwake = radius; }
+};
+
+TEST(TemplateTest, BuildsAFreshTreeEachCopyWithFieldsSetBeforeAwake) {
+    Log::SetEcho(false);
+    Engine engine;
+    const Template wheelKit("WheelKit", [](Scene& scene, Transform* parent) -> GameObject& {
+        GameObject& root = scene.CreateObject("Wheel", parent);
+        root.AddComponent<Wheel>().radius = 0.4f;
+        root.CreateChild("Tyre");
+        return root;
+    });
+    GameObject& car = engine.activeScene().CreateObject("Car");
+    GameObject& a = wheelKit.Instantiate(&car.transform());
+    GameObject& b = wheelKit.Instantiate(Vector3{5, 0, 0}, Quaternion::identity());
+    EXPECT_NE(&a, &b);
+    EXPECT_EQ(a.parent(), &car);
+    EXPECT_FLOAT_EQ(a.GetComponent<Wheel>()->radiusAtAwake, 0.4f);
+    EXPECT_FLOAT_EQ(b.transform().position().x, 5.0f);
+    EXPECT_NE(b.transform().Find("Tyre"), nullptr);
+
+    const Template empty;
+    GameObject& standIn = empty.Instantiate();
+    EXPECT_EQ(standIn.name, "Missing template");
+    EXPECT_EQ(Log::CountContaining("empty template"), 1u);
 }
 
 }  // namespace
