@@ -1,0 +1,85 @@
+#pragma once
+// The Bullet world of one scene and the bookkeeping between it and our
+// components. Components register in OnEnable and leave in OnDisable.
+#include <btBulletDynamicsCommon.h>
+
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/physics/internal/ContactTracker.h"
+#include "platform/physics/internal/NativeTypes.h"
+
+namespace bc {
+
+class Collider;
+class Component;
+class Joint;
+class PhysicsWorld;
+class Rigidbody;
+class WheelCollider;
+
+// Group and mask test, plus: nothing on one body collides with that body.
+struct GroupFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+struct PhysicsWorldImpl {
+    explicit PhysicsWorldImpl(PhysicsWorld& owner);
+    ~PhysicsWorldImpl();
+    PhysicsWorldImpl(const PhysicsWorldImpl&) = delete;
+    PhysicsWorldImpl& operator=(const PhysicsWorldImpl&) = delete;
+
+    void AddBody(Rigidbody& rb);
+    void RemoveBody(Rigidbody& rb);
+    // Rebuilds the compound, centre of mass and inertia; keeps the object's pose.
+    void RebuildShape(Rigidbody& rb);
+    void ApplyKinematic(Rigidbody& rb);
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void AddWheel(WheelCollider& w);
+    void RemoveWheel(WheelCollider& w);
+    void AddJoint(Joint& j);
+    void RemoveJoint(Joint& j);
+
+    void Step(float dt);
+
+    // The nearest enabled body at or above the component's object.
+    static Rigidbody* FindOwnerBody(const Component& c);
+    static btTransform ObjectPose(const Component& c);
+    static btTransform ColliderPose(const Collider& c);
+    static Collider* ChildCollider(const Rigidbody& rb, int childIndex);
+
+    PhysicsWorld& owner;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    GroupFilter filter;
+    ContactTracker contacts;
+    float fixedDt = 0.02f;
+
+    std::vector<Rigidbody*> bodies;  // parents before children
+    std::vector<Collider*> colliders;  // every registered collider
+    std::vector<Collider*> staticColliders;
+    std::vector<Collider*> bodyTriggers;
+    std::vector<WheelCollider*> wheels;
+    std::vector<Joint*> joints;
+    std::vector<Ref<Joint>> brokenJoints;
+
+private:
+    void Place(Collider& c);
+    void Unplace(Collider& c);
+    void PlaceWheel(WheelCollider& w);
+    void Claim(Rigidbody& rb);
+    void BuildVehicle(Rigidbody& rb);
+    void DropVehicle(Rigidbody& rb);
+    void TryBuildJoint(Joint& j);
+    void DropJoint(Joint& j);
+    void DropJointsOf(const btRigidBody& body);
+    void SyncBeforeStep(float dt);
+    void WriteAfterStep(float dt);
+    void CheckBrokenJoints();
+};
+
+}  // namespace bc
