@@ -1,17 +1,31 @@
 #pragma once
-// A text label of the retained UI.
+// A text label of the retained UI, drawn with DejaVu Sans in its
+// RectTransform. fontSize is in reference pixels.
 #include <string>
 
-#include "platform/core/Component.h"
-#include "platform/math/Color.h"
+#include "platform/ui/Graphic.h"
 
 namespace bc {
 
-class Text : public Component {
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight
+};
+enum class FontStyle { Normal, Bold };
+
+class Text : public Graphic {
 public:
-    std::string text;
-    Color color = Color::white();
+    Text() { raycastTarget = false; }  // labels let taps through to their button
+    std::string text;                  // UTF-8; '\n' breaks lines
     int fontSize = 24;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 1;
+    bool wrap = true;  // break lines at the rect's width
+    // Shrinks the size (down to resizeTextMinSize) until the text fits.
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
 };
 
 }  // namespace bc

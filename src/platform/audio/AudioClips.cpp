@@ -1,0 +1,222 @@
+#include "platform/audio/AudioClips.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "platform/math/Mathf.h"
+
+namespace bc::AudioClips {
+namespace {
+
+constexpr float kRate = float(AudioClip::kFrequency);
+constexpr float kTwoPi = 2 * Mathf::PI;
+
+std::size_t Frames(float seconds) { return std::size_t(seconds * kRate); }
+
+struct Noise {
+    std::uint32_t s = 0x1234567u;
+    float Next() {  // [-1, 1]
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return float(s >> 8) / float(1u << 23) - 1.0f;
+    }
+};
+
+// A plucked/struck tone: a few harmonics with an exponential decay.
+void AddTone(std::vector<float>& out, float start, float seconds, float freq, float amp, float decay,
+             float attack = 0.005f, int harmonics = 3) {
+    const std::size_t s0 = Frames(start), n = Frames(seconds);
+    for (std::size_t i = 0; i < n && s0 + i < out.size(); ++i) {
+        const float t = float(i) / kRate;
+        const float env = Mathf::Min(t / attack, 1.0f) * std::exp(-t * decay) *
+                          Mathf::Clamp01((seconds - t) / 0.01f);  // no click at the cut
+        float v = 0;
+        for (int h = 1; h <= harmonics; ++h) v += std::sin(kTwoPi * freq * float(h) * t) / float(h * h);
+        out[s0 + i] += v * env * amp;
+    }
+}
+
+float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, float(semitonesFromA4) / 12.0f); }
+
+std::shared_ptr<AudioClip> Mono(const char* name, std::vector<float> s) { return AudioClip::Create(name, 1, std::move(s)); }
+
+}  // namespace
+
+std::shared_ptr<AudioClip> EngineLoop() {
+    static const auto clip = [] {
+        // Half a second; every component is a whole number of cycles in it
+        // (multiples of 2 Hz), so the loop has no seam.
+        std::vector<float> s(Frames(0.5f));
+        Noise noise;
+        float rumble = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const float t = float(i) / kRate;
+            const float firing = 0.6f + 0.4f * std::sin(kTwoPi * 28 * t);  // cylinder pulses
+            float v = 0.55f * std::sin(kTwoPi * 56 * t) + 0.3f * std::sin(kTwoPi * 112 * t + 0.5f) +
+                      0.18f * std::sin(kTwoPi * 168 * t + 1.1f) + 0.1f * std::sin(kTwoPi * 224 * t);
+            rumble += (noise.Next() - rumble) * 0.05f;
+            s[i] = (v * firing + rumble * 0.25f) * 0.5f;
+        }
+        return Mono("EngineLoop", std::move(s));
+    }();
+    return clip;
+}
+
+std::shared_ptr<AudioClip> ButtonClick() {
+    static const auto clip = [] {
+        std::vector<float> s(Frames(0.04f));
+        Noise noise;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const float t = float(i) / kRate;
+            s[i] = (std::sin(kTwoPi * 1800 * t) * 0.6f + noise.Next() * 0.15f) * std::exp(-t * 120) * 0.7f;
+        }
+        return Mono("ButtonClick", std::move(s));
+    }();
+    return clip;
+}
+
+std::shared_ptr<AudioClip> Play() {
+    static const auto clip = [] {
+        std::vector<float> s(Frames(0.45f));
+        float phase = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const float t = float(i) / kRate, u = t / 0.45f;
+            phase += kTwoPi * Mathf::Lerp(420, 940, u * u) / kRate;
+            s[i] = (std::sin(phase) + 0.3f * std::sin(2 * phase)) * std::sin(Mathf::PI * u) * 0.35f;
+        }
+        return Mono("Play", std::move(s));
+    }();
+    return clip;
+}
+
+std::shared_ptr<AudioClip> Win() {
+    static const auto clip = [] {
+        std::vector<float> s(Frames(1.3f));
+        const int notes[] = {3, 7, 10, 15};  // C5 E5 G5 C6
+        for (int k = 0; k < 4; ++k)
+            AddTone(s, 0.12f * float(k), k == 3 ? 0.9f : 0.35f, Note(notes[k]), 0.35f, k == 3 ? 3.0f : 7.0f);
+        return Mono("Win", std::move(s));
+    }();
+    return clip;
+}
+
+std::shared_ptr<AudioClip> Lose() {
+    static const auto clip = [] {
+        std::vector<float> s(Frames(1.4f));
+        const int notes[] = {-2, -5, -9};  // G4 E4 C4, falling
+        for (int k = 0; k < 3; ++k) {
+            AddTone(s, 0.3f * float(k), k == 2 ? 0.8f : 0.4f, Note(notes[k]), 0.3f, 3.5f, 0.01f, 4);
+            AddTone(s, 0.3f * float(k), k == 2 ? 0.8f : 0.4f, Note(notes[k]) * 1.006f, 0.15f, 3.5f, 0.01f, 2);
+        }
+        return Mono("Lose", std::move(s));
+    }();
+    return clip;
+}
+
+std::shared_ptr<AudioClip> Reset() {
+    static const auto clip = [] {
+        std::vector<float> s(Frames(0.4f));
+        Noise noise;
+        float lp = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const float u = float(i) / float(s.size());
+            lp += (noise.Next() - lp) * Mathf::Lerp(0.02f, 0.3f, u);  // the swoosh opens up
+            s[i] = lp * std::sin(Mathf::PI * u) * 0.8f;
+        }
+        return Mono("Reset", std::move(s));
+    }();
+    return clip;
+}
+
+std::shared_ptr<AudioClip> ConeHit() {
+    static const auto clip = [] {
+        std::vector<float> s(Frames(0.25f));
+        Noise noise;
+        float phase = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const float t = float(i) / kRate;
+            phase += kTwoPi * Mathf::Lerp(260, 150, Mathf::Min(t * 12, 1.0f)) / kRate;
+            s[i] = (std::sin(phase) * std::exp(-t * 22) + noise.Next() * 0.5f * std::exp(-t * 180)) * 0.6f;
+        }
+        return Mono("ConeHit", std::move(s));
+    }();
+    return clip;
+}
+
+std::shared_ptr<AudioClip> Shatter() {
+    static const auto clip = [] {
+        std::vector<float> s(Frames(1.0f));
+        Noise noise;
+        float prev = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const float t = float(i) / kRate;
+            const float n = noise.Next();
+            s[i] = (n - prev) * 0.5f * std::exp(-t * 9);  // bright: high-passed noise
+            prev = n;
+        }
+        for (int k = 0; k < 24; ++k) {  // falling shards
+            const float when = 0.02f + 0.8f * float(k * 37 % 24) / 24.0f * float(k) / 24.0f;
+            AddTone(s, when, 0.12f, 2800 + float(k * 613 % 4200), 0.12f * (1 - when), 40, 0.001f, 1);
+        }
+        return Mono("Shatter", std::move(s));
+    }();
+    return clip;
+}
+
+std::shared_ptr<AudioClip> Thunder() {
+    static const auto clip = [] {
+        std::vector<float> s(Frames(3.5f));
+        Noise noise;
+        float a = 0, b = 0, swell = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const float t = float(i) / kRate;
+            const float n = noise.Next();
+            a += (n - a) * 0.03f;  // two low-pass stages: rumble
+            b += (a - b) * 0.03f;
+            swell += (std::abs(noise.Next()) - swell) * 0.0004f;  // slow rolling
+            const float crack = n * std::exp(-t * 30) * 0.5f;
+            s[i] = Mathf::Clamp((b * 6 * (0.5f + swell * 2) * std::exp(-t * 0.9f) + crack) *
+                                    Mathf::Min(t / 0.01f, 1.0f), -1.0f, 1.0f) * 0.9f;
+        }
+        return Mono("Thunder", std::move(s));
+    }();
+    return clip;
+}
+
+std::shared_ptr<AudioClip> Music() {
+    static const auto clip = [] {
+        // Eight seconds, four chords (C, Am, F, G) at 120 bpm: a soft pad,
+        // a plucked bass on the beat and an arpeggio in eighths. Every note
+        // ends inside the loop, so it repeats cleanly.
+        const float bar = 2.0f;
+        std::vector<float> left(Frames(4 * bar)), right(left.size());
+        const int chords[4][3] = {{-9, -5, -2}, {-12, -9, -5}, {-16, -12, -9}, {-14, -10, -7}};
+        for (int c = 0; c < 4; ++c) {
+            const float start = float(c) * bar;
+            for (int k = 0; k < 3; ++k) {
+                AddTone(left, start, bar, Note(chords[c][k]), 0.07f, 0.6f, 0.25f, 2);
+                AddTone(right, start, bar, Note(chords[c][k]) * 1.003f, 0.07f, 0.6f, 0.25f, 2);
+            }
+            for (int beat = 0; beat < 4; ++beat) {
+                const float when = start + 0.5f * float(beat);
+                AddTone(left, when, 0.45f, Note(chords[c][0] - 12), 0.16f, 5, 0.005f, 3);
+                AddTone(right, when, 0.45f, Note(chords[c][0] - 12), 0.16f, 5, 0.005f, 3);
+            }
+            for (int e = 0; e < 8; ++e) {
+                const int pitch = chords[c][e % 3] + 12 * (e / 3 % 2);
+                auto& side = e % 2 ? right : left;
+                AddTone(side, start + 0.25f * float(e), 0.24f, Note(pitch + 12), 0.08f, 9, 0.003f, 2);
+            }
+        }
+        std::vector<float> s(left.size() * 2);
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            s[2 * i] = left[i];
+            s[2 * i + 1] = right[i];
+        }
+        return AudioClip::Create("Music", 2, std::move(s));
+    }();
+    return clip;
+}
+
+}  // namespace bc::AudioClips

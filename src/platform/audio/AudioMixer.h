@@ -1,0 +1,23 @@
+#pragma once
+// The process-wide mixer's exposed parameters, in decibels: "MasterVolume",
+// "MusicVolume" (group "Music") and "EffectsVolume" (group "Effects", and
+// sources with no group). Gain = 10^(dB/20); -80 dB or below is silence and
+// 0 dB is unity (values are clamped to [-80, 20]).
+#include <string_view>
+
+namespace bc::AudioMixer {
+
+inline constexpr float kSilentDb = -80;
+
+// False (and logged) for unknown names.
+bool SetFloat(std::string_view name, float decibels);
+bool GetFloat(std::string_view name, float& decibels);
+void ClearFloat(std::string_view name);  // back to 0 dB
+// Linear gain for a group name ("Music", "Effects"; others count as Effects),
+// including the master.
+float GroupGain(std::string_view group);
+
+float DecibelsToGain(float decibels);
+float GainToDecibels(float gain);
+
+}  // namespace bc::AudioMixer

@@ -1,0 +1,39 @@
+#pragma once
+// The per-camera list of what to draw, built on the CPU from the live
+// renderers. Reused frame to frame (no allocation once warm).
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Matrix4x4.h"
+#include "platform/render/Frustum.h"
+
+namespace bc {
+
+class Mesh;
+class Material;
+class Camera;
+
+struct DrawItem {
+    const Mesh* mesh;
+    const Material* material;
+    Matrix4x4 model;
+    std::uint32_t start, count;  // index range
+    float distance;              // from the camera, for sorting
+    bool castShadows;
+    bool transparent;
+};
+
+struct DrawList {
+    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> transparent;  // back to front
+    std::vector<DrawItem> shadowCasters;
+    int culled = 0;
+    void Clear();
+};
+
+// Fills `out` for a camera at `eye` with the given view-projection. Shadow
+// casters are collected when `collectShadowCasters` (within shadowDistance).
+void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectShadowCasters,
+                   float shadowDistance, DrawList& out);
+
+}  // namespace bc

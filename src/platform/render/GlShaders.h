@@ -1,0 +1,19 @@
+#pragma once
+// GLSL 330 sources of the built-in shaders.
+namespace bc::GlShaders {
+
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+extern const char* const kFullscreenVertex;
+extern const char* const kBlurFragment;
+extern const char* const kCopyFragment;
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+
+}  // namespace bc::GlShaders

@@ -1,0 +1,38 @@
+#include "platform/render/QualitySettings.h"
+
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/math/Mathf.h"
+
+namespace bc::QualitySettings {
+namespace {
+
+// Terrain detail is what costs most on a software rasteriser, so the low
+// levels coarsen it early; shadows come only at the top two.
+constexpr std::array<QualityLevel, 6> kLevels{{
+    {"Very Low", 1, 0.5f, 0.25f, false, 0, 0, 0.6f},
+    {"Low", 1, 0.6f, 0.5f, false, 0, 0, 0.75f},
+    {"Medium", 1, 1.0f, 0.75f, false, 0, 0, 1.0f},
+    {"High", 2, 1.0f, 1.0f, false, 0, 0, 1.0f},
+    {"Very High", 2, 1.0f, 1.0f, true, 1024, 0, 1.0f},
+    {"Ultra", 2, 1.25f, 1.0f, true, 1536, 0, 1.0f},
+}};
+constexpr std::array<std::string_view, 6> kNames{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
+int g_level = 3;
+
+}  // namespace
+
+int GetQualityLevel() { return g_level; }
+
+void SetQualityLevel(int level) {
+    if (level < 0 || level > 5)
+        Log::Warning("QualitySettings: level " + std::to_string(level) + " is outside 0..5; clamped");
+    g_level = Mathf::Clamp(level, 0, 5);
+}
+
+const std::array<std::string_view, 6>& names() { return kNames; }
+const QualityLevel& current() { return kLevels[std::size_t(g_level)]; }
+const QualityLevel& Level(int level) { return kLevels[std::size_t(Mathf::Clamp(level, 0, 5))]; }
+
+}  // namespace bc::QualitySettings

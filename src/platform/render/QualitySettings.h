@@ -1,0 +1,30 @@
+#pragma once
+// Graphics quality levels 0 (fastest) to 5 (best). What each level turns on
+// is in `current()`; the settings menu shows `names()`.
+#include <array>
+#include <string_view>
+
+namespace bc {
+
+struct QualityLevel {
+    std::string_view name;
+    int terrainDetail;        // 2 = full detail nearby; each step less halves the grid
+    float lodDistanceScale;   // multiplies the distance at which terrain coarsens
+    float particleScale;      // multiplies particle emission
+    bool shadows;             // sun shadow map
+    int shadowMapSize;        // texels per side
+    int msaa;                 // unused on the default framebuffer; kept for offscreen
+    float drawDistanceScale;  // multiplies far clip
+};
+
+namespace QualitySettings {
+
+int GetQualityLevel();
+// Clamped to 0..5 (out-of-range values are logged).
+void SetQualityLevel(int level);
+const std::array<std::string_view, 6>& names();
+const QualityLevel& current();
+const QualityLevel& Level(int level);
+
+}  // namespace QualitySettings
+}  // namespace bc

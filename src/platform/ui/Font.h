@@ -1,0 +1,57 @@
+#pragma once
+// DejaVu Sans (regular and bold) baked by stb_truetype into an atlas per
+// pixel size: Latin-1 plus a few symbols. The atlas is white with the glyph
+// coverage in alpha, so UI draws tint it by the text colour.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/Texture.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Text.h"
+
+namespace bc {
+
+class Font {
+public:
+    struct Glyph {
+        std::uint32_t codepoint;
+        float x0, y0, x1, y1;  // pixels from the pen; y down from the baseline
+        float u0, v0, u1, v1;  // atlas uv, v up
+        float advance;
+    };
+
+    // Null (logged once) when the font file cannot be read.
+    static Font* Get(FontStyle style, int pixelSize);
+
+    const std::shared_ptr<Texture>& atlas() const { return atlas_; }
+    int pixelSize() const { return pixelSize_; }
+    float ascent() const { return ascent_; }
+    float lineHeight() const { return lineHeight_; }
+    // Unknown characters come back as '?'.
+    const Glyph& Find(std::uint32_t codepoint) const;
+    float Measure(std::string_view utf8) const;
+
+    Font(std::vector<unsigned char>& ttf, int pixelSize);  // via Get
+
+private:
+    std::shared_ptr<Texture> atlas_;
+    std::vector<Glyph> glyphs_;  // sorted by codepoint
+    int pixelSize_;
+    float ascent_ = 0, lineHeight_ = 0;
+};
+
+// One laid-out glyph quad in screen pixels (y up).
+struct GlyphQuad {
+    Rect rect;
+    float u0, v0, u1, v1;
+};
+// Lays `text` out in `rect` (screen pixels) at `scale` screen pixels per
+// reference pixel: wrapping, best fit and alignment. Returns the font used
+// (null when no font is available); quads go to `out`.
+Font* LayoutText(const Text& text, const Rect& rect, float scale, std::vector<GlyphQuad>& out);
+// Next code point of UTF-8 at `i` (advances it); bad bytes give U+FFFD.
+std::uint32_t DecodeUtf8(std::string_view s, std::size_t& i);
+
+}  // namespace bc

@@ -1,0 +1,168 @@
+#include "platform/ui/UiBatch.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/math/Mathf.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+namespace bc {
+namespace {
+
+void Command(UiBatch& b, const Texture* texture, std::uint32_t first) {
+    const auto count = std::uint32_t(b.indices.size()) - first;
+    if (!b.commands.empty() && b.commands.back().texture == texture &&
+        b.commands.back().firstIndex + b.commands.back().indexCount == first)
+        b.commands.back().indexCount += count;
+    else
+        b.commands.push_back({texture, first, count});
+}
+
+Color Tinted(const GameObject& o, const Graphic& g, float alpha) {
+    Color c = g.color;
+    // A control tints the graphic it drives by its state.
+    for (const GameObject* a = &o; a; a = a->parent()) {
+        if (const auto* s = a->GetComponent<Selectable>(); s && s->target() == &g) {
+            c = c * s->CurrentTint();
+            break;
+        }
+        if (a != &o) break;  // only the graphic's own object or its parent drive it
+    }
+    c.a *= alpha;
+    return c;
+}
+
+void DrawImage(UiBatch& b, const Image& img, const Rect& r, Color c) {
+    const Texture* tex = img.sprite.get();
+    Rect rect = r;
+    if (img.preserveAspect && tex && tex->height > 0 && r.height > 0) {
+        const float aspect = float(tex->width) / float(tex->height);
+        if (r.width / r.height > aspect) {
+            rect.width = r.height * aspect;
+            rect.x = r.x + (r.width - rect.width) * 0.5f;
+        } else {
+            rect.height = r.width / aspect;
+            rect.y = r.y + (r.height - rect.height) * 0.5f;
+        }
+    }
+    if (img.type == ImageFill::Filled) {
+        const float f = Mathf::Clamp01(img.fillAmount);
+        if (f <= 0) return;
+        switch (img.fillMethod) {
+            case FillMethod::Horizontal:
+                b.Quad({rect.x, rect.y, rect.width * f, rect.height}, 0, 0, f, 1, c, tex);
+                return;
+            case FillMethod::Vertical:
+                b.Quad({rect.x, rect.y, rect.width, rect.height * f}, 0, 0, 1, f, c, tex);
+                return;
+            case FillMethod::Radial360:
+                b.Radial(rect, f, c, tex);
+                return;
+        }
+    }
+    b.Quad(rect, 0, 0, 1, 1, c, tex);
+}
+
+void DrawText(UiBatch& b, const Text& t, const Rect& r, float scale, Color c) {
+    thread_local std::vector<GlyphQuad> quads;
+    Font* font = LayoutText(t, r, scale, quads);
+    if (!font) return;
+    for (const GlyphQuad& q : quads) b.Quad(q.rect, q.u0, q.v0, q.u1, q.v1, c, font->atlas().get());
+}
+
+void DrawTree(UiBatch& b, const GameObject& o, float alpha, float scale, bool root) {
+    if (!o.activeSelf()) return;
+    if (!root && o.GetComponent<Canvas>()) return;  // drawn as its own canvas
+    if (const auto* g = o.GetComponent<CanvasGroup>(); g && g->enabled()) alpha *= Mathf::Clamp01(g->alpha);
+    if (alpha <= 0.001f) return;
+    if (const auto* rt = o.GetComponent<RectTransform>()) {
+        const Rect r = rt->worldRect();
+        for (const auto& c : o.components()) {
+            if (c->isDestroying() || !c->enabled()) continue;
+            if (const auto* img = dynamic_cast<const Image*>(c.get()))
+                DrawImage(b, *img, r, Tinted(o, *img, alpha));
+            else if (const auto* txt = dynamic_cast<const Text*>(c.get()))
+                DrawText(b, *txt, r, scale, Tinted(o, *txt, alpha));
+        }
+    }
+    for (const auto& child : o.children()) DrawTree(b, *child, alpha, scale, false);
+}
+
+void DrawOpenDropdown(UiBatch& b) {
+    Dropdown* d = Dropdown::openDropdown();
+    if (!d) return;
+    const auto* rt = d->gameObject().GetComponent<RectTransform>();
+    const float scale = rt && rt->canvas() ? rt->canvas()->scaleFactor() : 1.0f;
+    Text label;
+    label.fontSize = 22;
+    label.alignment = TextAnchor::MiddleLeft;
+    label.wrap = false;
+    for (int i = 0; i < int(d->options.size()); ++i) {
+        const Rect row = d->ItemRect(i);
+        const bool chosen = i == d->value;
+        b.Quad(row, 0, 0, 1, 1, chosen ? Color{0.85f, 0.9f, 1, 0.97f} : Color{0.97f, 0.97f, 0.97f, 0.97f}, nullptr);
+        b.Quad({row.x, row.y, row.width, 1}, 0, 0, 1, 1, {0.6f, 0.6f, 0.6f, 1}, nullptr);
+        label.text = d->options[std::size_t(i)];
+        label.color = {0.1f, 0.1f, 0.1f, 1};
+        DrawText(b, label, {row.x + 10 * scale, row.y, row.width - 20 * scale, row.height}, scale, label.color);
+    }
+}
+
+}  // namespace
+
+void UiBatch::Clear() {
+    vertices.clear();
+    indices.clear();
+    commands.clear();
+}
+
+void UiBatch::Quad(const Rect& r, float u0, float v0, float u1, float v1, Color c, const Texture* texture) {
+    if (r.width <= 0 || r.height <= 0 || c.a <= 0) return;
+    const auto base = std::uint32_t(vertices.size());
+    const auto first = std::uint32_t(indices.size());
+    vertices.push_back({r.x, r.y, u0, v0, c.r, c.g, c.b, c.a});
+    vertices.push_back({r.xMax(), r.y, u1, v0, c.r, c.g, c.b, c.a});
+    vertices.push_back({r.xMax(), r.yMax(), u1, v1, c.r, c.g, c.b, c.a});
+    vertices.push_back({r.x, r.yMax(), u0, v1, c.r, c.g, c.b, c.a});
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+    Command(*this, texture, first);
+}
+
+void UiBatch::Radial(const Rect& r, float fraction, Color c, const Texture* texture) {
+    const int steps = Mathf::Max(2, int(48 * fraction));
+    const auto centre = std::uint32_t(vertices.size());
+    const auto first = std::uint32_t(indices.size());
+    const Vector2 mid = r.center();
+    vertices.push_back({mid.x, mid.y, 0.5f, 0.5f, c.r, c.g, c.b, c.a});
+    for (int i = 0; i <= steps; ++i) {
+        const float a = Mathf::PI * 0.5f - 2 * Mathf::PI * fraction * float(i) / float(steps);
+        // Project the direction onto the rect's edge so the pie fills corners.
+        const float dx = std::cos(a), dy = std::sin(a);
+        const float k = 1.0f / Mathf::Max(Mathf::Abs(dx), Mathf::Abs(dy));
+        const float u = 0.5f + 0.5f * dx * k, v = 0.5f + 0.5f * dy * k;
+        vertices.push_back({r.x + r.width * u, r.y + r.height * v, u, v, c.r, c.g, c.b, c.a});
+    }
+    for (int i = 0; i < steps; ++i) {
+        indices.push_back(centre);
+        indices.push_back(centre + 1 + std::uint32_t(i));
+        indices.push_back(centre + 2 + std::uint32_t(i));
+    }
+    Command(*this, texture, first);
+}
+
+void BuildUi(UiBatch& batch) {
+    batch.Clear();
+    thread_local std::vector<Canvas*> canvases;
+    Canvas::GetCanvasesInDrawOrder(canvases);
+    for (const Canvas* c : canvases) DrawTree(batch, c->gameObject(), 1.0f, c->scaleFactor(), true);
+    DrawOpenDropdown(batch);
+}
+
+}  // namespace bc

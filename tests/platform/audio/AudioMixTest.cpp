@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace bc {
+namespace {
+
+TEST(AudioMixer, DecibelsMapToGainBothWays) {
+    struct Case {
+        float db, gain;
+    } cases[] = {{0, 1}, {-6.0206f, 0.5f}, {-20, 0.1f}, {-40, 0.01f}, {6.0206f, 2}, {-80, 0}, {-120, 0}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(AudioMixer::DecibelsToGain(c.db), c.gain, 1e-4f) << c.db << " dB";
+        if (c.gain > 0) {
+            EXPECT_NEAR(AudioMixer::GainToDecibels(c.gain), c.db, 1e-3f) << c.gain;
+        }
+    }
+    EXPECT_FLOAT_EQ(AudioMixer::GainToDecibels(0), AudioMixer::kSilentDb);
+    EXPECT_FLOAT_EQ(AudioMixer::DecibelsToGain(std::nanf("")), 0);
+}
+
+TEST(AudioMixer, GroupsCombineWithMasterAndUnknownNamesAreRefused) {
+    Log::SetEcho(false);
+    ASSERT_TRUE(AudioMixer::SetFloat("MusicVolume", -20));
+    ASSERT_TRUE(AudioMixer::SetFloat("MasterVolume", -6.0206f));
+    EXPECT_NEAR(AudioMixer::GroupGain("Music"), 0.05f, 1e-4f);
+    EXPECT_NEAR(AudioMixer::GroupGain("Effects"), 0.5f, 1e-4f);
+    float db = 0;
+    EXPECT_TRUE(AudioMixer::GetFloat("MusicVolume", db));
+    EXPECT_FLOAT_EQ(db, -20);
+    EXPECT_FALSE(AudioMixer::SetFloat("Volume", 0));
+    EXPECT_TRUE(AudioMixer::SetFloat("EffectsVolume", -500));  // clamped to silence
+    EXPECT_FLOAT_EQ(AudioMixer::GroupGain("Effects"), 0);
+    for (const char* n : {"MasterVolume", "MusicVolume", "EffectsVolume"}) AudioMixer::ClearFloat(n);
+}
+
+TEST(AudioRollOff, LinearBetweenMinAndMax) {
+    struct Case {
+        float distance, gain;
+    } cases[] = {{0, 1}, {5, 1}, {10, 1}, {55, 0.5f}, {100, 0}, {400, 0}};
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(LinearRollOff(c.distance, 10, 100), c.gain) << c.distance;
+    EXPECT_FLOAT_EQ(LinearRollOff(50, 100, 100), 1);  // inside min wins over a degenerate range
+}
+
+class AudioMixTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        device = AudioDevice::Open(false);
+        listener = &engine.activeScene().CreateObject("Ears").AddComponent<AudioListener>();
+        AudioListener::volume = 1;
+        AudioListener::pause = false;
+    }
+    AudioSource& MakeSource(std::shared_ptr<AudioClip> clip) {
+        auto& s = engine.activeScene().CreateObject("Speaker").AddComponent<AudioSource>();
+        s.clip = std::move(clip);
+        return s;
+    }
+    static double Energy(const std::vector<float>& b, int channel) {
+        double e = 0;
+        for (std::size_t i = std::size_t(channel); i < b.size(); i += 2) e += double(b[i]) * b[i];
+        return e;
+    }
+
+    Engine engine;
+    std::unique_ptr<AudioDevice> device;
+    AudioListener* listener = nullptr;
+};
+
+TEST_F(AudioMixTest, ConstantClipMixesAtItsGainAndStopsAtItsEnd) {
+    auto clip = AudioClip::Create("dc", 1, std::vector<float>(1000, 0.5f));
+    AudioSource& s = MakeSource(clip);
+    s.volume = 0.5f;
+    s.Play();
+    device->Publish();
+    const std::vector<float> out = device->MixForTest(1200);
+    EXPECT_NEAR(out[0], 0.25f, 1e-5f);
+    EXPECT_NEAR(out[1], 0.25f, 1e-5f);
+    EXPECT_NEAR(out[2 * 999], 0.25f, 1e-5f);
+    EXPECT_FLOAT_EQ(out[2 * 1001], 0);  // a one-time clip ends
+    // The voice does not restart while the main thread still lists it.
+    device->Publish();
+    const std::vector<float> again = device->MixForTest(100);
+    EXPECT_FLOAT_EQ(again[0], 0);
+}
+
+TEST_F(AudioMixTest, ThreeDSourceFadesWithDistanceAndPansToItsSide) {
+    AudioSource& s = MakeSource(AudioClips::EngineLoop());
+    s.loop = true;
+    s.spatialBlend = 1;
+    s.minDistance = 1;
+    s.maxDistance = 21;
+    s.transform().SetPosition({1, 0, 0});  // at min distance, to the listener's right
+    s.Play();
+    device->Publish();
+    const std::vector<float> near = device->MixForTest(4410);
+    EXPECT_GT(Energy(near, 1), 0);
+    EXPECT_LT(Energy(near, 0), Energy(near, 1) * 0.01);
+
+    s.transform().SetPosition({11, 0, 0});  // half way: half the amplitude
+    device->Publish();
+    const std::vector<float> mid = device->MixForTest(4410);
+    EXPECT_NEAR(Energy(mid, 1) / Energy(near, 1), 0.25, 0.05);
+
+    s.transform().SetPosition({30, 0, 0});
+    device->Publish();
+    EXPECT_DOUBLE_EQ(Energy(device->MixForTest(4410), 1), 0);
+}
+
+TEST_F(AudioMixTest, PlayheadRunsOnRealTimeAndPauseHoldsIt) {
+    AudioSource& s = MakeSource(AudioClips::ButtonClick());
+    s.Play();
+    EXPECT_TRUE(s.isPlaying());
+    s.Advance(0.02f);
+    EXPECT_NEAR(s.time(), 0.02f, 1e-4f);
+    AudioListener::pause = true;
+    s.Advance(1);
+    EXPECT_TRUE(s.isPlaying());
+    AudioListener::pause = false;
+    s.Advance(1);  // past the 40 ms click
+    EXPECT_FALSE(s.isPlaying());
+    s.clip = nullptr;
+    s.Play();  // logged, nothing plays
+    EXPECT_FALSE(s.isPlaying());
+}
+
+TEST(AudioClips, SynthesisedClipsAreAudibleAndInRange) {
+    for (const auto& clip : {AudioClips::EngineLoop(), AudioClips::ButtonClick(), AudioClips::Play(),
+                             AudioClips::Win(), AudioClips::Lose(), AudioClips::Reset(), AudioClips::ConeHit(),
+                             AudioClips::Shatter(), AudioClips::Thunder(), AudioClips::Music()}) {
+        ASSERT_GT(clip->frames(), 0u) << clip->name;
+        float peak = 0;
+        for (float v : clip->samples) peak = std::max(peak, std::abs(v));
+        EXPECT_GT(peak, 0.05f) << clip->name;
+        EXPECT_LE(peak, 1.0f) << clip->name;
+    }
+    // The engine hum loops without a click: its end runs into its start.
+    const auto loop = AudioClips::EngineLoop();
+    EXPECT_NEAR(loop->samples.back(), loop->samples.front(), 0.05f);
+    EXPECT_EQ(AudioClips::Music()->channels, 2);
+}
+
+}  // namespace
+}  // namespace bc
