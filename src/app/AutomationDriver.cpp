@@ -11,6 +11,8 @@
 #include "platform/input/VirtualInput.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace bc {
@@ -96,6 +98,48 @@ void AutomationDriver::AddBuiltins() {
         }
         if (!b->Press()) {
             error = "'" + o->name + "' cannot be pressed now (inactive or not interactable)";
+            return {};
+        }
+        return Ok();
+    });
+    // Pointer presses go through the UI's hit-testing, as a player's finger
+    // would: whatever is on top at that point takes them.
+    auto pointerAt = [findObject](const Json& cmd, Vector2& at, std::string& error) -> bool {
+        if (cmd.Has("object")) {
+            GameObject* o = findObject(cmd, error);
+            if (!o) return false;
+            const RectTransform* rect = o->GetComponent<RectTransform>();
+            if (!rect) {
+                error = "'" + o->name + "' is not on the screen (no rect transform)";
+                return false;
+            }
+            at = rect->worldRect().center();
+            return true;
+        }
+        if (!cmd["x"].isNumber() || !cmd["y"].isNumber()) {
+            error = "a pointer command needs \"object\" or \"x\" and \"y\" (pixels, origin bottom left)";
+            return false;
+        }
+        at = {cmd["x"].Float(), cmd["y"].Float()};
+        return true;
+    };
+    AddCommand("tap", [pointerAt](const Json& cmd, std::string& error) -> Json {
+        Vector2 at;
+        if (!pointerAt(cmd, at, error)) return {};
+        EventSystem::PointerDown(EventSystem::kMousePointer, at);
+        EventSystem::PointerUp(EventSystem::kMousePointer, at);
+        return Ok().Set("x", at.x).Set("y", at.y);
+    });
+    AddCommand("pointer", [pointerAt](const Json& cmd, std::string& error) -> Json {
+        Vector2 at;
+        if (!pointerAt(cmd, at, error)) return {};
+        const std::string state = cmd["state"].String();
+        if (state == "down")
+            EventSystem::PointerDown(EventSystem::kMousePointer, at);
+        else if (state == "up")
+            EventSystem::PointerUp(EventSystem::kMousePointer, at);
+        else {
+            error = "\"state\" must be \"down\" or \"up\"";
             return {};
         }
         return Ok();

@@ -4,6 +4,9 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/CoinsDiamondsDisplayCount.h"
 
@@ -13,13 +16,20 @@ void RegisterBalanceTestScene() {
     SceneRegistry::Add("BalanceTest", [](Scene& scene) {
         Scene::BuildScope build(scene);
         GameObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        canvas.AddComponent<RectTransform>().Stretch();
         Text& coins = canvas.CreateChild("CoinsText").AddComponent<Text>();
         Text& diamonds = canvas.CreateChild("DiamondsText").AddComponent<Text>();
         auto& display = canvas.AddComponent<CoinsDiamondsDisplayCount>();
         display.CoinsCountDisplay = &coins;
         display.DiamondsCountDisplay = &diamonds;
 
-        Button& add = canvas.CreateChild("AddCoinsButton").AddComponent<Button>();
+        GameObject& addObject = canvas.CreateChild("AddCoinsButton");
+        auto& addRect = addObject.AddComponent<RectTransform>();
+        addRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        addRect.sizeDelta = {200, 80};
+        addObject.AddComponent<Image>();
+        Button& add = addObject.AddComponent<Button>();
         add.onClick.AddListener([] { PlayerPrefs::SetInt("TotalCoins", PlayerPrefs::GetInt("TotalCoins") + 100); });
 
         GameObject& hidden = canvas.CreateChild("HiddenPanel");

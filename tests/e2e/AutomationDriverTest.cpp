@@ -63,6 +63,22 @@ TEST(AutomationDriverTest, AnswersEveryCommandAgainstTheTestScene) {
     EXPECT_EQ(Json::Parse(again.answers[0])["value"].Int(), 100);
 }
 
+TEST(AutomationDriverTest, TapGoesThroughTheUiHitTesting) {
+    const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir("tap"), "--script", "-"},
+                                R"({"op":"tap","object":"AddCoinsButton"}
+{"op":"tap","x":5,"y":5}
+{"op":"frames","n":1}
+{"op":"text","object":"CoinsText"}
+{"op":"tap","object":"Marker"}
+)");
+    const auto a = Parse(r);
+    ASSERT_EQ(a.size(), 5u) << r.log;
+    EXPECT_NEAR(a[0]["x"].Float(), 640.0f, 1.0f);  // the centre of a 1280 x 720 screen
+    EXPECT_TRUE(a[1]["ok"].Bool()) << "a tap on empty screen presses nothing";
+    EXPECT_EQ(a[3]["text"].String(), "100") << "only the tap on the button counted";
+    EXPECT_TRUE(a[4].Has("error")) << "a scene object is not on the screen";
+}
+
 TEST(AutomationDriverTest, BadLinesAnswerErrorsAndTheRunGoesOn) {
     const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir("bad"), "--script", "-"},
                                 R"(not json
