@@ -1,0 +1,60 @@
+#include "levelplay/DamageManager.h"
+
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/math/Color.h"
+#include "platform/ui/Image.h"
+
+namespace bc {
+namespace {
+
+constexpr std::int32_t kDefaultTotalHealth = 100;
+
+void Redden(const Ref<GameObject>& chunk) {
+    if (GameObject* o = chunk.get())
+        if (Image* image = o->GetComponent<Image>()) image->color = Color::red();
+}
+
+}  // namespace
+
+float DamageManager::damageScore = 0;
+
+DamageManager* DamageManager::FindIn(const Scene& scene) {
+    GameObject* holder = scene.FindWithTag("DamageManager");
+    return holder ? holder->GetComponent<DamageManager>() : nullptr;
+}
+
+void DamageManager::Start() {
+    if (GameObject* smoke = Smoke.get()) smoke->SetActive(false);
+    damageScore = 0;
+}
+
+void DamageManager::increaseDamageScore(float score) {
+    // A scale of zero or below would make every ratio meaningless: count on the default.
+    const std::int32_t total = totalHealthValue > 0 ? totalHealthValue : kDefaultTotalHealth;
+    damageScore += score;
+    float ratio = damageScore / static_cast<float>(total);
+    if (ratio > 1) ratio = 1;
+    damageScore = ratio * 100;
+
+    if (Text* label = healthPercentage.get())
+        label->text = std::to_string(static_cast<int>(damageScore)) + "%";
+
+    if (damageScore > 20) Redden(Chunk1);
+    if (damageScore > 40) Redden(Chunk2);
+    if (damageScore > 60) Redden(Chunk3);
+    if (damageScore > 80) {
+        isCriticalDamage = true;
+        if (GameObject* smoke = Smoke.get()) smoke->SetActive(true);
+        Redden(Chunk4);
+    }
+    if (damageScore >= 90) {
+        Redden(Chunk5);
+        isCriticalDamage = false;
+        Log::Info("Vehicle is Busted...");
+    }
+}
+
+}  // namespace bc

@@ -1,0 +1,15 @@
+#include "levelplay/MouseAxes.h"
+
+#include "platform/input/Input.h"
+
+namespace bc {
+
+Vector2 MouseAxes::Read() {
+    const Vector2 now = Input::mousePosition();
+    const Vector2 moved = primed_ ? Vector2{(now.x - last_.x) * kPerPixel, (now.y - last_.y) * kPerPixel} : Vector2{};
+    last_ = now;
+    primed_ = true;
+    return moved;
+}
+
+}  // namespace bc

@@ -1,0 +1,476 @@
+#include "scenes/VehicleTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "levelplay/JointsManager.h"
+#include "levelplay/MirrorBreak.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Json.h"
+#include "platform/math/Color.h"
+#include "platform/math/Quaternion.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/FixedJoint.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "vehicle/OffroadCarController.h"
+#include "vehicle/SuspensionOffroadCar.h"
+
+namespace bc::scenes {
+namespace {
+
+// The rig's wheel models are this big at scale 1 (see SuspensionOffroadCar).
+constexpr float kModelWheelRadius = 0.4f;
+constexpr float kModelWheelWidth = 0.3f;
+constexpr float kShockLength = 0.45f;  // upper mount above the hub
+
+Vector3 Vec(const Json& j, Vector3 fallback = {}) {
+    if (!j.isArray() || j.size() != 3) return fallback;
+    return {j[0].Float(), j[1].Float(), j[2].Float()};
+}
+
+struct Looks {
+    std::shared_ptr<Material> paint, frame, rubber, steel, glass, brokenGlass, brakeLight;
+};
+
+void Show(GameObject& o, std::shared_ptr<Mesh> mesh, const std::shared_ptr<Material>& material,
+          Quaternion turn = Quaternion::identity(), Vector3 offset = {}) {
+    GameObject& visual = o.CreateChild("Mesh");
+    visual.transform().SetLocalPosition(offset);
+    visual.transform().SetLocalRotation(turn);
+    visual.AddComponent<MeshFilter>().mesh = std::move(mesh);
+    visual.AddComponent<MeshRenderer>().SetMaterial(material);
+}
+
+GameObject& Part(GameObject& parent, const std::string& name, Vector3 localPosition) {
+    GameObject& o = parent.CreateChild(name);
+    o.transform().SetLocalPosition(localPosition);
+    return o;
+}
+
+// A cylinder along the part's local z (meshes stand on y).
+void ShowRod(GameObject& o, float radius, float length, const std::shared_ptr<Material>& m, float zOffset = 0) {
+    Show(o, Mesh::Cylinder(radius, length, 10), m, Quaternion::Euler(90, 0, 0), {0, 0, zOffset});
+}
+
+std::string Check(const Json& data) {
+    if (!data.isObject()) return "not a vehicle description";
+    const std::size_t wheels = data["wheels"].size();
+    if (wheels != 4 && wheels != 6) return "needs 4 or 6 wheels, has " + std::to_string(wheels);
+    for (std::size_t i = 0; i < wheels; ++i)
+        if (!(data["wheels"][i]["radius"].Float() > 0)) return "wheel " + std::to_string(i) + " has no radius";
+    if (!(data["body"]["mass"].Float() > 0)) return "the body needs a mass";
+    if (data["body"]["boxes"].size() == 0) return "the body needs at least one box";
+    if (!(data["drive"]["maxSpeed"].Float() > 0)) return "the drive needs a top speed above 0";
+    return {};
+}
+
+class Builder {
+public:
+    Builder(Scene& scene, const Json& data) : scene_(scene), data_(data) {}
+
+    GameObject& Build(Transform* parent) {
+        const std::string name = data_["name"].String("Vehicle");
+        root_ = &scene_.CreateObject(name, parent);
+        MakeLooks();
+        BuildBody();
+        BuildWheels();
+        BuildAxles();
+        BuildSteering();
+        BuildShafts();
+        BuildCentre();
+        BuildExtras();
+        BuildParts();
+        ApplyGeometry();
+        return *root_;
+    }
+
+private:
+    void MakeLooks() {
+        const auto paint = Color::FromHex(data_["body"]["color"].String("#A0A0A0FF")).value_or(Color::gray());
+        looks_.paint = Material::Create(ShaderKind::Lit, paint);
+        looks_.paint->SetFloat("_Glossiness", 0.6f);
+        looks_.frame = Material::Create(ShaderKind::Lit, {0.15f, 0.15f, 0.16f, 1});
+        looks_.rubber = Material::Create(ShaderKind::Lit, {0.05f, 0.05f, 0.05f, 1});
+        looks_.steel = Material::Create(ShaderKind::Lit, {0.6f, 0.6f, 0.62f, 1});
+        looks_.steel->SetFloat("_Glossiness", 0.8f);
+        looks_.glass = Material::Create(ShaderKind::Lit, {0.7f, 0.8f, 0.9f, 1});
+        looks_.glass->SetFloat("_Glossiness", 1);
+        looks_.brokenGlass = Material::Create(ShaderKind::Lit, {0.3f, 0.32f, 0.35f, 1});
+        looks_.brakeLight = Material::Create(ShaderKind::Lit, {0.8f, 0.05f, 0.05f, 1});
+        looks_.brakeLight->SetColor("_Emission", {0.9f, 0.05f, 0.05f, 1});
+    }
+
+    void BuildBody() {
+        const Json body = data_["body"];
+        body_ = &root_->AddComponent<Rigidbody>();
+        body_->mass = body["mass"].Float();
+        body_->angularDrag = 0.1f;
+        GameObject& shell = root_->CreateChild("CarBody");
+        for (std::size_t i = 0; i < body["boxes"].size(); ++i) {
+            const Json box = body["boxes"][i];
+            BoxCollider& collider = root_->AddComponent<BoxCollider>();
+            collider.center = Vec(box["center"]);
+            collider.size = Vec(box["size"], Vector3::one());
+            Show(shell, Mesh::Box(collider.size), looks_.paint, Quaternion::identity(), collider.center);
+        }
+
+        car_ = &root_->AddComponent<OffroadCarController>();
+        const Json drive = data_["drive"];
+        car_->isMobileController = drive["mobile"].Bool(false);
+        car_->MotorPower = drive["motorPower"].Float();
+        car_->SteeringAngle = drive["steeringAngle"].Float();
+        car_->MaxSpeed = drive["maxSpeed"].Float();
+        car_->BrakingTorque = drive["brakeTorque"].Float();
+        car_->CenterOfMass = Part(*root_, "CenterOfMass", Vec(body["centerOfMass"]));
+
+        rig_ = &root_->AddComponent<SuspensionOffroadCar>();
+        rig_->CarBody = shell;
+        rigRoot_ = &root_->CreateChild("Rig");
+    }
+
+    void BuildWheels() {
+        const Json s = data_["suspension"];
+        GameObject& holder = root_->CreateChild("WheelColliders");
+        for (std::size_t i = 0; i < data_["wheels"].size(); ++i) {
+            const Json w = data_["wheels"][i];
+            const Vector3 at = Vec(w["position"]);
+            GameObject& o = Part(holder, "WheelCollider" + std::to_string(i), at);
+            WheelCollider& collider = o.AddComponent<WheelCollider>();
+            collider.radius = w["radius"].Float();
+            collider.suspensionDistance = s["distance"].Float(0.3f);
+            collider.suspensionSpring.spring = s["spring"].Float(35000);
+            collider.suspensionSpring.damper = s["damper"].Float(4500);
+            collider.suspensionSpring.targetPosition = s["target"].Float(0.5f);
+            collider.mass = w["mass"].Float(25);
+            car_->Wheels.push_back({collider, w["steering"].Bool(false)});
+
+            OffroadWheel rigWheel;
+            rigWheel.wheelCollider = collider;
+            rigWheel.WheelColliderDefPos = at;
+            rig_->Wheels.push_back(rigWheel);
+        }
+    }
+
+    // One solid axle: a pivot at the left hub whose +z the rig turns towards
+    // the right wheel, the axle tube in the middle, the right end, and on each
+    // end a hub mount that stays square to the vehicle for knuckle and spin.
+    void BuildAxle(const char* prefix, std::size_t leftIndex, Vector3 restUp, Ref<GameObject>& leftAxle,
+                   Ref<GameObject>& middleAxle, Ref<GameObject>& rightAxle, Vector3& leftDef, Vector3& middleDef) {
+        OffroadWheel& left = rig_->Wheels[leftIndex];
+        OffroadWheel& right = rig_->Wheels[leftIndex + 1];
+        const Vector3 l = left.WheelColliderDefPos;
+        const Vector3 r = right.WheelColliderDefPos;
+        const float halfTrack = (r.x - l.x) * 0.5f;
+
+        GameObject& pivot = Part(*rigRoot_, std::string(prefix) + "LeftAxle", l);
+        pivot.transform().SetLocalRotation(Quaternion::LookRotation(Vector3::right(), restUp));
+        GameObject& middle = Part(pivot, std::string(prefix) + "MiddleAxle", {0, 0, halfTrack});
+        ShowRod(middle, 0.05f, 2 * halfTrack, looks_.frame);
+        Show(middle, Mesh::Sphere(0.14f, 10), looks_.frame);  // differential
+        GameObject& end = Part(middle, std::string(prefix) + "AxleEnd", {0, 0, halfTrack});
+        end.transform().SetLocalRotation(Quaternion::Euler(0, -90, 0));
+        GameObject& rightEnd = Part(end, std::string(prefix) + "RightAxle", {0, 0, 0});
+        leftAxle = pivot;
+        middleAxle = middle;
+        rightAxle = rightEnd;
+        leftDef = pivot.transform().localPosition();
+        middleDef = middle.transform().localPosition();
+
+        BuildCorner(left, pivot, leftIndex, -1);
+        BuildCorner(right, rightEnd, leftIndex + 1, 1);
+    }
+
+    // Hub, wheel, knuckle (front), shock, spring and arm of one wheel.
+    void BuildCorner(OffroadWheel& wheel, GameObject& axleEnd, std::size_t index, float side) {
+        const std::string n = std::to_string(index);
+        const bool front = index < 2;
+        GameObject& mount = axleEnd.CreateChild("HubMount" + n);
+        mount.transform().SetRotation(root_->transform().rotation());  // square to the vehicle
+        GameObject* steerParent = &mount;
+        if (front) {
+            GameObject& knuckle = mount.CreateChild("Knuckle" + n);
+            Show(knuckle, Mesh::Box({0.08f, 0.22f, 0.12f}), looks_.frame, Quaternion::identity(), {-side * 0.12f, 0, 0});
+            wheel.Knuckle = knuckle;
+            steerParent = &knuckle;
+        }
+        GameObject& hub2 = steerParent->CreateChild("SteeringJoint2_" + n);
+        hub2.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));  // local z is the wheel's axle
+        GameObject& hub1 = hub2.CreateChild("SteeringJoint1_" + n);
+        Show(hub1, Mesh::Cylinder(0.12f, 0.06f, 10), looks_.steel, Quaternion::Euler(90, 0, 0));
+        wheel.SteeringJoint2 = hub2;
+        wheel.SteeringJoint1 = hub1;
+
+        GameObject& holder = hub1.CreateChild("Wheel" + n);
+        wheel.Wheel = holder;
+        GameObject& model = holder.CreateChild("WheelModel");
+        Show(model, Mesh::Cylinder(kModelWheelRadius, kModelWheelWidth, 20), looks_.rubber, Quaternion::Euler(90, 0, 0));
+        Show(model, Mesh::Cylinder(kModelWheelRadius * 0.6f, kModelWheelWidth * 1.05f, 12), looks_.steel,
+             Quaternion::Euler(90, 0, 0));
+
+        const Vector3 hub = wheel.WheelColliderDefPos;
+        GameObject& down = mount.CreateChild("AbsorberDown" + n);
+        down.transform().SetLocalPosition({-side * 0.18f, 0.05f, 0});
+        ShowRod(down, 0.03f, 0.25f, looks_.steel, 0.125f);
+        GameObject& up = Part(*rigRoot_, "AbsorberUp" + n, {hub.x - side * 0.18f, hub.y + kShockLength, hub.z});
+        ShowRod(up, 0.04f, 0.25f, looks_.frame, 0.125f);
+        wheel.AbsorberDown = down;
+        wheel.AbsorberUp = up;
+        wheel.AbsorberUpDefPos = up.transform().localPosition();
+        GameObject& spring = down.CreateChild("Spring" + n);
+        spring.transform().SetLocalPosition({0, 0, 0.05f});
+        GameObject& coil = spring.CreateChild("Coil");
+        Show(coil, Mesh::Cylinder(0.06f, 0.4953054f, 12), looks_.paint, Quaternion::Euler(90, 0, 0),
+             {0, 0, 0.4953054f * 0.5f});
+        wheel.Spring = spring;
+
+        // Trailing arm from the frame to the hub.
+        GameObject& armFrame = Part(*rigRoot_, "Arm1_" + n, {hub.x - side * 0.35f, hub.y, hub.z - (front ? 0.5f : -0.5f)});
+        GameObject& armHub = mount.CreateChild("Arm2_" + n);
+        armHub.transform().SetLocalPosition({-side * 0.3f, -0.05f, 0});
+        ShowRod(armFrame, 0.03f, 0.55f, looks_.frame, 0.275f);
+        wheel.Arm1 = armFrame;
+        wheel.Arm2 = armHub;
+    }
+
+    void BuildAxles() {
+        OtherOffroadElements& e = rig_->otherElements;
+        BuildAxle("Front", 0, -Vector3::forward(), e.FrontLeftAxle, e.FrontMiddleAxle, e.FrontRightAxle,
+                  e.FrontLeftAxleDefPos, e.FrontMiddleAxleDefPos);
+        BuildAxle("Rear", 2, Vector3::up(), e.RearLeftAxle, e.RearMiddleAxle, e.RearRightAxle, e.RearLeftAxleDefPos,
+                  e.RearMiddleAxleDefPos);
+        if (rig_->Wheels.size() == 6)
+            BuildAxle("RearRear", 4, Vector3::up(), e.RearRearLeftAxle, e.RearRearMiddleAxle, e.RearRearRightAxle,
+                      e.RearRearLeftAxleDefPos, e.RearRearMiddleAxleDefPos);
+    }
+
+    void BuildSteering() {
+        OtherOffroadElements& e = rig_->otherElements;
+        const Vector3 front = rig_->Wheels[0].WheelColliderDefPos;
+        GameObject& box = Part(*rigRoot_, "Steering", {0, front.y + 0.12f, front.z + 0.25f});
+        Show(box, Mesh::Box({0.2f, 0.12f, 0.12f}), looks_.frame);
+        e.Steering = box;
+        e.SteeringDefPos = box.transform().localPosition();
+        GameObject& rod = box.CreateChild("SteeringRod");
+        e.SteeringRod = rod;
+        GameObject& shaft2 = Part(box, "SteeringShaft2", {-0.3f, 0.15f, -0.1f});
+        e.SteeringShaft2 = shaft2;
+
+        const Vector3 wheelAt = Vec(data_["steeringWheel"], {-0.35f, front.y + 0.7f, front.z - 1.0f});
+        GameObject& steeringWheel = Part(*rigRoot_, "SteeringWheel", wheelAt);
+        Show(steeringWheel, Mesh::Cylinder(0.18f, 0.03f, 16), looks_.frame, Quaternion::Euler(90, 0, 0));
+        e.SteeringWheel = steeringWheel;
+        e.SteeringWheelDefPos = wheelAt;
+        GameObject& shaft1 = Part(*rigRoot_, "SteeringShaft1", wheelAt + Vector3{0, -0.25f, 0.35f});
+        ShowRod(shaft1, 0.02f, 0.4f, looks_.steel, 0.2f);
+        e.SteeringShaft1 = shaft1;
+
+        // Track rod between the knuckles, drag link across the steering box.
+        e.TieRod1 = Part(*rig_->Wheels[0].Knuckle, "TieRod1", {0.12f, 0, -0.18f});
+        e.TieRod2 = Part(*rig_->Wheels[1].Knuckle, "TieRod2", {-0.12f, 0, -0.18f});
+        ShowRod(*e.TieRod1, 0.02f, 1.0f, looks_.steel, 0.5f);
+        e.TieRod3 = Part(rod, "TieRod3", {-0.12f, 0, 0});
+        e.TieRod4 = Part(rod, "TieRod4", {0.12f, 0, 0});
+    }
+
+    // Four parts per shaft: gearbox end (spins), shaft, axle end, pinion (spins).
+    void BuildShaft(const char* prefix, GameObject& from, Vector3 fromAt, GameObject& axleMiddle,
+                    Ref<GameObject>* parts) {
+        GameObject& c1 = Part(from, std::string(prefix) + "1", fromAt);
+        GameObject& c2 = c1.CreateChild(std::string(prefix) + "2");
+        GameObject& c3 = axleMiddle.CreateChild(std::string(prefix) + "3");
+        GameObject& c4 = axleMiddle.CreateChild(std::string(prefix) + "4");
+        const float length = Vector3::Distance(c1.transform().position(), c3.transform().position());
+        ShowRod(c2, 0.035f, length, looks_.steel, length * 0.5f);
+        parts[0] = c1;
+        parts[1] = c2;
+        parts[2] = c3;
+        parts[3] = c4;
+    }
+
+    void BuildShafts() {
+        OtherOffroadElements& e = rig_->otherElements;
+        const float y = rig_->Wheels[0].WheelColliderDefPos.y;
+        Ref<GameObject> front[4], rear[4];
+        BuildShaft("FrontCardan", *rigRoot_, {0, y + 0.05f, 0.3f}, *e.FrontMiddleAxle, front);
+        BuildShaft("RearCardan", *rigRoot_, {0, y + 0.05f, -0.1f}, *e.RearMiddleAxle, rear);
+        e.FrontCardan1 = front[0], e.FrontCardan2 = front[1], e.FrontCardan3 = front[2], e.FrontCardan4 = front[3];
+        e.RearCardan1 = rear[0], e.RearCardan2 = rear[1], e.RearCardan3 = rear[2], e.RearCardan4 = rear[3];
+        if (e.RearRearMiddleAxle) {
+            Ref<GameObject> third[4];
+            BuildShaft("RearRearCardan", *e.RearMiddleAxle, {0, 0, 0}, *e.RearRearMiddleAxle, third);
+            e.RearRearCardan1 = third[0], e.RearRearCardan2 = third[1];
+            e.RearRearCardan3 = third[2], e.RearRearCardan4 = third[3];
+        }
+    }
+
+    void BuildCentre() {
+        OtherOffroadElements& e = rig_->otherElements;
+        const Vector3 f = rig_->Wheels[0].WheelColliderDefPos;
+        const Vector3 r = rig_->Wheels[rig_->Wheels.size() - 2].WheelColliderDefPos;
+        const float length = f.z - r.z;
+        GameObject& middle = Part(*rigRoot_, "CenterMiddle", {0, f.y + 0.15f, (f.z + r.z) * 0.5f});
+        e.CenterMiddle = middle;
+        e.CenterDefPos = middle.transform().localPosition();
+        e.CenterLeft = Part(middle, "CenterLeft", {0, 0, 0});
+        e.CenterRight = Part(middle, "CenterRight", {0, 0, 0});
+        for (GameObject* rail : {e.CenterLeft.get(), e.CenterRight.get()}) {
+            const float x = rail == e.CenterLeft.get() ? -0.45f : 0.45f;
+            Show(*rail, Mesh::Box({0.08f, 0.12f, length}), looks_.frame, Quaternion::identity(), {x, 0, 0});
+        }
+    }
+
+    void BuildExtras() {
+        const Json lights = data_["brakeLights"];
+        for (std::size_t i = 0; i < lights.size(); ++i) {
+            GameObject& light = Part(*root_, "BrakeLight" + std::to_string(i), Vec(lights[i]));
+            Show(light, Mesh::Box({0.25f, 0.12f, 0.02f}), looks_.brakeLight);
+            light.SetActive(false);
+            car_->BrakeLights.push_back(light);
+        }
+        GameObject& engine = Part(*root_, "EngineSound", {0, 0.8f, 1.2f});
+        AudioSource& sound = engine.AddComponent<AudioSource>();
+        sound.clip = AudioClips::EngineLoop();
+        sound.loop = true;
+        sound.playOnAwake = true;
+        sound.spatialBlend = 1;
+        sound.minDistance = 5;
+        sound.volume = 0.7f;
+        car_->engineSound = sound;
+    }
+
+    void BuildParts() {
+        const Json parts = data_["parts"];
+        if (parts.size() == 0) return;
+        GameObject& holder = root_->CreateChild("Parts");
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Json p = parts[i];
+            GameObject& part = Part(holder, p["name"].String("Part" + std::to_string(i)), Vec(p["position"]));
+            const Vector3 size = Vec(p["size"], {0.2f, 0.2f, 0.2f});
+            part.AddComponent<Rigidbody>().mass = p["mass"].Float(5);
+            part.AddComponent<BoxCollider>().size = size;
+            const bool mirror = p["mirror"].Bool(false);
+            Joint* joint = nullptr;
+            if (p["joint"].String() == "hinge") {
+                HingeJoint& hinge = part.AddComponent<HingeJoint>();
+                hinge.axis = Vec(p["axis"], Vector3::right());
+                hinge.anchor = {0, size.y * 0.5f, 0};  // hangs from its top edge
+                joint = &hinge;
+            } else {
+                joint = &part.AddComponent<FixedJoint>();
+            }
+            joint->connectedBody = body_;
+            joint->breakForce = p["breakForce"].Float(Mathf::Infinity);
+            joint->breakTorque = p["breakTorque"].Float(Mathf::Infinity);
+            JointsManager& watch = part.AddComponent<JointsManager>();
+            if (mirror) {
+                Show(part, Mesh::Box(size), looks_.frame);
+                GameObject& glass = Part(part, "Glass", {0, 0, -size.z * 0.5f - 0.005f});
+                glass.AddComponent<MeshFilter>().mesh = Mesh::Quad(size.x * 0.85f, size.y * 0.85f);
+                glass.AddComponent<MeshRenderer>().SetMaterial(looks_.glass);
+                MirrorBreak& glassBreak = glass.AddComponent<MirrorBreak>();
+                glassBreak.brokenMaterial = looks_.brokenGlass;
+                ParticleSystem& shards = glass.AddComponent<ParticleSystem>();
+                shards.ApplyPreset(ParticlePreset::Shatter);
+                shards.playOnAwake = false;
+                shards.loop = false;
+                glassBreak.shatterParticles = shards;
+                AudioSource& crack = glass.AddComponent<AudioSource>();
+                crack.clip = AudioClips::Shatter();
+                crack.spatialBlend = 1;
+                glassBreak.shatterSnd = crack;
+                watch.mirrorBreak = glassBreak;
+            } else {
+                Show(part, Mesh::Box(size), looks_.paint);
+            }
+        }
+    }
+
+    // The template's own tuning, applied the way the garage applies it.
+    void ApplyGeometry() {
+        const Json s = data_["suspension"];
+        const float radius = data_["wheels"][0]["radius"].Float();
+        rig_->SuspensionWidth = rig_->_suspensionWidth = s["width"].Float();
+        rig_->AbsorbersOffset = rig_->_absorbersOffset = s["absorbersOffset"].Float();
+        rig_->FrontAxleOffset = rig_->_frontAxleOffset = s["frontAxleOffset"].Float();
+        rig_->RearAxlesOffset = rig_->_rearAxlesOffset = s["rearAxlesOffset"].Float();
+        rig_->RearRearAxlesOffset = rig_->_rearRearAxlesOffset = s["rearRearAxlesOffset"].Float();
+        rig_->CenterHeight = rig_->_centerHeight = s["centerHeight"].Float();
+        // The file's wheel radius is the size at factor 1 x the tuning factor.
+        rig_->WheelsRadius = rig_->_wheelsRadius = s["wheelsRadius"].Float(radius / kModelWheelRadius);
+        rig_->WheelsWidth = rig_->_wheelsWidth = s["wheelsWidth"].Float(1);
+        rig_->SteeringSpeed = s["steeringSpeed"].Float(90);
+        rig_->SteeringAngleMultiplier = s["steeringAngleMultiplier"].Float(4);
+        rig_->DoSuspensionWidth();
+        rig_->DoWheelsRadiusWidth();
+        rig_->DoCenterHeight();
+        rig_->DoSteeringWheelOffset();
+    }
+
+    Scene& scene_;
+    const Json& data_;
+    Looks looks_;
+    GameObject* root_ = nullptr;
+    GameObject* rigRoot_ = nullptr;
+    Rigidbody* body_ = nullptr;
+    OffroadCarController* car_ = nullptr;
+    SuspensionOffroadCar* rig_ = nullptr;
+};
+
+std::string PathOf(std::string_view name) { return std::string(BC_CONTENT_DIR) + "/vehicles/" + std::string(name) + ".json"; }
+
+}  // namespace
+
+const std::vector<std::string>& VehicleNames() {
+    static const std::vector<std::string> names = {"ridgeback", "mule", "badger", "ox"};
+    return names;
+}
+
+GameObject* BuildVehicle(Scene& scene, const Json& data, Transform* parent, std::string* error) {
+    const std::string problem = Check(data);
+    if (!problem.empty()) {
+        Log::Error("Vehicle " + data["name"].String("?") + ": " + problem);
+        if (error) *error = problem;
+        return nullptr;
+    }
+    Scene::BuildScope scope(scene);
+    return &Builder(scene, data).Build(parent);
+}
+
+GameObject* BuildVehicleFromFile(Scene& scene, std::string_view name, Transform* parent, std::string* error) {
+    std::string readError;
+    const Json data = Json::ReadFile(PathOf(name), &readError);
+    if (data.isNull()) {
+        Log::Error("Vehicle " + std::string(name) + ": " + readError);
+        if (error) *error = readError;
+        return nullptr;
+    }
+    return BuildVehicle(scene, data, parent, error);
+}
+
+Template VehicleTemplate(std::string_view name, std::string* error) {
+    std::string problem;
+    Json data = Json::ReadFile(PathOf(name), &problem);
+    if (problem.empty()) problem = Check(data);
+    if (!problem.empty()) {
+        Log::Error("Vehicle " + std::string(name) + ": " + problem);
+        if (error) *error = problem;
+        return {};
+    }
+    return Template(std::string(name), [data = std::move(data)](Scene& scene, Transform* parent) -> GameObject& {
+        Scene::BuildScope scope(scene);
+        return Builder(scene, data).Build(parent);
+    });
+}
+
+}  // namespace bc::scenes

@@ -1,0 +1,93 @@
+#include "vehicle/OffroadCarController.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/math/Mathf.h"
+#include "vehicle/EngineDriveInput.h"
+#include "vehicle/VirtualDriveInput.h"
+
+namespace bc {
+namespace {
+
+constexpr float kIdlePitch = 0.5f;
+constexpr float kTopPitch = 1.4f;
+constexpr float kPitchPerSpeed = 0.3f;  // pitch per unit/s
+constexpr float kBrakeRpm = 20;         // counter-spin below this only drives
+
+const EngineDriveInput kEngineInput;
+const VirtualDriveInput kVirtualInput;
+
+}  // namespace
+
+float OffroadCarController::EnginePitch(float speed) {
+    if (speed > 1.0f) return Mathf::Clamp(speed * kPitchPerSpeed, kIdlePitch, kTopPitch);
+    return kIdlePitch;
+}
+
+float OffroadCarController::DriveFade(float speed, float maxSpeed) {
+    // A template without a top speed gets no drive rather than a NaN torque.
+    if (!(maxSpeed > 0)) return 0;
+    return 1.0f - Mathf::Clamp(speed / maxSpeed, 0.0f, 1.0f);
+}
+
+bool OffroadCarController::WheelBrakes(float throttle, float rpm, bool spaceHeld) {
+    if (spaceHeld) return true;
+    return throttle != 0 && Mathf::Sign(throttle) != Mathf::Sign(rpm) && Mathf::Abs(rpm) > kBrakeRpm;
+}
+
+const DriveInput& OffroadCarController::input() const {
+    if (isMobileController) return kVirtualInput;
+    return kEngineInput;
+}
+
+void OffroadCarController::Awake() {
+    m_rigidbody = gameObject().GetComponent<Rigidbody>();
+    for (const Offroad_Wheel& wheel : Wheels)
+        if (!wheel.wheelCollider) SomethingIsWrong("Some of wheels miss wheel collider");
+    if (!m_rigidbody) SomethingIsWrong("Assign rigidbody to the car");
+}
+
+Transform* OffroadCarController::CenterOfMassMarker() const {
+    GameObject* marker = CenterOfMass.get();
+    return marker ? &marker->transform() : nullptr;
+}
+
+GameObject* OffroadCarController::BrakeLight(std::size_t index) const {
+    return index < BrakeLights.size() ? BrakeLights[index].get() : nullptr;
+}
+
+void OffroadCarController::SomethingIsWrong(std::string_view message) {
+    Log::Error(message);
+    SetEnabled(false);
+}
+
+void OffroadCarController::SetCenterOfMass() {
+    GameObject* marker = CenterOfMass.get();
+    Rigidbody* body = m_rigidbody.get();
+    if (!marker || !body) return;
+    const Vector3 local = transform().InverseTransformPoint(marker->transform().position());
+    if (!Vector3::ApproximatelyEqual(local, body->centerOfMass())) body->SetCenterOfMass(local);
+}
+
+void OffroadCarController::Update() {
+    SetCenterOfMass();
+
+    Rigidbody* body = m_rigidbody.get();
+    const float speed = body ? body->velocity().Magnitude() : 0.0f;
+    if (AudioSource* sound = engineSound.get()) sound->pitch = EnginePitch(speed);
+
+    const DriveInput& axes = input();
+    const bool spaceHeld = Input::GetKey(KeyCode::Space);
+    for (const Offroad_Wheel& wheel : Wheels) {
+        WheelCollider* collider = wheel.wheelCollider.get();
+        if (!collider) continue;  // destroyed after the start-up check
+        const float fade = DriveFade(speed, MaxSpeed);
+        const float throttle = axes.GetAxis("Vertical");
+        collider->motorTorque = fade * (throttle * MotorPower);
+        if (wheel.Steering) collider->steerAngle = axes.GetAxis("Horizontal") * SteeringAngle;
+        collider->brakeTorque = WheelBrakes(throttle, collider->rpm(), spaceHeld) ? BrakingTorque : 0.0f;
+    }
+}
+
+}  // namespace bc

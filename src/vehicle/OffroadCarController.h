@@ -1,0 +1,58 @@
+#pragma once
+// Turns the player's throttle and steering into drive torque, steer angle and
+// brake torque on the vehicle's wheel colliders, once per rendered frame (the
+// values stay in force for every physics step until the next frame). Keeps
+// the body's centre of mass on its marker and pitches the engine sound with
+// speed. Sits on the vehicle's root object, next to its Rigidbody.
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/physics/Rigidbody.h"
+#include "levelplay/VehicleDriveLink.h"
+#include "vehicle/Offroad_Wheel.h"
+
+namespace bc {
+
+class DriveInput;
+
+class OffroadCarController : public Component, public VehicleDriveLink {
+public:
+    bool isMobileController = false;  // true: on-screen controls (virtual axes)
+    std::vector<Offroad_Wheel> Wheels;
+    float MotorPower = 0;       // wheel torque at full throttle and standstill
+    float SteeringAngle = 0;    // degrees at full steering input
+    float BrakingTorque = 0;    // torque on a braking wheel
+    float MaxSpeed = 1;         // units/s at which the drive torque has faded out
+    Ref<GameObject> CenterOfMass;  // optional marker; the chase camera follows it
+    Ref<Rigidbody> m_rigidbody;    // looked up on this object at creation
+    Ref<AudioSource> engineSound;
+    std::vector<Ref<GameObject>> BrakeLights;  // switched by the gameplay controller
+
+    void Awake() override;
+    void Update() override;
+
+    // What the level reads: the marker the chase camera follows, the brake lights.
+    Transform* CenterOfMassMarker() const override;
+    GameObject* BrakeLight(std::size_t index) const override;
+
+    void SetCenterOfMass();
+    void SomethingIsWrong(std::string_view message);
+
+    // The rules of one frame, apart from the scene so they read (and test) as rules.
+    static float EnginePitch(float speed);
+    // 1 at standstill, falling linearly to 0 at maxSpeed and above.
+    static float DriveFade(float speed, float maxSpeed);
+    // A wheel brakes when the throttle pushes against its spin (over 20 rpm)
+    // or the space key is held; a stopped wheel counts as turning forward.
+    static bool WheelBrakes(float throttle, float rpm, bool spaceHeld);
+
+private:
+    const DriveInput& input() const;
+};
+
+}  // namespace bc
