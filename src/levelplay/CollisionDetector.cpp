@@ -1,0 +1,61 @@
+#include "levelplay/CollisionDetector.h"
+
+#include "levelplay/Cross.h"
+#include "levelplay/GameplayController.h"
+#include "levelplay/GatesController.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/BlurEffect.h"
+
+namespace bc {
+
+void CollisionDetector::Start() {
+    if (GameObject* camera = SecondaryCamera.get()) camera->SetActive(false);
+    if (!gpController) gpController = Engine::Current().FindObjectOfType<GameplayController>(true);
+}
+
+void CollisionDetector::OnCollisionEnter(const Collision& collision) {
+    GameObject* cone = collision.gameObject;
+    if (!cone || !cone->CompareTag("CheckPoint")) return;
+    if (Cross* cross = cone->GetComponentInParent<Cross>())
+        if (GameObject* mark = cross->CrossObj.get()) mark->SetActive(true);
+    if (AudioSource* hit = Vlc.get()) hit->Play();
+    // The platform has no vibration motor to drive; the sound and mark stand in.
+    if (GameplayController* gp = gpController.get()) ++gp->ConesTripped;
+    cone->SetTag("Untagged");  // a cone counts once
+}
+
+void CollisionDetector::OnTriggerEnter(Collider& other) {
+    if (!other.gameObject().CompareTag("Finish")) return;
+    // Several colliders, or leaving and re-entering, must not run the finish twice.
+    if (finishReached_) return;
+    finishReached_ = true;
+    Invoke("VictoryEffects", kStopAfterSeconds);
+}
+
+void CollisionDetector::VictoryEffects() {
+    GameplayController* gp = gpController.get();
+    if (gp)
+        if (AudioSource* music = gp->bgMusic.get()) music->Stop();
+    if (auto* body = gameObject().GetComponentInParent<Rigidbody>()) body->SetKinematic(true);
+    if (GameObject* camera = SecondaryCamera.get()) camera->SetActive(true);
+    Invoke("ShowVictoryEffects", kEffectsAfterSeconds);
+}
+
+void CollisionDetector::ShowVictoryEffects() {
+    GameplayController* gp = gpController.get();
+    LevelInfo* level = gp ? gp->CurrentLevel() : nullptr;
+    if (level)
+        if (GatesController* gates = level->gateController.get()) gates->ShowVictoryEffects();
+    Invoke("LevelComplete", kResultAfterSeconds);
+}
+
+void CollisionDetector::LevelComplete() {
+    if (GameObject* camera = SecondaryCamera.get())
+        if (auto* blur = camera->GetComponent<BlurEffect>()) blur->SetEnabled(true);
+    if (GameplayController* gp = gpController.get()) gp->LevelComplete();
+}
+
+}  // namespace bc

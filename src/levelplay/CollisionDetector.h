@@ -1,0 +1,42 @@
+#pragma once
+// On the player's vehicle: counts knocked cones and runs the short finish
+// sequence (stop, finish camera, victory effects, result) when the vehicle
+// reaches the finish trigger. All delays are in scaled game time.
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+namespace bc {
+
+class GameplayController;
+
+class CollisionDetector : public Component {
+public:
+    static constexpr float kStopAfterSeconds = 1.2f;
+    static constexpr float kEffectsAfterSeconds = 0.8f;
+    static constexpr float kResultAfterSeconds = 1.8f;
+
+    Ref<GameplayController> gpController;
+    Ref<GameObject> SecondaryCamera;  // the finish camera
+    Ref<AudioSource> Vlc;             // cone-hit sound
+
+    BC_MESSAGES(CollisionDetector, {"VictoryEffects", &CollisionDetector::VictoryEffects},
+                {"ShowVictoryEffects", &CollisionDetector::ShowVictoryEffects},
+                {"LevelComplete", &CollisionDetector::LevelComplete})
+
+    void Start() override;
+    void OnCollisionEnter(const Collision& collision) override;
+    void OnTriggerEnter(Collider& other) override;
+
+    void VictoryEffects();
+    void ShowVictoryEffects();
+    void LevelComplete();
+
+    bool finishReached() const { return finishReached_; }
+
+private:
+    bool finishReached_ = false;
+};
+
+}  // namespace bc

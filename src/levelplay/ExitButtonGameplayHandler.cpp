@@ -1,0 +1,39 @@
+#include "levelplay/ExitButtonGameplayHandler.h"
+
+#include "ads/AdInitializer.h"
+#include "levelplay/GameplayScreensHandler.h"
+#include "menus/QORNApplication.h"
+#include "menus/QORNGameplaySettings.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+
+namespace bc {
+
+void ExitButtonGameplayHandler::Awake() {
+    Time::SetTimeScale(GameplayScreensHandler::kSlowTimeScale);
+    AdInitializer::ShowGameplayExitDialogueAdd();
+    GameplayExitSceneName = QORNGameplaySettings::getMAIN_MENU_NAME();
+}
+
+void ExitButtonGameplayHandler::ExitGameplayNoPressed() {
+    Time::SetTimeScale(1.0f);
+    if (Engine::Current().inFrame()) {
+        RemoveDialogue();  // freed at the end of this frame
+        return;
+    }
+    // Pressed between frames (automation): freeing it now would pull the
+    // button out from under its own press, so it goes in the next frame.
+    gameObject().SetActive(false);
+    Invoke("RemoveDialogue", 0);
+}
+
+void ExitButtonGameplayHandler::RemoveDialogue() { GameObject::Destroy(gameObject()); }
+
+void ExitButtonGameplayHandler::ExitGameplayYesPressed() {
+    Time::SetTimeScale(1.0f);
+    QORNApplication::LoadLevel(GameplayExitSceneName);
+    AdInitializer::ShowBackToMainMenuScreenAdd();
+}
+
+}  // namespace bc

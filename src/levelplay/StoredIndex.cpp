@@ -1,0 +1,21 @@
+#include "levelplay/StoredIndex.h"
+
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace bc::StoredIndex {
+
+std::size_t Read(std::string_view key, std::size_t count, bool logClamp) {
+    const int stored = PlayerPrefs::GetInt(key);
+    if (count == 0) return 0;
+    const int last = static_cast<int>(count) - 1;
+    const int index = stored < 0 ? 0 : (stored > last ? last : stored);
+    if (index != stored && logClamp)
+        Log::Warning("Stored " + std::string(key) + " " + std::to_string(stored) + " is outside the " +
+                     std::to_string(count) + " entries; using " + std::to_string(index));
+    return static_cast<std::size_t>(index);
+}
+
+}  // namespace bc::StoredIndex

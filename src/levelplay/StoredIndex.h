@@ -1,0 +1,13 @@
+#pragma once
+// Reads a stored list position ("SelectedLevel", "SelectedVehicleNum") and
+// keeps it inside a list of `count` entries, so a stale or corrupt store
+// cannot index past the scene's lists.
+#include <cstddef>
+#include <string_view>
+
+namespace bc::StoredIndex {
+
+// 0 for an empty list. With `logClamp`, a value moved into range is logged.
+std::size_t Read(std::string_view key, std::size_t count, bool logClamp);
+
+}  // namespace bc::StoredIndex

@@ -1,0 +1,334 @@
+#include "scenes/GameplayScene.h"
+
+#include <string>
+
+#include "levelplay/CamSmoothFollow.h"
+#include "levelplay/CheckPointsController.h"
+#include "levelplay/CollisionDetector.h"
+#include "levelplay/Cross.h"
+#include "levelplay/ExitButtonGameplayHandler.h"
+#include "levelplay/GamePlaySceneBackHandler.h"
+#include "levelplay/GameplayController.h"
+#include "levelplay/GameplayScreensHandler.h"
+#include "levelplay/GatesController.h"
+#include "levelplay/LevelData.h"
+#include "levelplay/Timer.h"
+#include "levelplay/VehicleDriveLink.h"
+#include "levelplay/starFxController.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/BlurEffect.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "progress/SoundController.h"
+
+namespace bc::scenes {
+namespace {
+
+// A plain body that stands in for a vehicle until the drivable ones are
+// wired into this scene: centre-of-mass marker and two brake lights.
+class StandInVehicle : public Component, public VehicleDriveLink {
+public:
+    Ref<GameObject> CenterOfMass;
+    Ref<GameObject> BrakeLights[2];
+
+    Transform* CenterOfMassMarker() const override { return CenterOfMass ? &CenterOfMass->transform() : nullptr; }
+    GameObject* BrakeLight(std::size_t index) const override { return index < 2 ? BrakeLights[index].get() : nullptr; }
+};
+
+RectTransform& Place(GameObject& o, Vector2 anchor, Vector2 position, Vector2 size) {
+    auto& rect = o.AddComponent<RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+GameObject& Panel(GameObject& parent, const char* name) {
+    GameObject& panel = parent.CreateChild(name);
+    panel.AddComponent<RectTransform>().Stretch();
+    return panel;
+}
+
+Text& Label(GameObject& parent, const char* name, const char* text, Vector2 anchor, Vector2 position,
+            int fontSize = 28) {
+    GameObject& o = parent.CreateChild(name);
+    Place(o, anchor, position, {600, 50});
+    Text& label = o.AddComponent<Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.alignment = TextAnchor::MiddleCenter;
+    return label;
+}
+
+template <class F>
+Button& ActionButton(GameObject& parent, const char* name, const char* caption, Vector2 anchor, Vector2 position,
+                     F action) {
+    GameObject& o = parent.CreateChild(name);
+    Place(o, anchor, position, {220, 70});
+    o.AddComponent<Image>().color = Color{0.15f, 0.15f, 0.15f, 0.85f};
+    Button& button = o.AddComponent<Button>();
+    button.onClick.AddListener(action);
+    Text& text = o.CreateChild("Text").AddComponent<Text>();
+    text.gameObject().AddComponent<RectTransform>().Stretch();
+    text.text = caption;
+    text.alignment = TextAnchor::MiddleCenter;
+    return button;
+}
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kTop{0.5f, 1.0f};
+
+// Runs a controller handler if the controller is still there.
+template <class M>
+auto On(const Ref<GameplayController>& gp, M handler) {
+    return [gp, handler] {
+        if (GameplayController* c = gp.get()) (c->*handler)();
+    };
+}
+
+GatesController& BuildCourse(GameObject& parent, const LevelDescription& d, LevelInfo& level) {
+    GameObject& course = parent.CreateChild(d.name);
+    auto& gates = course.AddComponent<GatesController>();
+    GameObject& start = course.CreateChild("Start");
+    start.transform().SetPosition(d.start.position);
+    start.transform().SetEulerAngles(d.start.eulerAngles);
+
+    for (std::size_t i = 0; i < d.checkpoints.size(); ++i) {
+        const LevelCheckpoint& c = d.checkpoints[i];
+        GameObject& cp = course.CreateChild("CheckPoint" + std::to_string(i + 1));
+        cp.transform().SetPosition(c.trigger.position);
+        cp.transform().SetEulerAngles(c.trigger.eulerAngles);
+        auto& trigger = cp.AddComponent<BoxCollider>();
+        trigger.size = c.trigger.size;
+        trigger.isTrigger = true;
+        auto& checkpoint = cp.AddComponent<CheckPointsController>();
+        Text& number = cp.CreateChild("Number").AddComponent<Text>();
+        number.text = std::to_string(i + 1);
+        checkpoint.CpNo = &number;
+        GameObject& reset = course.CreateChild("ResetPoint" + std::to_string(i + 1));
+        reset.transform().SetPosition(c.reset.position);
+        reset.transform().SetEulerAngles(c.reset.eulerAngles);
+        checkpoint.VehiclePos = &reset;
+        gates.Gates.push_back(&cp);
+    }
+    for (std::size_t i = 0; i < d.cones.size(); ++i) {
+        GameObject& cone = course.CreateChild("Cone" + std::to_string(i + 1));
+        cone.SetTag("CheckPoint");
+        cone.transform().SetPosition(d.cones[i]);
+        cone.AddComponent<BoxCollider>().size = {0.4f, 0.8f, 0.4f};
+        cone.AddComponent<Rigidbody>().mass = 2;
+        GameObject& mark = cone.CreateChild("Cross");
+        mark.transform().SetLocalPosition({0, 1.2f, 0});
+        cone.AddComponent<Cross>().CrossObj = &mark;
+    }
+    GameObject& finish = course.CreateChild("Finish");
+    finish.SetTag("Finish");
+    finish.transform().SetPosition(d.finish.position);
+    finish.transform().SetEulerAngles(d.finish.eulerAngles);
+    auto& finishTrigger = finish.AddComponent<BoxCollider>();
+    finishTrigger.size = d.finish.size;
+    finishTrigger.isTrigger = true;
+    GameObject& effects = finish.CreateChild("VictoryEffects");
+    effects.SetActive(false);
+    gates.VictoryEffects.push_back(&effects);
+
+    level.LevelObject = &course;
+    level.PlayerStartPosition = &start;
+    level.LevelTime = d.LevelTime;
+    level.LevelReward = d.LevelReward;
+    level.gateController = &gates;
+    course.SetActive(false);
+    return gates;
+}
+
+GameObject& BuildVehicle(Scene& scene, GameObject& secondaryCamera) {
+    GameObject& vehicles = scene.CreateObject("Vehicles");
+    GameObject& vehicle = vehicles.CreateChild("StandInVehicle");
+    vehicle.SetTag("Player");
+    vehicle.AddComponent<Rigidbody>().mass = 1200;
+    auto& body = vehicle.AddComponent<BoxCollider>();
+    body.size = {2.0f, 1.4f, 4.4f};
+    body.center = {0, 0.7f, 0};
+    auto& drive = vehicle.AddComponent<StandInVehicle>();
+    GameObject& marker = vehicle.CreateChild("CenterOfMass");
+    marker.transform().SetLocalPosition({0, 0.5f, 0});
+    drive.CenterOfMass = &marker;
+    for (int i = 0; i < 2; ++i) {
+        GameObject& light = vehicle.CreateChild(i == 0 ? "BrakeLightLeft" : "BrakeLightRight");
+        light.transform().SetLocalPosition({i == 0 ? -0.7f : 0.7f, 0.8f, -2.2f});
+        light.SetActive(false);
+        drive.BrakeLights[i] = &light;
+    }
+    auto& coneHit = vehicle.AddComponent<AudioSource>();
+    coneHit.clip = AudioClips::ConeHit();
+    auto& detector = vehicle.AddComponent<CollisionDetector>();
+    detector.Vlc = &coneHit;
+    detector.SecondaryCamera = &secondaryCamera;
+    vehicle.SetActive(false);
+    return vehicle;
+}
+
+Template ExitDialogueTemplate() {
+    return Template("ExitDialogue", [](Scene& scene, Transform* parent) -> GameObject& {
+        GameObject& dialogue = scene.CreateObject("ExitDialogue", parent);
+        dialogue.AddComponent<Canvas>().sortingOrder = 10;
+        auto& handler = dialogue.AddComponent<ExitButtonGameplayHandler>();
+        Ref<ExitButtonGameplayHandler> buttons(&handler);
+        Label(dialogue, "Title", "Leave this level?", kCentre, {0, 80}, 36);
+        ActionButton(dialogue, "YesButton", "Yes", kCentre, {-130, -40}, [buttons] {
+            if (buttons) buttons->ExitGameplayYesPressed();
+        });
+        ActionButton(dialogue, "NoButton", "No", kCentre, {130, -40}, [buttons] {
+            if (buttons) buttons->ExitGameplayNoPressed();
+        });
+        return dialogue;
+    });
+}
+
+void BuildUi(Scene& scene, GameplayController& gp, Timer& timer) {
+    const Ref<GameplayController> c(&gp);
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+
+    GameObject& ui = Panel(canvas, "GameplayUI");
+    Text& clock = Label(ui, "TimerText", "", kTop, {0, -40}, 36);
+    timer.TimerText = &clock;
+    GameObject& hurry = Label(ui, "HurryText", "Hurry Up!", kTop, {0, -100}, 40).gameObject();
+    hurry.GetComponent<Text>()->color = Color{1, 0.2f, 0.1f, 1};
+    timer.HurryText = &hurry;
+    GameObject& bar = ui.CreateChild("TimeSlider");
+    Place(bar, kTop, {0, -140}, {400, 20});
+    Slider& slider = bar.AddComponent<Slider>();
+    slider.interactable = false;
+    gp.TimeSlider = &slider;
+    ActionButton(ui, "PauseButton", "Pause", {1, 1}, {-130, -50}, On(c, &GameplayController::PauseButtonPressed));
+    ActionButton(ui, "ResetButton", "Reset", {1, 1}, {-130, -130}, On(c, &GameplayController::ResetButtonPressed));
+    GameObject& brake = ui.CreateChild("BrakeButton");
+    Place(brake, {0, 0}, {130, 80}, {200, 120});
+    brake.AddComponent<Image>().color = Color{0.6f, 0.1f, 0.1f, 0.7f};
+    auto& pedal = brake.AddComponent<EventTrigger>();
+    pedal.pointerDown.AddListener([c] {
+        if (c) c->BrakesApplied(true);
+    });
+    pedal.pointerUp.AddListener([c] {
+        if (c) c->BrakesApplied(false);
+    });
+    gp.GameplayUI = &ui;
+
+    GameObject& objective = Panel(canvas, "ObjectiveScreen");
+    gp.LevelnoHeading = &Label(objective, "Heading", "", kCentre, {0, 140}, 44);
+    Label(objective, "Objective", "Pass every checkpoint, spare the cones and reach the finish.", kCentre, {0, 60});
+    gp.TimeAllowedText = &Label(objective, "TimeAllowed", "", kCentre, {0, 0});
+    ActionButton(objective, "OkButton", "OK", kCentre, {0, -100}, On(c, &GameplayController::Ok_Objective));
+    gp.ObjectiveScreen = &objective;
+
+    // The result panel is not the complete screen: showing it must not look
+    // like the complete screen is already up.
+    GameObject& result = Panel(canvas, "LevelCompletePanel");
+    Label(result, "Title", "Level Complete", kCentre, {0, 220}, 44);
+    gp.LevelCompleteTimeText = &Label(result, "Time", "", kCentre, {0, 60});
+    gp.ConesTrippedText = &Label(result, "Cones", "", kCentre, {0, 10});
+    gp.CoinsEarnedText = &Label(result, "Coins", "", kCentre, {0, -40});
+    GameObject& starRow = result.CreateChild("Stars");
+    auto& stars = starRow.AddComponent<starFxController>();
+    stars.delay = 0.5f;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& star = starRow.CreateChild("Star" + std::to_string(i + 1));
+        Place(star, kCentre, {-120.0f + 120.0f * float(i), 140}, {90, 90});
+        star.AddComponent<Image>().color = Color{1, 0.85f, 0.1f, 1};
+        stars.starFX.push_back(&star);
+    }
+    gp.stars = &stars;
+    gp.LevelCompletePanel = &result;
+    result.SetActive(false);
+
+    GameObject& pause = Panel(canvas, "PauseScreen");
+    Label(pause, "Title", "Paused", kCentre, {0, 140}, 44);
+    ActionButton(pause, "ResumeButton", "Resume", kCentre, {0, 40}, On(c, &GameplayController::ResumeButtonPressed));
+    ActionButton(pause, "RestartButton", "Restart", kCentre, {0, -50}, On(c, &GameplayController::RestartButtonPressed));
+    ActionButton(pause, "HomeButton", "Home", kCentre, {0, -140}, On(c, &GameplayController::HomeButtonPressed));
+
+    GameObject& complete = Panel(canvas, "GameCompleteScreen");
+    ActionButton(complete, "NextButton", "Next", {0.5f, 0}, {-250, 80}, On(c, &GameplayController::NextButonPressed));
+    ActionButton(complete, "RestartButton", "Restart", {0.5f, 0}, {0, 80},
+                 On(c, &GameplayController::RestartButtonPressed));
+    ActionButton(complete, "HomeButton", "Home", {0.5f, 0}, {250, 80}, On(c, &GameplayController::HomeButtonPressed));
+
+    GameObject& fail = Panel(canvas, "GameFailScreen");
+    Label(fail, "Title", "Time's Up", kCentre, {0, 140}, 44);
+    ActionButton(fail, "RestartButton", "Restart", kCentre, {0, 0}, On(c, &GameplayController::RestartButtonPressed));
+    ActionButton(fail, "HomeButton", "Home", kCentre, {0, -90}, On(c, &GameplayController::HomeButtonPressed));
+}
+
+void BuildGameplay(Scene& scene) {
+    Scene::BuildScope build(scene);
+    GameObject& root = scene.CreateObject("Gameplay");
+    auto& gp = root.AddComponent<GameplayController>();
+    root.AddComponent<GameplayScreensHandler>();
+    root.AddComponent<GamePlaySceneBackHandler>().ExitDialogue = ExitDialogueTemplate();
+    auto& sound = root.AddComponent<SoundController>();
+    sound.ButtonAudioClip = AudioClips::ButtonClick();
+    sound.PlayAudioClip = AudioClips::Play();
+    sound.GameWinAudioClip = AudioClips::Win();
+    sound.GameLoseAudioClip = AudioClips::Lose();
+    sound.ResetAudioClip = AudioClips::Reset();
+    gp.sound = &sound;
+    auto& music = root.AddComponent<AudioSource>();
+    music.clip = AudioClips::Music();
+    music.loop = true;
+    music.playOnAwake = true;
+    music.mixerGroup = "Music";
+    gp.bgMusic = &music;
+    auto& timer = root.CreateChild("Countdown").AddComponent<Timer>();
+    timer.gpController = &gp;
+    gp.timer = &timer;
+
+    GameObject& ground = scene.CreateObject("Ground");
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<BoxCollider>().size = {4000, 1, 4000};
+
+    GameObject& camera = scene.CreateObject("MainCamera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<Camera>();
+    camera.AddComponent<AudioListener>();
+    camera.AddComponent<BlurEffect>();
+    camera.AddComponent<CamSmoothFollow>();
+    gp.MainCamera = &camera;
+
+    GameObject& finishCamera = scene.CreateObject("SecondaryCamera");
+    finishCamera.AddComponent<Camera>().depth = 1;
+    finishCamera.AddComponent<BlurEffect>().SetEnabled(false);
+
+    GameObject& levels = scene.CreateObject("Levels");
+    for (const LevelDescription& d : LevelData::Shared()) {
+        LevelInfo level;
+        BuildCourse(levels, d, level);
+        gp.levels.push_back(level);
+    }
+    GameObject& vehicle = BuildVehicle(scene, finishCamera);
+    gp.Vehicles.push_back(&vehicle);
+    // The finish camera rides behind the vehicle, looking at it.
+    finishCamera.transform().SetParent(&vehicle.transform(), false);
+    finishCamera.transform().SetLocalPosition({-6, 3, 8});
+    finishCamera.transform().LookAt(vehicle.transform().position() + Vector3{0, 1, 0});
+
+    BuildUi(scene, gp, timer);
+}
+
+}  // namespace
+
+void RegisterGameplayScene() { SceneRegistry::Add("Gameplay", BuildGameplay); }
+
+}  // namespace bc::scenes

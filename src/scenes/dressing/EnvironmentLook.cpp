@@ -1,0 +1,156 @@
+#include "scenes/dressing/EnvironmentLook.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "platform/core/Log.h"
+#include "platform/data/Json.h"
+
+namespace bc::scenes {
+namespace {
+
+constexpr std::array<std::string_view, kEnvironmentCount> kFileNames{"forest", "snow", "dirt", "canyon"};
+
+struct PropName {
+    std::string_view name;
+    PropKind kind;
+};
+constexpr std::array<PropName, 9> kPropNames{{{"pine", PropKind::Pine},
+                                              {"broadleaf", PropKind::Broadleaf},
+                                              {"snowyPine", PropKind::SnowyPine},
+                                              {"snowdrift", PropKind::Snowdrift},
+                                              {"mudPuddle", PropKind::MudPuddle},
+                                              {"rock", PropKind::Rock},
+                                              {"bush", PropKind::Bush},
+                                              {"rockPillar", PropKind::RockPillar},
+                                              {"cactus", PropKind::Cactus}}};
+
+// Reads one file's keys over the fallback; a bad key keeps the fallback's
+// value and says which key and file it was.
+class Reader {
+public:
+    explicit Reader(const std::string& path) : path_(path) {}
+
+    void ColorAt(const Json& node, std::string_view key, Color& out) const {
+        const Json v = node[key];
+        if (v.isNull()) return;
+        if (auto c = Color::FromHex(v.String()); c && v.isString()) {
+            out = *c;
+            return;
+        }
+        Bad(key, "is not a colour like \"#RRGGBB\"");
+    }
+    void NumberAt(const Json& node, std::string_view key, float lo, float hi, float& out) const {
+        const Json v = node[key];
+        if (v.isNull()) return;
+        const float f = v.Float(-1e30f);
+        if (v.isNumber() && f >= lo && f <= hi) {
+            out = f;
+            return;
+        }
+        Bad(key, "must be a number from " + std::to_string(lo) + " to " + std::to_string(hi));
+    }
+    void DirectionAt(const Json& node, std::string_view key, Vector3& out) const {
+        const Json v = node[key];
+        if (v.isNull()) return;
+        if (v.isArray() && v.size() == 3 && v[0].isNumber() && v[1].isNumber() && v[2].isNumber()) {
+            const Vector3 d{v[0].Float(), v[1].Float(), v[2].Float()};
+            if (d.SqrMagnitude() > 1e-6f && d.y < 0) {
+                out = d.Normalized();
+                return;
+            }
+        }
+        Bad(key, "must be three numbers pointing down from the sky");
+    }
+    void WeatherAt(const Json& node, EnvironmentLook& look) const {
+        const Json kind = node["kind"];
+        if (!kind.isNull()) {
+            const std::string k = kind.String();
+            if (k == "clear") look.weather = WeatherKind::Clear;
+            else if (k == "rain") look.weather = WeatherKind::Rain;
+            else if (k == "snow") look.weather = WeatherKind::Snow;
+            else if (k == "dust") look.weather = WeatherKind::Dust;
+            else Bad("weather.kind", "must be clear, rain, snow or dust");
+        }
+        NumberAt(node, "intensity", 0, 1, look.weatherIntensity);
+    }
+    void PropsAt(const Json& node, EnvironmentLook& look) const {
+        float count = float(look.propCount);
+        NumberAt(node, "count", 0, 400, count);
+        look.propCount = int(count);
+        const Json kinds = node["kinds"];
+        if (kinds.isNull()) return;
+        std::vector<PropChoice> read;
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            const std::string name = kinds[i]["kind"].String();
+            const float weight = kinds[i]["weight"].Float(1);
+            const auto it = std::find_if(kPropNames.begin(), kPropNames.end(), [&](const PropName& p) { return p.name == name; });
+            if (it == kPropNames.end() || weight <= 0) {
+                Bad("props.kinds[" + std::to_string(i) + "]", "needs a known kind and a positive weight");
+                continue;
+            }
+            read.push_back({it->kind, weight});
+        }
+        if (!read.empty()) look.props = std::move(read);
+        else Bad("props.kinds", "has no usable entry");
+    }
+
+private:
+    void Bad(std::string_view key, const std::string& why) const {
+        Log::Warning("Environment file " + path_ + ": \"" + std::string(key) + "\" " + why + "; keeping the built-in value");
+    }
+    std::string path_;
+};
+
+}  // namespace
+
+EnvironmentLook LoadEnvironmentFile(const std::string& path, const EnvironmentLook& fallback) {
+    std::string error;
+    const Json root = Json::ReadFile(path, &error);
+    if (!root.isObject()) {
+        Log::Warning("Environment file " + path + " is unusable (" + (error.empty() ? "not a JSON object" : error) +
+                     "); using the built-in " + fallback.name + " look");
+        return fallback;
+    }
+    EnvironmentLook look = fallback;
+    const Reader r(path);
+    r.ColorAt(root["sky"], "tint", look.skyTint);
+    r.ColorAt(root["sky"], "horizon", look.horizonColor);
+    r.ColorAt(root["fog"], "color", look.fogColor);
+    r.NumberAt(root["fog"], "density", 0, 0.1f, look.fogDensity);
+    r.ColorAt(root["sun"], "color", look.sunColor);
+    r.NumberAt(root["sun"], "intensity", 0, 4, look.sunIntensity);
+    r.DirectionAt(root["sun"], "direction", look.sunDirection);
+    r.ColorAt(root, "ambient", look.ambientColor);
+    const Json terrain = root["terrain"];
+    r.ColorAt(terrain, "low", look.terrainLow);
+    r.ColorAt(terrain, "high", look.terrainHigh);
+    r.ColorAt(terrain, "slope", look.terrainSlope);
+    r.ColorAt(terrain, "route", look.terrainRoute);
+    r.NumberAt(terrain, "heightAmplitude", 0, 60, look.heightAmplitude);
+    r.NumberAt(terrain, "roughness", 0, 1, look.roughness);
+    r.NumberAt(terrain, "rimHeight", 0, 120, look.rimHeight);
+    r.PropsAt(root["props"], look);
+    r.WeatherAt(root["weather"], look);
+    return look;
+}
+
+EnvironmentLook LoadEnvironment(int environment) {
+    const int e = std::clamp(environment, 0, kEnvironmentCount - 1);
+    const std::string path = std::string(BC_CONTENT_DIR) + "/environments/" + std::string(kFileNames[std::size_t(e)]) + ".json";
+    return LoadEnvironmentFile(path, BuiltInEnvironment(e));
+}
+
+int EnvironmentForLevel(int levelIndex) {
+    constexpr int kLevelsPerEnvironment = 3, kLevels = kLevelsPerEnvironment * kEnvironmentCount;
+    if (levelIndex < 0 || levelIndex >= kLevels) {
+        const int clamped = std::clamp(levelIndex, 0, kLevels - 1);
+        Log::Info("EnvironmentForLevel: level index " + std::to_string(levelIndex) + " is outside 0.." +
+                  std::to_string(kLevels - 1) + "; using level " + std::to_string(clamped));
+        levelIndex = clamped;
+    }
+    return levelIndex / kLevelsPerEnvironment;
+}
+
+}  // namespace bc::scenes

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "levelplay/CheckPointsController.h"
+#include "levelplay/GameplayController.h"
+#include "levelplay/GatesController.h"
+#include "levelplay/LevelData.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "scenes/AllScenes.h"
+
+namespace bc {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+TEST(LevelDataTest, ShippedLevelsAreComplete) {
+    std::string error;
+    const auto levels = LevelData::ReadFile(LevelData::DefaultFile(), &error);
+    ASSERT_EQ(levels.size(), 12u) << error;
+    for (const LevelDescription& l : levels) {
+        EXPECT_GT(l.LevelTime, 0) << l.name;
+        EXPECT_GE(l.checkpoints.size(), 3u) << l.name;
+        EXPECT_LE(l.cones.size(), 24u) << l.name;
+    }
+    EXPECT_FLOAT_EQ(levels[0].LevelTime, 10800.0f);
+}
+
+TEST(LevelDataTest, UnreadableOrIncompleteFilesGiveNoLevels) {
+    std::string error;
+    EXPECT_TRUE(LevelData::ReadFile("/nonexistent/levels.json", &error).empty());
+    EXPECT_FALSE(error.empty());
+}
+
+// Presses a button from inside a frame, as a pointer would: a press that
+// changes scene between frames would switch at once, under the button's feet.
+struct FramePresser : Component {
+    std::string path;
+    bool pressed = false;
+    void Update() override {
+        if (path.empty()) return;
+        GameObject* o = Engine::Current().activeScene().Find(path);
+        Button* b = o ? o->GetComponent<Button>() : nullptr;
+        pressed = b && b->Press();
+        path.clear();
+    }
+};
+
+class GameplaySceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        PlayerPrefs::Bind(store.get());
+        scenes::RegisterAll();
+    }
+    void TearDown() override { PlayerPrefs::Bind(nullptr); }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) engine.Frame(kFrame);
+    }
+    bool Press(const char* path) {
+        if (!presser) presser = &engine.persistentScene().CreateObject("Presser").AddComponent<FramePresser>();
+        presser->path = path;
+        presser->pressed = false;
+        engine.Frame(kFrame);
+        return presser->pressed;
+    }
+    GameplayController* gp() { return engine.FindObjectOfType<GameplayController>(); }
+
+    std::unique_ptr<PreferenceStore> store = PreferenceStore::InMemory();
+    Engine engine;
+    FramePresser* presser = nullptr;
+};
+
+TEST_F(GameplaySceneTest, MenuPlayButtonReachesTheLevelThroughTheLoadingScene) {
+    ASSERT_TRUE(engine.LoadScene("MainMenu"));
+    Run(1);
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalLevels"), 12);
+    ASSERT_TRUE(Press("Canvas/PlayButton"));
+    EXPECT_EQ(engine.activeScene().name(), "QORNInGameLoadingAnimated");
+    for (int i = 0; i < 200 && engine.activeScene().name() != "Gameplay"; ++i) Run(1);
+    ASSERT_EQ(engine.activeScene().name(), "Gameplay");
+    Run(1);
+    ASSERT_NE(gp(), nullptr);
+    EXPECT_EQ(gp()->LevelnoHeading->text, "Level 1");
+    EXPECT_TRUE(engine.activeScene().Find("Canvas/ObjectiveScreen")->activeSelf());
+}
+
+TEST_F(GameplaySceneTest, DrivingThroughTheCourseEndsInTheCompleteScreen) {
+    PlayerPrefs::SetInt("SelectedLevel", 1);
+    PlayerPrefs::SetInt("TotalLevels", 12);
+    PlayerPrefs::SetInt("UnlockedLevelsCount", 2);
+    ASSERT_TRUE(engine.LoadScene("Gameplay"));
+    Run(1);
+    GameplayController& c = *gp();
+    ASSERT_EQ(c.levels.size(), 12u);
+    EXPECT_FALSE(c.levels[0].LevelObject->activeSelf());
+    ASSERT_TRUE(c.levels[1].LevelObject->activeSelf());
+    ASSERT_TRUE(Press("Canvas/ObjectiveScreen/OkButton"));
+    EXPECT_TRUE(engine.activeScene().Find("Canvas/GameplayUI")->activeSelf());
+
+    GameObject& vehicle = *c.currentVehicle;
+    GatesController& gates = *c.levels[1].gateController;
+    // Put the body into each checkpoint in turn and let the physics report it.
+    for (std::size_t i = 0; i < gates.Gates.size(); ++i) {
+        GameObject& gate = *gates.Gates[i];
+        EXPECT_TRUE(gate.GetComponent<Collider>()->enabled()) << i;
+        vehicle.transform().SetPosition(gate.transform().position() - Vector3{0, 1.5f, 0});
+        Run(3);
+        EXPECT_TRUE(gate.GetComponent<CheckPointsController>()->passed()) << i;
+        EXPECT_EQ(c.currentCheckPoint.get(), &gate);
+    }
+    EXPECT_EQ(gates.currentGate, static_cast<int>(gates.Gates.size()) - 1);
+
+    ASSERT_TRUE(Press("Canvas/GameplayUI/ResetButton"));
+    const Vector3 resetAt = gates.Gates.back()->GetComponent<CheckPointsController>()->VehiclePos->transform().position();
+    EXPECT_EQ(vehicle.transform().position(), resetAt);
+
+    Transform* finish = c.levels[1].LevelObject->transform().Find("Finish");
+    ASSERT_NE(finish, nullptr);
+    vehicle.transform().SetPosition(finish->position() - Vector3{0, 1.5f, 0});
+    for (int i = 0; i < 300 && !c.LevelCompletePanel->activeSelf(); ++i) Run(1);
+    EXPECT_TRUE(c.LevelCompletePanel->activeSelf());
+    EXPECT_TRUE(vehicle.GetComponent<Rigidbody>()->isKinematic());
+    EXPECT_TRUE(engine.activeScene().Find("Canvas/GameCompleteScreen")->activeSelf());
+    EXPECT_EQ(PlayerPrefs::GetInt("StarsOfLevel1"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalCoins"), 300);
+    EXPECT_EQ(PlayerPrefs::GetInt("UnlockedLevelsCount"), 3);
+
+    ASSERT_TRUE(Press("Canvas/GameCompleteScreen/NextButton"));
+    EXPECT_EQ(PlayerPrefs::GetInt("SelectedLevel"), 2);
+    EXPECT_EQ(PlayerPrefs::GetString("QORNSceneToLoadName"), "Gameplay");
+}
+
+}  // namespace
+}  // namespace bc
