@@ -279,10 +279,12 @@ std::string AutomationDriver::Execute(std::string_view line) {
     } else {
         const std::string op = cmd["op"].String();
         auto it = commands_.find(op);
-        if (it == commands_.end())
+        if (it == commands_.end()) {
             error = "unknown op '" + op + "'";
-        else
+        } else {
+            Engine::OutsideCall call(runtime_.engine());
             answer = it->second(cmd, error);
+        }
     }
     if (!error.empty()) {
         ++failures_;

@@ -6,6 +6,7 @@
 
 #include "app/AutomationDriver.h"
 #include "app/CommandLine.h"
+#include "app/GameCommands.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessDemo.h"
 #include "platform/core/Log.h"
@@ -15,6 +16,7 @@ namespace {
 
 int RunScript(bc::GameRuntime& runtime, const std::string& script) {
     bc::AutomationDriver driver(runtime);
+    bc::RegisterGameCommands(driver, runtime);
     runtime.engine().LoadScene(bc::scenes::FirstScene());
     if (script == "-") return driver.Run(std::cin, std::cout) ? 0 : 1;
     std::ifstream in(script);

@@ -18,14 +18,7 @@ void ExitButtonGameplayHandler::Awake() {
 
 void ExitButtonGameplayHandler::ExitGameplayNoPressed() {
     Time::SetTimeScale(1.0f);
-    if (Engine::Current().inFrame()) {
-        RemoveDialogue();  // freed at the end of this frame
-        return;
-    }
-    // Pressed between frames (automation): freeing it now would pull the
-    // button out from under its own press, so it goes in the next frame.
-    gameObject().SetActive(false);
-    Invoke("RemoveDialogue", 0);
+    RemoveDialogue();  // freed at the end of this frame
 }
 
 void ExitButtonGameplayHandler::RemoveDialogue() { GameObject::Destroy(gameObject()); }

@@ -14,6 +14,6 @@ void RegisterAll() {
     RegisterGameplayScene();
 }
 
-const char* FirstScene() { return "BalanceTest"; }
+const char* FirstScene() { return "MainMenu"; }
 
 }  // namespace bc::scenes

@@ -13,7 +13,6 @@
 #include "levelplay/GatesController.h"
 #include "levelplay/LevelData.h"
 #include "levelplay/Timer.h"
-#include "levelplay/VehicleDriveLink.h"
 #include "levelplay/starFxController.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioListener.h"
@@ -32,63 +31,12 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "progress/SoundController.h"
+#include "scenes/GameplayHud.h"
+#include "scenes/GameplayVehicles.h"
+#include "scenes/UiBuild.h"
 
 namespace bc::scenes {
 namespace {
-
-// A plain body that stands in for a vehicle until the drivable ones are
-// wired into this scene: centre-of-mass marker and two brake lights.
-class StandInVehicle : public Component, public VehicleDriveLink {
-public:
-    Ref<GameObject> CenterOfMass;
-    Ref<GameObject> BrakeLights[2];
-
-    Transform* CenterOfMassMarker() const override { return CenterOfMass ? &CenterOfMass->transform() : nullptr; }
-    GameObject* BrakeLight(std::size_t index) const override { return index < 2 ? BrakeLights[index].get() : nullptr; }
-};
-
-RectTransform& Place(GameObject& o, Vector2 anchor, Vector2 position, Vector2 size) {
-    auto& rect = o.AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-GameObject& Panel(GameObject& parent, const char* name) {
-    GameObject& panel = parent.CreateChild(name);
-    panel.AddComponent<RectTransform>().Stretch();
-    return panel;
-}
-
-Text& Label(GameObject& parent, const char* name, const char* text, Vector2 anchor, Vector2 position,
-            int fontSize = 28) {
-    GameObject& o = parent.CreateChild(name);
-    Place(o, anchor, position, {600, 50});
-    Text& label = o.AddComponent<Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.alignment = TextAnchor::MiddleCenter;
-    return label;
-}
-
-template <class F>
-Button& ActionButton(GameObject& parent, const char* name, const char* caption, Vector2 anchor, Vector2 position,
-                     F action) {
-    GameObject& o = parent.CreateChild(name);
-    Place(o, anchor, position, {220, 70});
-    o.AddComponent<Image>().color = Color{0.15f, 0.15f, 0.15f, 0.85f};
-    Button& button = o.AddComponent<Button>();
-    button.onClick.AddListener(action);
-    Text& text = o.CreateChild("Text").AddComponent<Text>();
-    text.gameObject().AddComponent<RectTransform>().Stretch();
-    text.text = caption;
-    text.alignment = TextAnchor::MiddleCenter;
-    return button;
-}
-
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1.0f};
 
 // Runs a controller handler if the controller is still there.
 template <class M>
@@ -153,33 +101,6 @@ GatesController& BuildCourse(GameObject& parent, const LevelDescription& d, Leve
     return gates;
 }
 
-GameObject& BuildVehicle(Scene& scene, GameObject& secondaryCamera) {
-    GameObject& vehicles = scene.CreateObject("Vehicles");
-    GameObject& vehicle = vehicles.CreateChild("StandInVehicle");
-    vehicle.SetTag("Player");
-    vehicle.AddComponent<Rigidbody>().mass = 1200;
-    auto& body = vehicle.AddComponent<BoxCollider>();
-    body.size = {2.0f, 1.4f, 4.4f};
-    body.center = {0, 0.7f, 0};
-    auto& drive = vehicle.AddComponent<StandInVehicle>();
-    GameObject& marker = vehicle.CreateChild("CenterOfMass");
-    marker.transform().SetLocalPosition({0, 0.5f, 0});
-    drive.CenterOfMass = &marker;
-    for (int i = 0; i < 2; ++i) {
-        GameObject& light = vehicle.CreateChild(i == 0 ? "BrakeLightLeft" : "BrakeLightRight");
-        light.transform().SetLocalPosition({i == 0 ? -0.7f : 0.7f, 0.8f, -2.2f});
-        light.SetActive(false);
-        drive.BrakeLights[i] = &light;
-    }
-    auto& coneHit = vehicle.AddComponent<AudioSource>();
-    coneHit.clip = AudioClips::ConeHit();
-    auto& detector = vehicle.AddComponent<CollisionDetector>();
-    detector.Vlc = &coneHit;
-    detector.SecondaryCamera = &secondaryCamera;
-    vehicle.SetActive(false);
-    return vehicle;
-}
-
 Template ExitDialogueTemplate() {
     return Template("ExitDialogue", [](Scene& scene, Transform* parent) -> GameObject& {
         GameObject& dialogue = scene.CreateObject("ExitDialogue", parent);
@@ -216,8 +137,13 @@ void BuildUi(Scene& scene, GameplayController& gp, Timer& timer) {
     ActionButton(ui, "PauseButton", "Pause", {1, 1}, {-130, -50}, On(c, &GameplayController::PauseButtonPressed));
     ActionButton(ui, "ResetButton", "Reset", {1, 1}, {-130, -130}, On(c, &GameplayController::ResetButtonPressed));
     GameObject& brake = ui.CreateChild("BrakeButton");
-    Place(brake, {0, 0}, {130, 80}, {200, 120});
+    Place(brake, {1, 0}, {-330, 90}, {160, 110});
     brake.AddComponent<Image>().color = Color{0.6f, 0.1f, 0.1f, 0.7f};
+    Text& brakeCaption = brake.CreateChild("Text").AddComponent<Text>();
+    brakeCaption.gameObject().AddComponent<RectTransform>().Stretch();
+    brakeCaption.text = "Brake";
+    brakeCaption.fontSize = 30;
+    brakeCaption.alignment = TextAnchor::MiddleCenter;
     auto& pedal = brake.AddComponent<EventTrigger>();
     pedal.pointerDown.AddListener([c] {
         if (c) c->BrakesApplied(true);
@@ -225,6 +151,7 @@ void BuildUi(Scene& scene, GameplayController& gp, Timer& timer) {
     pedal.pointerUp.AddListener([c] {
         if (c) c->BrakesApplied(false);
     });
+    BuildDrivingHud(ui);
     gp.GameplayUI = &ui;
 
     GameObject& objective = Panel(canvas, "ObjectiveScreen");
@@ -297,7 +224,9 @@ void BuildGameplay(Scene& scene) {
 
     GameObject& ground = scene.CreateObject("Ground");
     ground.transform().SetPosition({0, -0.5f, 0});
-    ground.AddComponent<BoxCollider>().size = {4000, 1, 4000};
+    // A kilometre square covers every course; much larger boxes lose the
+    // precision the wheels' rays need.
+    ground.AddComponent<BoxCollider>().size = {1000, 1, 1000};
 
     GameObject& camera = scene.CreateObject("MainCamera");
     camera.SetTag("MainCamera");
@@ -317,12 +246,8 @@ void BuildGameplay(Scene& scene) {
         BuildCourse(levels, d, level);
         gp.levels.push_back(level);
     }
-    GameObject& vehicle = BuildVehicle(scene, finishCamera);
-    gp.Vehicles.push_back(&vehicle);
-    // The finish camera rides behind the vehicle, looking at it.
-    finishCamera.transform().SetParent(&vehicle.transform(), false);
-    finishCamera.transform().SetLocalPosition({-6, 3, 8});
-    finishCamera.transform().LookAt(vehicle.transform().position() + Vector3{0, 1, 0});
+    BuildGameplayVehicles(scene, gp, finishCamera);
+    finishCamera.AddComponent<FinishCameraRig>().gameplay = &gp;
 
     BuildUi(scene, gp, timer);
 }

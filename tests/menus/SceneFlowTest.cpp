@@ -44,12 +44,13 @@ protected:
 
 TEST_F(SceneFlowTest, LoadLevelGoesThroughTheLoadingSceneToTheTarget) {
     Time::SetTimeScale(0);  // left from a paused game
-    QORNApplication::LoadLevel("FlowTestTarget");
-    EXPECT_EQ(PlayerPrefs::GetString("QORNSceneToLoadName"), "FlowTestTarget");
-    // Asked between frames: the switch comes at the end of the next frame,
-    // not under the feet of whoever asked.
-    EXPECT_EQ(engine.activeScene().name(), "Empty");
-    Run(1);
+    {
+        Engine::OutsideCall press(engine);  // a button pressed from outside a frame
+        QORNApplication::LoadLevel("FlowTestTarget");
+        EXPECT_EQ(PlayerPrefs::GetString("QORNSceneToLoadName"), "FlowTestTarget");
+        // Not switched under the feet of whoever asked: only once the press is over.
+        EXPECT_EQ(engine.activeScene().name(), "Empty");
+    }
     ASSERT_EQ(engine.activeScene().name(), "QORNInGameLoadingAnimated");
 
     Run(1);  // the loader starts: normal speed, cover fading out, screen fading in

@@ -137,6 +137,13 @@ void Engine::FixedSteps() {
     if (steps == clock_.maxFixedStepsPerFrame && fixedAccumulator_ > step) fixedAccumulator_ = 0;
 }
 
+Engine::OutsideCall::~OutsideCall() {
+    if (--engine_.outsideCalls_ > 0 || engine_.inFrame_) return;
+    engine_.DestroyMarked();
+    engine_.CompactPhases();
+    engine_.SwitchPending();
+}
+
 void Engine::Frame(float unscaledDeltaSeconds) {
     inFrame_ = true;
     clock_.frameCount++;
@@ -168,14 +175,14 @@ void Engine::MarkForDestroy(GameObject& o) {
     if (o.destroying_) return;
     o.destroying_ = true;
     destroyObjects_.emplace_back(o);
-    if (!inFrame_) DestroyMarked();
+    if (!inFrame()) DestroyMarked();
 }
 
 void Engine::MarkForDestroy(Component& c) {
     if (c.destroying_) return;
     c.destroying_ = true;
     destroyComponents_.emplace_back(c);
-    if (!inFrame_) DestroyMarked();
+    if (!inFrame()) DestroyMarked();
 }
 
 void Engine::DestroyMarked() {
@@ -227,7 +234,7 @@ bool Engine::LoadScene(std::string_view name) {
         return false;
     }
     pendingScene_ = name;
-    if (!inFrame_) SwitchPending();
+    if (!inFrame()) SwitchPending();
     return true;
 }
 

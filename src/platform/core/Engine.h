@@ -89,7 +89,24 @@ public:
 
     Scheduler& scheduler() { return scheduler_; }
     CoroutineRunner& coroutines() { return coroutines_; }
-    bool inFrame() const { return inFrame_; }
+    // True while destruction and scene switches wait for a safe point: inside
+    // a frame, or inside an OutsideCall.
+    bool inFrame() const { return inFrame_ || outsideCalls_ > 0; }
+
+    // Code outside the frame (the automation driver pressing a button) runs
+    // inside one of these: a button that frees its own dialogue or changes
+    // scene must not be freed while it is still running its actions, so
+    // destruction and scene switches wait until the scope closes.
+    class OutsideCall {
+    public:
+        explicit OutsideCall(Engine& engine) : engine_(engine) { ++engine_.outsideCalls_; }
+        ~OutsideCall();
+        OutsideCall(const OutsideCall&) = delete;
+        OutsideCall& operator=(const OutsideCall&) = delete;
+
+    private:
+        Engine& engine_;
+    };
 
     // Bookkeeping called by components and objects.
     void Register(Component& c);
@@ -123,6 +140,7 @@ private:
     std::unique_ptr<Scene> staged_;
     double fixedAccumulator_ = 0;
     bool inFrame_ = false;
+    int outsideCalls_ = 0;
     Engine* previous_ = nullptr;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -37,7 +39,9 @@ constexpr float kMaxRayLength = 100000.0f;  // metres; longer rays lose float pr
 bool TagMatches(const Collider* c, std::string_view tag) { return tag.empty() || c->gameObject().CompareTag(tag); }
 
 struct QueryRay : btCollisionWorld::RayResultCallback {
-    QueryRay(std::string_view t, bool triggers) : tag(t), hitTriggers(triggers) {}
+    QueryRay(std::string_view t, bool triggers) : tag(t), hitTriggers(triggers) {
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // see WheelRay
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!RayResultCallback::needsCollision(proxy)) return false;
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);

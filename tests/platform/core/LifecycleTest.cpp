@@ -212,3 +212,34 @@ TEST(TemplateTest, BuildsAFreshTreeEachCopyWithFieldsSetBeforeAwake) {
 
 }  // namespace
 }  // namespace bc
+
+namespace bc {
+namespace {
+
+struct SelfRemover : Component {
+    bool stillHereAfterDestroy = false;
+    void Press() {
+        GameObject::Destroy(gameObject());
+        stillHereAfterDestroy = !isDestroying() || gameObject().name == "Dialogue";
+    }
+};
+
+TEST(OutsideCallTest, DestructionAndSceneSwitchWaitUntilTheCallIsOver) {
+    Log::SetEcho(false);
+    Engine engine;
+    SceneRegistry::Add("OutsideCallTarget", [](Scene& s) { s.CreateObject("Target"); });
+    Ref<SelfRemover> remover(engine.activeScene().CreateObject("Dialogue").AddComponent<SelfRemover>());
+    {
+        Engine::OutsideCall call(engine);
+        remover->Press();  // the object must outlive its own press
+        EXPECT_TRUE(remover);
+        EXPECT_TRUE(remover->stillHereAfterDestroy);
+        engine.LoadScene("OutsideCallTarget");
+        EXPECT_NE(engine.activeScene().Find("Dialogue"), nullptr);
+    }
+    EXPECT_FALSE(remover);
+    EXPECT_NE(engine.activeScene().Find("Target"), nullptr);
+}
+
+}  // namespace
+}  // namespace bc

@@ -102,3 +102,28 @@ TEST_F(PhysicsQuery, TerrainCarriesBodiesAtItsSampledHeight) {
 
 }  // namespace
 }  // namespace bc::test
+
+namespace bc {
+namespace {
+
+// A ground slab kilometres wide is how a level's flat ground is made; rays
+// (and the wheels' rays) must still find its top face.
+TEST(PhysicsQueryLargeShapes, RaysHitAHugeGroundSlab) {
+    Engine engine;
+    Scene& scene = engine.activeScene();
+    {
+        Scene::BuildScope build(scene);
+        GameObject& ground = scene.CreateObject("Ground");
+        ground.transform().SetPosition({0, -0.5f, 0});
+        ground.AddComponent<BoxCollider>().size = {4000, 1, 4000};
+    }
+    engine.Frame(0.02f);
+    for (float x : {0.0f, 13.7f, -800.0f}) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({x, 1.5f, 2.0f}, {0, -1, 0}, 3.0f, hit)) << x;
+        EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+    }
+}
+
+}  // namespace
+}  // namespace bc

@@ -1,0 +1,98 @@
+#include "scenes/GameplayHud.h"
+
+#include <string>
+
+#include "levelplay/ArrowControl.h"
+#include "levelplay/DamageManager.h"
+#include "levelplay/OnScreenDriveControls.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/EventTrigger.h"
+#include "progress/CoinsDiamondsDisplayCount.h"
+#include "scenes/UiBuild.h"
+
+namespace bc::scenes {
+namespace {
+
+// A control held down with a finger or the mouse.
+EventTrigger& HoldControl(GameObject& parent, const char* name, const char* caption, Vector2 anchor,
+                          Vector2 position, Vector2 size, Color color) {
+    GameObject& o = parent.CreateChild(name);
+    Place(o, anchor, position, size);
+    o.AddComponent<Image>().color = color;
+    Text& text = o.CreateChild("Text").AddComponent<Text>();
+    text.gameObject().AddComponent<RectTransform>().Stretch();
+    text.text = caption;
+    text.fontSize = 30;
+    text.alignment = TextAnchor::MiddleCenter;
+    return o.AddComponent<EventTrigger>();
+}
+
+void BuildDamageReadout(GameObject& ui) {
+    GameObject& panel = ui.CreateChild("DamageReadout");
+    Place(panel, {0, 1}, {170, -50}, {300, 70});
+    panel.AddComponent<Image>().color = Color{0, 0, 0, 0.45f};
+    panel.SetTag("DamageManager");
+    auto& damage = panel.AddComponent<DamageManager>();
+    Text& title = Label(panel, "Title", "Damage", {0, 0.5f}, {60, 12}, 22);
+    title.gameObject().GetComponent<RectTransform>()->sizeDelta = {110, 30};
+    Text& percent = Label(panel, "Percentage", "0%", {1, 0.5f}, {-45, 12}, 26);
+    percent.gameObject().GetComponent<RectTransform>()->sizeDelta = {90, 30};
+    damage.healthPercentage = &percent;
+    Ref<GameObject>* chunks[] = {&damage.Chunk1, &damage.Chunk2, &damage.Chunk3, &damage.Chunk4, &damage.Chunk5};
+    for (int i = 0; i < 5; ++i) {
+        GameObject& chunk = panel.CreateChild("Chunk" + std::to_string(i + 1));
+        Place(chunk, {0, 0.5f}, {30.0f + 56.0f * static_cast<float>(i), -18}, {50, 14});
+        chunk.AddComponent<Image>().color = Color{0.3f, 0.85f, 0.3f, 1};
+        *chunks[i] = &chunk;
+    }
+}
+
+void BuildCoins(GameObject& ui) {
+    Text& coins = Label(ui, "CoinsText", "0", {0, 1}, {170, -110}, 26);
+    coins.gameObject().GetComponent<RectTransform>()->sizeDelta = {300, 40};
+    coins.color = Color{1, 0.85f, 0.2f, 1};
+    ui.AddComponent<CoinsDiamondsDisplayCount>().CoinsCountDisplay = &coins;
+}
+
+void BuildDrivingControls(GameObject& ui) {
+    auto& controls = ui.AddComponent<OnScreenDriveControls>();
+    const Ref<OnScreenDriveControls> c(&controls);
+    const Color pedal{0.1f, 0.5f, 0.15f, 0.7f};
+    EventTrigger& gas = HoldControl(ui, "GasPedal", "Gas", {1, 0}, {-130, 110}, {180, 150}, pedal);
+    gas.pointerDown.AddListener([c] { if (c) c->SetGas(true); });
+    gas.pointerUp.AddListener([c] { if (c) c->SetGas(false); });
+    // The brake pedal (its lights are the gameplay controller's) pulls the
+    // throttle back, which brakes rolling wheels and then reverses.
+    if (Transform* brakeObject = ui.transform().Find("BrakeButton"))
+        if (auto* brake = brakeObject->gameObject().GetComponent<EventTrigger>()) {
+            brake->pointerDown.AddListener([c] { if (c) c->SetReverse(true); });
+            brake->pointerUp.AddListener([c] { if (c) c->SetReverse(false); });
+        }
+
+    // The two arrows share one steering value, each passing it to the other.
+    const Color arrowColour{0.15f, 0.3f, 0.6f, 0.7f};
+    EventTrigger& left = HoldControl(ui, "LeftArrow", "<", {0, 0}, {110, 110}, {160, 150}, arrowColour);
+    EventTrigger& right = HoldControl(ui, "RightArrow", ">", {0, 0}, {290, 110}, {160, 150}, arrowColour);
+    auto& leftArrow = left.gameObject().AddComponent<ArrowControl>();
+    auto& rightArrow = right.gameObject().AddComponent<ArrowControl>();
+    leftArrow.DestinValue = -1;
+    rightArrow.DestinValue = 1;
+    leftArrow.TheOtherArrow = &right.gameObject();
+    rightArrow.TheOtherArrow = &left.gameObject();
+    for (auto [trigger, arrow] : {std::pair{&left, &leftArrow}, std::pair{&right, &rightArrow}}) {
+        const Ref<ArrowControl> a(arrow);
+        trigger->pointerDown.AddListener([a] { if (a) a->ButtonPressed(); });
+        trigger->pointerUp.AddListener([a] { if (a) a->ButtonReleased(); });
+    }
+    controls.steeringArrow = &leftArrow;
+}
+
+}  // namespace
+
+void BuildDrivingHud(GameObject& gameplayUi) {
+    BuildDamageReadout(gameplayUi);
+    BuildCoins(gameplayUi);
+    BuildDrivingControls(gameplayUi);
+}
+
+}  // namespace bc::scenes

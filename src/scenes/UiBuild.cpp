@@ -1,0 +1,41 @@
+#include "scenes/UiBuild.h"
+
+namespace bc::scenes {
+
+RectTransform& Place(GameObject& o, Vector2 anchor, Vector2 position, Vector2 size) {
+    auto& rect = o.AddComponent<RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+GameObject& Panel(GameObject& parent, const char* name) {
+    GameObject& panel = parent.CreateChild(name);
+    panel.AddComponent<RectTransform>().Stretch();
+    return panel;
+}
+
+Text& Label(GameObject& parent, const char* name, const char* text, Vector2 anchor, Vector2 position, int fontSize) {
+    GameObject& o = parent.CreateChild(name);
+    Place(o, anchor, position, {600, 50});
+    Text& label = o.AddComponent<Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.alignment = TextAnchor::MiddleCenter;
+    return label;
+}
+
+Button& CaptionButton(GameObject& parent, const char* name, const char* caption, Vector2 anchor, Vector2 position) {
+    GameObject& o = parent.CreateChild(name);
+    Place(o, anchor, position, {220, 70});
+    o.AddComponent<Image>().color = Color{0.15f, 0.15f, 0.15f, 0.85f};
+    Button& button = o.AddComponent<Button>();
+    Text& text = o.CreateChild("Text").AddComponent<Text>();
+    text.gameObject().AddComponent<RectTransform>().Stretch();
+    text.text = caption;
+    text.alignment = TextAnchor::MiddleCenter;
+    return button;
+}
+
+}  // namespace bc::scenes
