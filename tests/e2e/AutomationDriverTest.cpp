@@ -15,8 +15,8 @@ std::vector<Json> Parse(const RunResult& r) {
 TEST(AutomationDriverTest, AnswersEveryCommandAgainstTheTestScene) {
     const std::string dir = FreshDataDir("driver");
     const RunResult r = RunGame({"--headless", "--data-dir", dir, "--script", "-"},
-                                R"({"op":"scene"}
-{"op":"load","scene":"BalanceTest"}
+                                R"({"op":"load","scene":"BalanceTest"}
+{"op":"scene"}
 {"op":"set_pref","key":"TotalDiamonds","int":-3}
 {"op":"set_pref","key":"Volume","float":0.5}
 {"op":"set_pref","key":"LastSavedTime","string":"2026-12-23 10:00"}
@@ -41,7 +41,7 @@ TEST(AutomationDriverTest, AnswersEveryCommandAgainstTheTestScene) {
     ASSERT_EQ(r.exitCode, 0) << r.log;
     const auto a = Parse(r);
     ASSERT_EQ(a.size(), 21u) << "everything after quit is ignored";
-    EXPECT_EQ(a[0]["scene"].String(), "BalanceTest");
+    EXPECT_EQ(a[1]["scene"].String(), "BalanceTest");
     EXPECT_EQ(a[7]["text"].String(), "100");
     EXPECT_EQ(a[8]["text"].String(), "-3");
     EXPECT_EQ(a[9].Dump(), R"({"key":"TotalCoins","type":"int","value":100})");
@@ -65,23 +65,25 @@ TEST(AutomationDriverTest, AnswersEveryCommandAgainstTheTestScene) {
 
 TEST(AutomationDriverTest, TapGoesThroughTheUiHitTesting) {
     const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir("tap"), "--script", "-"},
-                                R"({"op":"tap","object":"AddCoinsButton"}
+                                R"({"op":"load","scene":"BalanceTest"}
+{"op":"tap","object":"AddCoinsButton"}
 {"op":"tap","x":5,"y":5}
 {"op":"frames","n":1}
 {"op":"text","object":"CoinsText"}
 {"op":"tap","object":"Marker"}
 )");
     const auto a = Parse(r);
-    ASSERT_EQ(a.size(), 5u) << r.log;
-    EXPECT_NEAR(a[0]["x"].Float(), 640.0f, 1.0f);  // the centre of a 1280 x 720 screen
-    EXPECT_TRUE(a[1]["ok"].Bool()) << "a tap on empty screen presses nothing";
-    EXPECT_EQ(a[3]["text"].String(), "100") << "only the tap on the button counted";
-    EXPECT_TRUE(a[4].Has("error")) << "a scene object is not on the screen";
+    ASSERT_EQ(a.size(), 6u) << r.log;
+    EXPECT_NEAR(a[1]["x"].Float(), 640.0f, 1.0f);  // the centre of a 1280 x 720 screen
+    EXPECT_TRUE(a[2]["ok"].Bool()) << "a tap on empty screen presses nothing";
+    EXPECT_EQ(a[4]["text"].String(), "100") << "only the tap on the button counted";
+    EXPECT_TRUE(a[5].Has("error")) << "a scene object is not on the screen";
 }
 
 TEST(AutomationDriverTest, BadLinesAnswerErrorsAndTheRunGoesOn) {
     const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir("bad"), "--script", "-"},
-                                R"(not json
+                                R"({"op":"load","scene":"BalanceTest"}
+not json
 [1,2]
 {"nop":1}
 {"op":"fly"}
@@ -95,9 +97,9 @@ TEST(AutomationDriverTest, BadLinesAnswerErrorsAndTheRunGoesOn) {
 )");
     EXPECT_EQ(r.exitCode, 1);
     const auto a = Parse(r);
-    ASSERT_EQ(a.size(), 11u);
-    for (std::size_t i = 0; i + 1 < a.size(); ++i) EXPECT_TRUE(a[i].Has("error")) << r.answers[i];
-    EXPECT_EQ(a[10]["scene"].String(), "BalanceTest");
+    ASSERT_EQ(a.size(), 12u);
+    for (std::size_t i = 1; i + 1 < a.size(); ++i) EXPECT_TRUE(a[i].Has("error")) << r.answers[i];
+    EXPECT_EQ(a[11]["scene"].String(), "BalanceTest");
 }
 
 TEST(AutomationDriverTest, BadCommandLineIsRefusedWithUsage) {
