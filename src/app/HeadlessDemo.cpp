@@ -3,19 +3,61 @@
 #include <ostream>
 
 #include "app/GameRuntime.h"
+#include "levelplay/Autopilot.h"
+#include "levelplay/GameplayController.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "scenes/AllScenes.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Text.h"
 
 namespace bc {
+namespace {
+bool Shown(Engine& engine, const char* name) {
+    const GameObject* o = engine.Find(name);
+    return o && o->activeInHierarchy();
+}
+
+std::string TextOf(Engine& engine, const char* name) {
+    const GameObject* o = engine.Find(name);
+    const Text* t = o ? o->GetComponent<Text>() : nullptr;
+    return t ? t->text : std::string();
+}
+}  // namespace
 
 int RunHeadlessDemo(GameRuntime& runtime, std::ostream& out) {
+    // The demo plays on a store of its own, so a player's progress is not
+    // touched by it.
+    auto demoStore = PreferenceStore::InMemory();
+    PlayerPrefs::Bind(demoStore.get());
+    PlayerPrefs::SetInt("SelectedLevel", 0);
+    PlayerPrefs::SetInt("TotalLevels", 12);
+    PlayerPrefs::SetInt("UnlockedLevelsCount", 1);
+
     Engine& engine = runtime.engine();
-    if (!engine.LoadScene(scenes::FirstScene())) return 1;
     const float dt = runtime.options().frameDt;
-    for (int i = 0; i < 120; ++i) runtime.Frame(dt);
-    out << "backcountry headless demo: scene " << engine.activeScene().name() << ", coins "
-        << PlayerPrefs::GetInt("TotalCoins") << ", diamonds " << PlayerPrefs::GetInt("TotalDiamonds") << '\n';
-    return 0;
+    int exitCode = 1;
+    if (engine.LoadScene("Gameplay")) {
+        for (int i = 0; i < 2; ++i) runtime.Frame(dt);
+        if (auto* gp = engine.activeScene().FindObjectOfType<GameplayController>()) gp->Ok_Objective();
+        Autopilot::Of(engine.activeScene()).Engage(true);
+        const int maxFrames = static_cast<int>(300.0f / dt);
+        for (int i = 0; i < maxFrames; ++i) {
+            runtime.Frame(dt);
+            if (Shown(engine, "GameCompleteScreen") || Shown(engine, "GameFailScreen")) break;
+        }
+        if (Shown(engine, "GameCompleteScreen")) {
+            out << "backcountry headless demo: the autopilot finished level 1 with "
+                << PlayerPrefs::GetInt("StarsOfLevel0") << " stars. " << TextOf(engine, "LevelCompletePanel/Time")
+                << ", " << TextOf(engine, "LevelCompletePanel/Cones") << ", "
+                << TextOf(engine, "LevelCompletePanel/Coins") << '\n';
+            exitCode = 0;
+        } else {
+            out << "backcountry headless demo: level 1 was not finished ("
+                << (Shown(engine, "GameFailScreen") ? "time ran out" : "still driving") << ")\n";
+        }
+    }
+    engine.LoadScene("MainMenu");  // the level goes while the demo store is still bound
+    PlayerPrefs::Bind(&runtime.prefs());
+    return exitCode;
 }
 
 }  // namespace bc

@@ -1,5 +1,6 @@
 #include "scenes/GameplayScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "levelplay/CamSmoothFollow.h"
@@ -21,6 +22,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/TerrainCollider.h"
 #include "platform/render/BlurEffect.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -44,6 +46,29 @@ auto On(const Ref<GameplayController>& gp, M handler) {
     return [gp, handler] {
         if (GameplayController* c = gp.get()) (c->*handler)();
     };
+}
+
+// Flat ground under the course and well around it, switched on and off with
+// the course. A height grid rather than one big box: rays against a box
+// hundreds of metres wide lose the precision the wheels need.
+void BuildCourseGround(GameObject& course, const LevelDescription& d) {
+    Vector3 lo = d.start.position, hi = d.start.position;
+    auto grow = [&](Vector3 p) {
+        lo = {std::min(lo.x, p.x), 0, std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), 0, std::max(hi.z, p.z)};
+    };
+    for (const LevelCheckpoint& c : d.checkpoints) grow(c.trigger.position);
+    for (const Vector3& c : d.cones) grow(c);
+    grow(d.finish.position);
+    constexpr float kMargin = 150, kCell = 8;
+    HeightField field;
+    field.cellSize = kCell;
+    field.width = static_cast<int>((hi.x - lo.x + 2 * kMargin) / kCell) + 1;
+    field.depth = static_cast<int>((hi.z - lo.z + 2 * kMargin) / kCell) + 1;
+    field.heights.assign(static_cast<std::size_t>(field.width) * static_cast<std::size_t>(field.depth), 0.0f);
+    GameObject& ground = course.CreateChild("Ground");
+    ground.transform().SetPosition({lo.x - kMargin, 0, lo.z - kMargin});
+    ground.AddComponent<TerrainCollider>().heightField = std::move(field);
 }
 
 GatesController& BuildCourse(GameObject& parent, const LevelDescription& d, LevelInfo& level) {
@@ -91,6 +116,7 @@ GatesController& BuildCourse(GameObject& parent, const LevelDescription& d, Leve
     GameObject& effects = finish.CreateChild("VictoryEffects");
     effects.SetActive(false);
     gates.VictoryEffects.push_back(&effects);
+    BuildCourseGround(course, d);
 
     level.LevelObject = &course;
     level.PlayerStartPosition = &start;
@@ -221,12 +247,6 @@ void BuildGameplay(Scene& scene) {
     auto& timer = root.CreateChild("Countdown").AddComponent<Timer>();
     timer.gpController = &gp;
     gp.timer = &timer;
-
-    GameObject& ground = scene.CreateObject("Ground");
-    ground.transform().SetPosition({0, -0.5f, 0});
-    // A kilometre square covers every course; much larger boxes lose the
-    // precision the wheels' rays need.
-    ground.AddComponent<BoxCollider>().size = {1000, 1, 1000};
 
     GameObject& camera = scene.CreateObject("MainCamera");
     camera.SetTag("MainCamera");

@@ -1,0 +1,122 @@
+// Whole levels through the real game: the automation driver, the autopilot
+// and the real physics.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/RunGame.h"
+#include "platform/data/Json.h"
+
+namespace bc::e2e {
+namespace {
+
+std::vector<Json> Answers(const RunResult& r) {
+    std::vector<Json> out;
+    for (const auto& line : r.answers) out.push_back(Json::Parse(line));
+    return out;
+}
+
+std::string Set(const std::string& key, int value) {
+    return R"({"op":"set_pref","key":")" + key + R"(","int":)" + std::to_string(value) + "}\n";
+}
+
+class AutopilotLevelTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(AutopilotLevelTest, FinishesBeforeTimeRunsOutAndScores) {
+    const int level = GetParam();
+    const std::string script = Set("SelectedLevel", level) + Set("TotalLevels", 12) +
+                               Set("UnlockedLevelsCount", level + 1) + Set("TotalCoins", 500) +
+                               R"({"op":"load","scene":"Gameplay"}
+{"op":"frames","n":2}
+{"op":"click","object":"OkButton"}
+{"op":"autopilot","on":true}
+{"op":"advance","seconds":150}
+{"op":"active","object":"GameCompleteScreen"}
+{"op":"active","object":"GameFailScreen"}
+{"op":"pref","key":"StarsOfLevel)" + std::to_string(level) + R"("}
+{"op":"pref","key":"TotalCoins"}
+{"op":"pref","key":"UnlockedLevelsCount"}
+{"op":"text","object":"LevelCompletePanel/Coins"}
+)";
+    const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir("level" + std::to_string(level)),
+                                 "--script", "-"},
+                                script);
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    const auto a = Answers(r);
+    ASSERT_EQ(a.size(), 15u);
+    EXPECT_TRUE(a[9]["active"].Bool()) << "complete screen";
+    EXPECT_FALSE(a[10]["active"].Bool()) << "fail screen";
+    const int stars = a[11]["value"].Int();
+    EXPECT_EQ(stars, 3) << "a clean autopilot run earns three stars";
+    const int award = stars == 3 ? 300 : stars == 2 ? 150 : 100;
+    EXPECT_EQ(a[12]["value"].Int(), 500 + award);
+    EXPECT_EQ(a[13]["value"].Int(), level + 1 < 12 ? level + 2 : 12) << "the next level unlocks, if there is one";
+    EXPECT_EQ(a[14]["text"].String(), "Coins Earned:     " + std::to_string(500 + award));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, AutopilotLevelTest, ::testing::Range(0, 12));
+
+TEST(LevelPlayTest, NoInputRunsOutOfTimeIntoTheFailScreenOnce) {
+    const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir("timeup"), "--frame-dt", "0.05",
+                                 "--script", "-"},
+                                Set("SelectedLevel", 0) + R"({"op":"load","scene":"Gameplay"}
+{"op":"frames","n":2}
+{"op":"click","object":"OkButton"}
+{"op":"advance","seconds":185}
+{"op":"active","object":"GameFailScreen"}
+{"op":"timescale"}
+{"op":"advance","seconds":20}
+{"op":"log","contains":"Time's Up . . . . .. . . . .  ."}
+{"op":"pref","key":"StarsOfLevel0"}
+{"op":"active","object":"GameCompleteScreen"}
+)");
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    const auto a = Answers(r);
+    ASSERT_EQ(a.size(), 11u);
+    EXPECT_TRUE(a[5]["active"].Bool());
+    EXPECT_FLOAT_EQ(a[6]["timescale"].Float(), 0.01f);
+    EXPECT_EQ(a[8]["count"].Int(), 1);
+    EXPECT_EQ(a[9]["type"].String(), "absent") << "a failed level writes nothing";
+    EXPECT_FALSE(a[10]["active"].Bool());
+}
+
+TEST(LevelPlayTest, PauseResumeExitDialogueAndHome) {
+    const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir("screens"), "--script", "-"},
+                                Set("SelectedLevel", 11) + Set("TotalLevels", 12) + R"({"op":"load","scene":"Gameplay"}
+{"op":"frames","n":2}
+{"op":"click","object":"OkButton"}
+{"op":"click","object":"PauseButton"}
+{"op":"timescale"}
+{"op":"active","object":"PauseScreen"}
+{"op":"click","object":"ResumeButton"}
+{"op":"timescale"}
+{"op":"key","key":"Escape","state":"tap"}
+{"op":"frames","n":2}
+{"op":"active","object":"ExitDialogue"}
+{"op":"timescale"}
+{"op":"click","object":"NoButton"}
+{"op":"frames","n":2}
+{"op":"timescale"}
+{"op":"scene"}
+{"op":"click","object":"PauseButton"}
+{"op":"click","object":"PauseScreen/HomeButton"}
+{"op":"advance","seconds":6}
+{"op":"scene"}
+{"op":"timescale"}
+)");
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    const auto a = Answers(r);
+    ASSERT_EQ(a.size(), 23u);
+    EXPECT_FLOAT_EQ(a[6]["timescale"].Float(), 0.01f);
+    EXPECT_TRUE(a[7]["active"].Bool());
+    EXPECT_FLOAT_EQ(a[9]["timescale"].Float(), 1.0f);
+    EXPECT_TRUE(a[12]["active"].Bool()) << "the back key opens the exit dialogue";
+    EXPECT_FLOAT_EQ(a[13]["timescale"].Float(), 0.01f);
+    EXPECT_FLOAT_EQ(a[16]["timescale"].Float(), 1.0f);
+    EXPECT_EQ(a[17]["scene"].String(), "Gameplay");
+    EXPECT_EQ(a[21]["scene"].String(), "MainMenu");
+    EXPECT_FLOAT_EQ(a[22]["timescale"].Float(), 1.0f);
+}
+
+}  // namespace
+}  // namespace bc::e2e
