@@ -31,6 +31,18 @@ const GameObject* FindFinish(const GameObject& course) {
 }
 }  // namespace
 
+namespace {
+// The one that is driving, so other input sources can stand aside without
+// searching the scene every frame.
+Ref<Autopilot> g_driving;
+}  // namespace
+
+bool Autopilot::Driving() { return static_cast<bool>(g_driving); }
+
+void Autopilot::OnDestroy() {
+    if (g_driving == this) g_driving.reset();
+}
+
 Autopilot& Autopilot::Of(Scene& scene) {
     if (Autopilot* a = scene.FindObjectOfType<Autopilot>(true)) return *a;
     return scene.CreateObject("Autopilot").AddComponent<Autopilot>();
@@ -47,6 +59,10 @@ void Autopilot::Engage(bool on) {
         HandBack();
     }
     engaged = on;
+    if (on)
+        g_driving = this;
+    else if (g_driving == this)
+        g_driving.reset();
     stuckFor_ = reversingFor_ = 0;
 }
 

@@ -32,6 +32,10 @@ public:
     bool CurrentTarget(Vector3& target) const;
     // The autopilot of the active scene, made on first use.
     static Autopilot& Of(class Scene& scene);
+    // Whether an autopilot is driving now (other input sources stand aside).
+    static bool Driving();
+
+    void OnDestroy() override;
 
 private:
     GameplayController* Gameplay();

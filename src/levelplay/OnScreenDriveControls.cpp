@@ -5,7 +5,6 @@
 #include "levelplay/ArrowControl.h"
 #include "levelplay/Autopilot.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
 
@@ -21,8 +20,7 @@ float OnScreenDriveControls::Steering(float arrows, float keyboard) {
 }
 
 void OnScreenDriveControls::Update() {
-    const Autopilot* pilot = gameObject().scene().FindObjectOfType<Autopilot>();
-    if (pilot && pilot->engaged) return;
+    if (Autopilot::Driving()) return;
     const ArrowControl* arrow = steeringArrow.get();
     VirtualInput::SetAxis("Vertical", Throttle(gasHeld, reverseHeld, Input::GetAxis("Vertical")));
     VirtualInput::SetAxis("Horizontal", Steering(arrow ? arrow->value : 0.0f, Input::GetAxis("Horizontal")));

@@ -9,7 +9,30 @@ namespace bc {
 
 void Transform::MarkChanged() {
     hasChanged = true;
+    worldDirty_ = true;
     for (const auto& child : gameObject_->children_) child->transform_.MarkChanged();
+}
+
+void Transform::EnsureWorld() const {
+    if (!worldDirty_) return;
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (const Transform* p = parent()) {
+        p->EnsureWorld();
+        localToWorld_ = p->localToWorld_ * local;
+        worldRotation_ = p->worldRotation_ * localRotation_;
+    } else {
+        localToWorld_ = local;
+        worldRotation_ = localRotation_;
+    }
+    worldDirty_ = false;
+    inverseDirty_ = true;
+}
+
+void Transform::EnsureInverse() const {
+    EnsureWorld();
+    if (!inverseDirty_) return;
+    worldToLocal_ = localToWorld_.Inverse();
+    inverseDirty_ = false;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -32,14 +55,13 @@ Transform* Transform::parent() const {
 }
 
 Vector3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    EnsureWorld();
+    return localToWorld_.GetPosition();
 }
 
 Quaternion Transform::rotation() const {
-    Quaternion q = localRotation_;
-    for (const Transform* p = parent(); p; p = p->parent()) q = p->localRotation_ * q;
-    return q;
+    EnsureWorld();
+    return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -64,38 +86,33 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
-    Vector3 r = localRotation_ * Vector3::Scale(p, localScale_) + localPosition_;
-    const Transform* par = parent();
-    return par ? par->TransformPoint(r) : r;
+    EnsureWorld();
+    return localToWorld_.MultiplyPoint3x4(p);
 }
 
-namespace {
-float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
-Vector3 InverseScale(Vector3 v, Vector3 s) { return {v.x * SafeInverse(s.x), v.y * SafeInverse(s.y), v.z * SafeInverse(s.z)}; }
-}  // namespace
-
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    const Transform* par = parent();
-    const Vector3 inParent = par ? par->InverseTransformPoint(p) : p;
-    return InverseScale(localRotation_.Inverse() * (inParent - localPosition_), localScale_);
+    EnsureInverse();
+    return worldToLocal_.MultiplyPoint3x4(p);
 }
 
 Vector3 Transform::TransformVector(Vector3 v) const {
-    Vector3 r = localRotation_ * Vector3::Scale(v, localScale_);
-    const Transform* par = parent();
-    return par ? par->TransformVector(r) : r;
+    EnsureWorld();
+    return localToWorld_.MultiplyVector(v);
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 v) const {
-    const Transform* par = parent();
-    const Vector3 inParent = par ? par->InverseTransformVector(v) : v;
-    return InverseScale(localRotation_.Inverse() * inParent, localScale_);
+    EnsureInverse();
+    return worldToLocal_.MultiplyVector(v);
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    const Transform* par = parent();
-    return par ? par->localToWorldMatrix() * m : m;
+    EnsureWorld();
+    return localToWorld_;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    EnsureInverse();
+    return worldToLocal_;
 }
 
 void Transform::Translate(Vector3 offset, Space space) {
@@ -162,6 +179,11 @@ std::size_t Transform::GetSiblingIndex() const {
         if (siblings[i].get() == gameObject_) return i;
     return 0;
 }
+
+namespace {
+float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
+Vector3 InverseScale(Vector3 v, Vector3 s) { return {v.x * SafeInverse(s.x), v.y * SafeInverse(s.y), v.z * SafeInverse(s.z)}; }
+}  // namespace
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject& self = *gameObject_;

@@ -61,7 +61,7 @@ public:
     Vector3 TransformVector(Vector3 v) const;
     Vector3 InverseTransformVector(Vector3 v) const;
     Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    Matrix4x4 worldToLocalMatrix() const;
 
     // Hierarchy.
     Transform* parent() const;
@@ -81,8 +81,18 @@ public:
 
 private:
     void MarkChanged();
+    // The world pose is cached: rigs and cameras read and write dozens of
+    // nested transforms every step, and walking the parent chain for each
+    // read costs more than all the rest of their work.
+    void EnsureWorld() const;
+    void EnsureInverse() const;
 
     GameObject* gameObject_;
+    mutable Matrix4x4 localToWorld_;
+    mutable Matrix4x4 worldToLocal_;
+    mutable Quaternion worldRotation_ = Quaternion::identity();
+    mutable bool worldDirty_ = true;    // set with every change of this transform or an ancestor
+    mutable bool inverseDirty_ = true;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
