@@ -13,6 +13,7 @@
 #include "levelplay/GameplayScreensHandler.h"
 #include "levelplay/GatesController.h"
 #include "levelplay/LevelData.h"
+#include "levelplay/StoredIndex.h"
 #include "levelplay/Timer.h"
 #include "levelplay/starFxController.h"
 #include "platform/audio/AudioClips.h"
@@ -34,11 +35,21 @@
 #include "platform/ui/Text.h"
 #include "progress/SoundController.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/dressing/CourseDressing.h"
+#include "scenes/dressing/EnvironmentLook.h"
 #include "scenes/GameplayVehicles.h"
 #include "scenes/UiBuild.h"
 
 namespace bc::scenes {
 namespace {
+
+// Only the course about to be played gets its land, props and look: the
+// scene is built anew for every level, and the land is the costly part of
+// building it. The others get flat ground and stay switched off.
+void DressPlayedCourse(Scene& scene, GameObject& course, int levelIndex) {
+    DressCourse(scene, course, levelIndex);
+    ApplyEnvironment(LoadEnvironment(EnvironmentForLevel(levelIndex)), scene);
+}
 
 // Runs a controller handler if the controller is still there.
 template <class M>
@@ -116,7 +127,6 @@ GatesController& BuildCourse(GameObject& parent, const LevelDescription& d, Leve
     GameObject& effects = finish.CreateChild("VictoryEffects");
     effects.SetActive(false);
     gates.VictoryEffects.push_back(&effects);
-    BuildCourseGround(course, d);
 
     level.LevelObject = &course;
     level.PlayerStartPosition = &start;
@@ -261,9 +271,15 @@ void BuildGameplay(Scene& scene) {
     finishCamera.AddComponent<BlurEffect>().SetEnabled(false);
 
     GameObject& levels = scene.CreateObject("Levels");
-    for (const LevelDescription& d : LevelData::Shared()) {
+    const auto& descriptions = LevelData::Shared();
+    const std::size_t played = StoredIndex::Read("SelectedLevel", descriptions.size(), false);
+    for (std::size_t i = 0; i < descriptions.size(); ++i) {
         LevelInfo level;
-        BuildCourse(levels, d, level);
+        BuildCourse(levels, descriptions[i], level);
+        if (i == played)
+            DressPlayedCourse(scene, *level.LevelObject, static_cast<int>(i));
+        else
+            BuildCourseGround(*level.LevelObject, descriptions[i]);
         gp.levels.push_back(level);
     }
     BuildGameplayVehicles(scene, gp, finishCamera);

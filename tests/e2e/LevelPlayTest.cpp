@@ -62,7 +62,7 @@ TEST(LevelPlayTest, NoInputRunsOutOfTimeIntoTheFailScreenOnce) {
                                 Set("SelectedLevel", 0) + R"({"op":"load","scene":"Gameplay"}
 {"op":"frames","n":2}
 {"op":"click","object":"OkButton"}
-{"op":"advance","seconds":185}
+{"op":"advance","seconds":95}
 {"op":"active","object":"GameFailScreen"}
 {"op":"timescale"}
 {"op":"advance","seconds":20}

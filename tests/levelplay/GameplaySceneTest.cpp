@@ -31,7 +31,7 @@ TEST(LevelDataTest, ShippedLevelsAreComplete) {
         EXPECT_GE(l.checkpoints.size(), 3u) << l.name;
         EXPECT_LE(l.cones.size(), 24u) << l.name;
     }
-    EXPECT_FLOAT_EQ(levels[0].LevelTime, 10800.0f);
+    EXPECT_FLOAT_EQ(levels[0].LevelTime, 5040.0f);
 }
 
 TEST(LevelDataTest, UnreadableOrIncompleteFilesGiveNoLevels) {

@@ -235,7 +235,12 @@ struct GlRenderer::Impl {
     }
 
     GLuint TextureId(const Texture* t) {
-        if (!t || t->pixels.empty()) return white;
+        if (!t || t->pixels.empty()) {
+            // Untextured quads (plain UI panels, buttons) must not pick up
+            // whatever was bound last, such as the font atlas.
+            glBindTexture(GL_TEXTURE_2D, white);
+            return white;
+        }
         auto* g = dynamic_cast<GpuTexture*>(t->gpu.get());
         if (!g || g->generation != g_contextGeneration) {
             t->gpu = std::make_unique<GpuTexture>();

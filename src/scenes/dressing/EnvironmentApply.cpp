@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -16,20 +17,22 @@ namespace bc::scenes {
 namespace {
 
 // The sky shader fades from the fog colour at the horizon to the tint
-// overhead and multiplies a panorama over that (times 1.6). This ramp makes
-// the band along the horizon show the environment's own horizon colour, a
-// warm haze in the canyon, and leaves the upper sky as tinted.
+// overhead (times 0.75) and multiplies a panorama over that (times 1.6).
+// This ramp undoes the shader's own blend, so the sky shows the
+// environment's horizon colour low down (a warm haze in the canyon) and its
+// tint overhead, instead of a grey mix of fog and tint.
 std::shared_ptr<Texture> HorizonRamp(const EnvironmentLook& look) {
-    constexpr int kRows = 32;
-    constexpr float kNeutral = 1.0f / 1.6f;
-    auto ratio = [](float horizon, float fog) { return Mathf::Clamp01(horizon / (1.6f * std::max(fog, 0.02f))); };
-    const Color atHorizon{ratio(look.horizonColor.r, look.fogColor.r), ratio(look.horizonColor.g, look.fogColor.g),
-                          ratio(look.horizonColor.b, look.fogColor.b), 1};
+    constexpr int kRows = 64;
+    const Color fog = look.fogColor, zenith = look.skyTint * 0.75f;
     std::vector<Color32> pixels;
     for (int y = 0; y < kRows; ++y) {
         const float up = (float(y) + 0.5f) / kRows * 2 - 1;  // the shader's v = up * 0.5 + 0.5
-        const float t = Mathf::SmoothStep(0, 1, up / 0.45f);
-        const Color c = Color::Lerp(atHorizon, {kNeutral, kNeutral, kNeutral, 1}, up <= 0 ? 0 : t);
+        const float rise = std::pow(std::max(up, 0.0f), 0.6f);
+        const Color shaderSky = up > 0 ? Color::Lerp(fog, zenith, rise) : Color::Lerp(fog, fog * 0.6f, -up * 3);
+        const Color wanted = up > 0 ? Color::Lerp(look.horizonColor, look.skyTint, std::pow(up, 0.45f))
+                                    : Color::Lerp(look.horizonColor, look.horizonColor * 0.8f, -up * 3);
+        auto ratio = [](float w, float have) { return Mathf::Clamp01(w / (1.6f * std::max(have, 0.02f))); };
+        const Color c{ratio(wanted.r, shaderSky.r), ratio(wanted.g, shaderSky.g), ratio(wanted.b, shaderSky.b), 1};
         pixels.insert(pixels.end(), 4, c.ToBytes());
     }
     auto tex = Texture::FromPixels(4, kRows, std::move(pixels));

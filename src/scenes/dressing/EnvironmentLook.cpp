@@ -81,6 +81,10 @@ public:
         look.propCount = int(count);
         const Json kinds = node["kinds"];
         if (kinds.isNull()) return;
+        if (!kinds.isArray() || kinds.size() == 0) {
+            Bad("props.kinds", "must be a list of {\"kind\", \"weight\"}");
+            return;
+        }
         std::vector<PropChoice> read;
         for (std::size_t i = 0; i < kinds.size(); ++i) {
             const std::string name = kinds[i]["kind"].String();
@@ -93,7 +97,6 @@ public:
             read.push_back({it->kind, weight});
         }
         if (!read.empty()) look.props = std::move(read);
-        else Bad("props.kinds", "has no usable entry");
     }
 
 private:
@@ -131,6 +134,7 @@ EnvironmentLook LoadEnvironmentFile(const std::string& path, const EnvironmentLo
     r.NumberAt(terrain, "heightAmplitude", 0, 60, look.heightAmplitude);
     r.NumberAt(terrain, "roughness", 0, 1, look.roughness);
     r.NumberAt(terrain, "rimHeight", 0, 120, look.rimHeight);
+    r.NumberAt(terrain, "terraceMetres", 0, 30, look.terraceMetres);
     r.PropsAt(root["props"], look);
     r.WeatherAt(root["weather"], look);
     return look;

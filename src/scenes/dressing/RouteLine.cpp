@@ -57,6 +57,17 @@ RouteLine::RouteLine(const std::vector<Vector3>& points, float runOutMetres) {
     }
 }
 
+Vector2 RouteLine::PointAt(float along) const {
+    if (along <= 0) return points_.front();
+    for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
+        if (along > cumulative_[i + 1]) continue;
+        const float span = cumulative_[i + 1] - cumulative_[i];
+        const float t = span > 0 ? (along - cumulative_[i]) / span : 0;
+        return points_[i] + (points_[i + 1] - points_[i]) * t;
+    }
+    return points_.back();
+}
+
 RouteLine::Nearest RouteLine::NearestTo(Vector2 q) const {
     Nearest best{1e30f, 0};
     float bestSqr = 1e30f;

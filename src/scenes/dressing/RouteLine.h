@@ -22,6 +22,8 @@ public:
     };
     Nearest NearestTo(Vector2 xz) const;
     float DistanceTo(Vector2 xz) const { return NearestTo(xz).distance; }
+    // The point this many metres along the line (clamped to its ends).
+    Vector2 PointAt(float along) const;
     float length() const { return cumulative_.empty() ? 0 : cumulative_.back(); }
     const std::vector<Vector2>& points() const { return points_; }
     // Where the original first point lies along the line.
