@@ -1,0 +1,95 @@
+// The game in a real window (Xvfb in CI, or Mesa's offscreen surface): what
+// a player sees, and a tap on the on-screen pause button.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "e2e/RunGame.h"
+#include "platform/data/Json.h"
+#include "platform/render/PngFile.h"
+
+namespace bc::e2e {
+namespace {
+
+struct Region {
+    double brightness = 0, spread = 0;  // mean and standard deviation of luminance
+    double blue = 0, green = 0, red = 0;
+};
+
+Region Measure(const std::vector<Color32>& pixels, int width, int x0, int y0, int x1, int y1) {
+    double sum = 0, sum2 = 0, r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Color32& p = pixels[static_cast<std::size_t>(y * width + x)];
+            const double l = 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
+            sum += l;
+            sum2 += l * l;
+            r += p.r;
+            g += p.g;
+            b += p.b;
+            ++n;
+        }
+    Region out;
+    out.brightness = sum / n;
+    out.spread = std::sqrt(std::max(0.0, sum2 / n - out.brightness * out.brightness));
+    out.red = r / n;
+    out.green = g / n;
+    out.blue = b / n;
+    return out;
+}
+
+class WindowedGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Without a display the game can still render on Mesa's offscreen surface.
+        if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    }
+};
+
+TEST_F(WindowedGameTest, GameplayScreenshotShowsSkyGroundAndHud) {
+    const std::string shot = (std::filesystem::temp_directory_path() / "bc-e2e-gameplay.png").string();
+    std::filesystem::remove(shot);
+    const RunResult r = RunGame({"--data-dir", FreshDataDir("window"), "--script", "-"},
+                                R"({"op":"set_pref","key":"SelectedLevel","int":0}
+{"op":"load","scene":"Gameplay"}
+{"op":"frames","n":2}
+{"op":"tap","object":"OkButton"}
+{"op":"frames","n":30}
+{"op":"screenshot","path":")" + shot + R"("}
+{"op":"tap","object":"PauseButton"}
+{"op":"frames","n":2}
+{"op":"timescale"}
+{"op":"active","object":"PauseScreen"}
+)");
+    if (r.answers.size() > 5 && r.answers[5].find("nothing renders") != std::string::npos)
+        GTEST_SKIP() << "no window can be opened here";
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    ASSERT_EQ(r.answers.size(), 10u);
+
+    int w = 0, h = 0;
+    std::vector<Color32> pixels;
+    std::string error;
+    ASSERT_TRUE(PngFile::Read(shot, w, h, pixels, &error)) << error;
+    ASSERT_GT(w, 0);
+    const Region whole = Measure(pixels, w, 0, 0, w, h);
+    EXPECT_GT(whole.spread, 20) << "not a blank image";
+    // The band above the horizon is sky (bright and bluish); the band just
+    // above the vehicle is ground, which is darker and less blue.
+    const Region sky = Measure(pixels, w, w / 3, h / 8, 2 * w / 3, h / 5);
+    const Region ground = Measure(pixels, w, w / 8, 3 * h / 5, 3 * w / 8, 4 * h / 5);
+    EXPECT_GT(sky.blue, sky.red) << "sky is bluish";
+    EXPECT_GT(sky.blue - sky.red, ground.blue - ground.red) << "ground is less blue than sky";
+    // The countdown's text at the top centre is drawn: light strokes on sky.
+    const Region clock = Measure(pixels, w, w / 2 - 60, 15, w / 2 + 60, 65);
+    EXPECT_GT(clock.spread, 15) << "the time read-out has text in it";
+
+    EXPECT_FLOAT_EQ(Json::Parse(r.answers[8])["timescale"].Float(), 0.01f) << "the pause button paused the game";
+    EXPECT_TRUE(Json::Parse(r.answers[9])["active"].Bool());
+}
+
+}  // namespace
+}  // namespace bc::e2e
