@@ -7,6 +7,11 @@
 
 namespace bc {
 
+namespace {
+float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
+Vector3 InverseScale(Vector3 v, Vector3 s) { return {v.x * SafeInverse(s.x), v.y * SafeInverse(s.y), v.z * SafeInverse(s.z)}; }
+}  // namespace
+
 void Transform::MarkChanged() {
     hasChanged = true;
     worldDirty_ = true;
@@ -90,9 +95,13 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
     return localToWorld_.MultiplyPoint3x4(p);
 }
 
+// Back into local space step by step down the chain, not through the
+// inverted world matrix: the chain keeps the precision a vehicle's
+// centre-of-mass marker needs far from the origin.
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    EnsureInverse();
-    return worldToLocal_.MultiplyPoint3x4(p);
+    const Transform* par = parent();
+    const Vector3 inParent = par ? par->InverseTransformPoint(p) : p;
+    return InverseScale(localRotation_.Inverse() * (inParent - localPosition_), localScale_);
 }
 
 Vector3 Transform::TransformVector(Vector3 v) const {
@@ -101,8 +110,9 @@ Vector3 Transform::TransformVector(Vector3 v) const {
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 v) const {
-    EnsureInverse();
-    return worldToLocal_.MultiplyVector(v);
+    const Transform* par = parent();
+    const Vector3 inParent = par ? par->InverseTransformVector(v) : v;
+    return InverseScale(localRotation_.Inverse() * inParent, localScale_);
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -179,11 +189,6 @@ std::size_t Transform::GetSiblingIndex() const {
         if (siblings[i].get() == gameObject_) return i;
     return 0;
 }
-
-namespace {
-float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
-Vector3 InverseScale(Vector3 v, Vector3 s) { return {v.x * SafeInverse(s.x), v.y * SafeInverse(s.y), v.z * SafeInverse(s.z)}; }
-}  // namespace
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject& self = *gameObject_;
