@@ -61,9 +61,14 @@ struct Level {
     }
 };
 
+// The first load of a run makes the level's land and the game's sounds; a
+// restart or a later visit reuses them.
 void BM_LoadGameplayScene(benchmark::State& state) {
+    const auto start = std::chrono::steady_clock::now();
     Level level(0);
+    const double firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     for (auto _ : state) level.engine.LoadScene("Gameplay");
+    state.counters["first_load_ms"] = firstMs;
 }
 BENCHMARK(BM_LoadGameplayScene)->Unit(benchmark::kMillisecond);
 

@@ -40,13 +40,38 @@ int TrailingNumber(std::string_view name, std::string_view prefix) {
     return n;
 }
 
+// A restart or the next level builds the gameplay scene anew, and a level's
+// land is the same every time: shaping and painting it is most of the cost
+// of building the scene, so the last few are kept for the run.
+struct MadeGround {
+    std::vector<Vector3> route;
+    std::uint64_t seed;
+    std::string look;
+    CourseGroundShape ground;
+    std::shared_ptr<Texture> paint;
+};
+
+const MadeGround& GroundFor(const std::vector<Vector3>& route, const RouteLine& line, const EnvironmentLook& look,
+                            std::uint64_t seed) {
+    static std::vector<MadeGround> made;
+    for (const MadeGround& m : made)
+        if (m.seed == seed && m.look == look.name && m.route == route) return m;
+    constexpr std::size_t kKept = 3;
+    if (made.size() >= kKept) made.erase(made.begin());
+    MadeGround m{route, seed, look.name, ShapeCourseGround(line, look, seed), nullptr};
+    m.paint = PaintCourseGround(m.ground, line, look, seed);
+    made.push_back(std::move(m));
+    return made.back();
+}
+
 }  // namespace
 
 GameObject& BuildCourseTerrain(Scene& scene, GameObject& levelObject, const std::vector<Vector3>& route,
                                const EnvironmentLook& look, std::uint64_t seed) {
     Scene::BuildScope scope(scene);
     const RouteLine line(route);
-    const CourseGroundShape ground = ShapeCourseGround(line, look, seed);
+    const MadeGround& made = GroundFor(route, line, look, seed);
+    const CourseGroundShape& ground = made.ground;
 
     GameObject& terrain = levelObject.CreateChild("Terrain");
     terrain.transform().SetPosition(ground.origin);
@@ -54,7 +79,7 @@ GameObject& BuildCourseTerrain(Scene& scene, GameObject& levelObject, const std:
     auto& renderer = terrain.AddComponent<TerrainRenderer>();
     auto material = Material::Create(ShaderKind::Lit, Color::white());
     material->name = "Ground " + look.name;
-    material->SetTexture("_MainTex", PaintCourseGround(ground, line, look, seed));
+    material->SetTexture("_MainTex", made.paint);
     renderer.material = material;
     renderer.SetTerrain(TerrainDataFromHeightField(ground.field));
 
