@@ -6,12 +6,6 @@
 namespace bc::e2e {
 namespace {
 
-std::vector<Json> Parse(const RunResult& r) {
-    std::vector<Json> out;
-    for (const auto& line : r.answers) out.push_back(Json::Parse(line));
-    return out;
-}
-
 TEST(AutomationDriverTest, AnswersEveryCommandAgainstTheTestScene) {
     const std::string dir = FreshDataDir("driver");
     const RunResult r = RunGame({"--headless", "--data-dir", dir, "--script", "-"},
@@ -39,7 +33,7 @@ TEST(AutomationDriverTest, AnswersEveryCommandAgainstTheTestScene) {
 {"op":"scene"}
 )");
     ASSERT_EQ(r.exitCode, 0) << r.log;
-    const auto a = Parse(r);
+    const auto a = Answers(r);
     ASSERT_EQ(a.size(), 21u) << "everything after quit is ignored";
     EXPECT_EQ(a[1]["scene"].String(), "BalanceTest");
     EXPECT_EQ(a[7]["text"].String(), "100");
@@ -72,7 +66,7 @@ TEST(AutomationDriverTest, TapGoesThroughTheUiHitTesting) {
 {"op":"text","object":"CoinsText"}
 {"op":"tap","object":"Marker"}
 )");
-    const auto a = Parse(r);
+    const auto a = Answers(r);
     ASSERT_EQ(a.size(), 6u) << r.log;
     EXPECT_NEAR(a[1]["x"].Float(), 640.0f, 1.0f);  // the centre of a 1280 x 720 screen
     EXPECT_TRUE(a[2]["ok"].Bool()) << "a tap on empty screen presses nothing";
@@ -96,7 +90,7 @@ not json
 {"op":"scene"}
 )");
     EXPECT_EQ(r.exitCode, 1);
-    const auto a = Parse(r);
+    const auto a = Answers(r);
     ASSERT_EQ(a.size(), 12u);
     for (std::size_t i = 1; i + 1 < a.size(); ++i) EXPECT_TRUE(a[i].Has("error")) << r.answers[i];
     EXPECT_EQ(a[11]["scene"].String(), "BalanceTest");

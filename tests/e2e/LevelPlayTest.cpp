@@ -10,12 +10,6 @@
 namespace bc::e2e {
 namespace {
 
-std::vector<Json> Answers(const RunResult& r) {
-    std::vector<Json> out;
-    for (const auto& line : r.answers) out.push_back(Json::Parse(line));
-    return out;
-}
-
 std::string Set(const std::string& key, int value) {
     return R"({"op":"set_pref","key":")" + key + R"(","int":)" + std::to_string(value) + "}\n";
 }

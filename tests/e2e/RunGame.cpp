@@ -17,6 +17,12 @@ std::string FreshDataDir(const std::string& name) {
     return dir.string();
 }
 
+std::vector<Json> Answers(const RunResult& result) {
+    std::vector<Json> out;
+    for (const auto& line : result.answers) out.push_back(Json::Parse(line));
+    return out;
+}
+
 RunResult RunGame(const std::vector<std::string>& args, const std::string& script) {
     const auto dir = std::filesystem::temp_directory_path() / ("bc-run-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/Json.h"
+
 namespace bc::e2e {
 
 struct RunResult {
@@ -13,6 +15,9 @@ struct RunResult {
 
 // `args` are extra command-line arguments; the script goes to standard input.
 RunResult RunGame(const std::vector<std::string>& args, const std::string& script);
+
+// The answer lines, parsed.
+std::vector<Json> Answers(const RunResult& result);
 
 // A fresh, empty folder under the temp dir for --data-dir.
 std::string FreshDataDir(const std::string& name);
