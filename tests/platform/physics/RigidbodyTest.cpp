@@ -11,13 +11,14 @@ using PhysicsBody = PhysicsTest;
 TEST_F(PhysicsBody, FreeFallMatchesHalfGTSquared) {
     Rigidbody& ball = Ball({0, 100, 0});
     ball.angularDrag = 0;
-    Run(1.0f);
-    const float g = 9.81f, t = 1.0f;
+    Run(3.0f);
+    const float g = 9.81f, t = 3.0f;
     const float fallen = 100.0f - ball.transform().position().y;
     // Bullet integrates semi-implicitly (velocity first), which leads the
-    // exact drop by half a step: ½ g t (t + dt). Velocity is exact.
-    EXPECT_NEAR(fallen, 0.5f * g * t * (t + kStep), 0.01f * 0.5f * g * t * t);
-    EXPECT_NEAR(fallen, 0.5f * g * t * t, 0.025f * 0.5f * g * t * t);
+    // exact drop by a step's worth: ½ g t (t + dt), dt / t ahead of ½ g t².
+    // Over three seconds that is within 1 %. Velocity is exact.
+    EXPECT_NEAR(fallen, 0.5f * g * t * (t + kStep), 0.002f * 0.5f * g * t * t);
+    EXPECT_NEAR(fallen, 0.5f * g * t * t, 0.01f * 0.5f * g * t * t);
     EXPECT_NEAR(ball.velocity().y, -g * t, 0.01f * g * t);
 }
 
