@@ -74,6 +74,34 @@ TEST(LevelPlayTest, NoInputRunsOutOfTimeIntoTheFailScreenOnce) {
     EXPECT_FALSE(a[10]["active"].Bool());
 }
 
+TEST(LevelPlayTest, KeyboardPedalsAndArrowsDriveTheVehicle) {
+    const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir("controls"), "--script", "-"},
+                                Set("SelectedLevel", 2) + R"({"op":"load","scene":"Gameplay"}
+{"op":"frames","n":2}
+{"op":"click","object":"OkButton"}
+{"op":"key","key":"UpArrow","state":"down"}
+{"op":"advance","seconds":4}
+{"op":"vehicle"}
+{"op":"key","key":"UpArrow","state":"up"}
+{"op":"pointer","object":"GasPedal","state":"down"}
+{"op":"pointer","object":"LeftArrow","state":"down"}
+{"op":"advance","seconds":2}
+{"op":"vehicle"}
+{"op":"pointer","object":"LeftArrow","state":"up"}
+{"op":"pointer","object":"GasPedal","state":"up"}
+{"op":"pointer","object":"BrakeButton","state":"down"}
+{"op":"advance","seconds":3}
+{"op":"vehicle"}
+)");
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    const auto a = Answers(r);
+    ASSERT_EQ(a.size(), 17u);
+    EXPECT_GT(a[6]["speed"].Float(), 5.0f) << "the up arrow drives";
+    EXPECT_GT(a[6]["position"][2].Float(), 10.0f) << "forward, along the course";
+    EXPECT_LT(a[11]["position"][0].Float(), a[6]["position"][0].Float() - 3.0f) << "the left arrow steers left";
+    EXPECT_LT(a[16]["speed"].Float(), 1.0f) << "the brake pedal stops the vehicle";
+}
+
 TEST(LevelPlayTest, PauseResumeExitDialogueAndHome) {
     const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir("screens"), "--script", "-"},
                                 Set("SelectedLevel", 11) + Set("TotalLevels", 12) + R"({"op":"load","scene":"Gameplay"}
