@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/AllocationCounter.h"
 
 namespace bc {
 namespace {
@@ -112,16 +115,25 @@ void BM_Frame(benchmark::State& state) {
         return;
     }
     QualitySettings::SetQualityLevel(int(state.range(0)));
-    level.engine.Frame(1.0f / 60);
+    // A level change builds shadow maps and the driver compiles shader
+    // variants on their first draws: one-off hitches, not the steady frame.
+    for (int i = 0; i < 30; ++i) level.engine.Frame(1.0f / 60);
     double submit = 0;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
+        const bench::AllocationScope scope;
         level.engine.Frame(1.0f / 60);
+        allocations += scope.Count();
         submit += level.window->lastSubmitMilliseconds();
     }
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["submit_ms"] = submit / double(state.iterations());
+    const double frames = double(state.iterations());
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    // CPU milliseconds spent building and submitting the draw lists.
+    state.counters["submit_ms"] = submit / frames;
+    // Heap allocations anywhere in the process during a frame (0 = honest).
+    state.counters["allocs_per_frame"] = double(allocations) / frames;
 }
-BENCHMARK(BM_Frame)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_Frame)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 // Building the lists alone (no GPU): culling, LOD choice, sorting.
 void BM_BuildDrawList(benchmark::State& state) {
@@ -139,6 +151,28 @@ void BM_BuildDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
 
+// With BC_RENDER_SHOTS=<folder>, saves the bench view at levels 0 and 5 as
+// render_q0.png / render_q5.png there first, to check the look by eye.
+void SaveShots() {
+    const char* folder = std::getenv("BC_RENDER_SHOTS");
+    if (!folder) return;
+    Level& level = TheLevel();
+    if (!level.window) return;
+    for (int q : {0, 5}) {
+        QualitySettings::SetQualityLevel(q);
+        level.engine.Frame(1.0f / 60);
+        level.window->SaveScreenshot(std::string(folder) + "/render_q" + std::to_string(q) + ".png");
+    }
+}
+
 }  // namespace
 }  // namespace bc
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bc::SaveShots();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,6 @@
 #include "platform/render/Camera.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Registry.h"
@@ -22,7 +22,10 @@ void Camera::GetAllCameras(std::vector<Camera*>& out) {
     out.clear();
     for (Camera* c : Registry<Camera>::all())
         if (c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Insertion sort: stable like std::stable_sort, but without the scratch
+    // buffer that one allocates every frame. There are only ever a few.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {

@@ -1,8 +1,10 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/LitPrograms.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -23,6 +25,41 @@ void Push(DrawList& out, const DrawItem& item) {
     (item.transparent ? out.transparent : out.opaque).push_back(item);
 }
 
+// Material lookups go by name: remember the last answer, as neighbouring
+// renderers mostly share a material.
+struct MaterialFeatures {
+    const Material* material = nullptr;
+    unsigned bits = 0;
+    unsigned Of(const Material& m) {
+        if (&m == material) return bits;
+        material = &m;
+        bits = 0;
+        if (const std::shared_ptr<Texture> t = m.GetTexture("_MainTex"); t && !t->pixels.empty())
+            bits |= LitFeature::kTextured;
+        if (m.GetFloat("_Glossiness", 0) > 0) bits |= LitFeature::kGloss;
+        if (m.shader == ShaderKind::Unlit) bits |= LitFeature::kUnlit;
+        return bits;
+    }
+};
+
+void NormalMatrix(const Matrix4x4& model, float out[9]) {
+    const Vector3 x{model(0, 0), model(1, 0), model(2, 0)}, y{model(0, 1), model(1, 1), model(2, 1)},
+        z{model(0, 2), model(1, 2), model(2, 2)};
+    const float sx = x.SqrMagnitude(), sy = y.SqrMagnitude(), sz = z.SqrMagnitude();
+    const float most = std::max(sx, std::max(sy, sz)), least = std::min(sx, std::min(sy, sz));
+    if (most - least <= most * 1e-4f) {
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 3; ++r) out[c * 3 + r] = model(r, c);
+        return;
+    }
+    const Matrix4x4 n = model.Inverse().Transpose();
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) out[c * 3 + r] = n(r, c);
+}
+
+// Front to back in 8 m steps: finer would split material runs for nothing.
+int DistanceBucket(float distance) { return int(distance * 0.125f); }
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -36,6 +73,7 @@ void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectSha
                    DrawList& out) {
     out.Clear();
     const Frustum frustum = Frustum::FromMatrix(viewProjection);
+    MaterialFeatures features;
     for (MeshRenderer* r : Registry<MeshRenderer>::all()) {
         if (!r->isActiveAndEnabled()) continue;
         const MeshFilter* f = r->filter();
@@ -49,13 +87,19 @@ void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectSha
                             distance - world.extents.Magnitude() < shadowDistance;
         if (!visible) ++out.culled;
         if (!visible && !caster) continue;
+        DrawItem item{&mesh, nullptr, model, 0, std::uint32_t(mesh.triangles.size()), distance, r->castShadows,
+                      false, 0, {}};
+        NormalMatrix(model, item.normalMatrix);
+        const unsigned meshBits =
+            !mesh.colors.empty() && mesh.colors.size() == mesh.vertices.size() ? LitFeature::kVertexColor : 0;
         const std::size_t ranges = mesh.subMeshes.empty() ? 1 : mesh.subMeshes.size();
         for (std::size_t i = 0; i < ranges; ++i) {
             const Material* mat = i < r->materials.size() && r->materials[i] ? r->materials[i].get()
                                   : !r->materials.empty() && r->materials[0] ? r->materials[0].get()
                                                                             : &DefaultMaterial();
-            DrawItem item{&mesh, mat, model, 0, std::uint32_t(mesh.triangles.size()), distance, r->castShadows,
-                          mat->blend != BlendMode::Opaque};
+            item.material = mat;
+            item.transparent = mat->blend != BlendMode::Opaque;
+            item.features = features.Of(*mat) | meshBits;
             if (!mesh.subMeshes.empty()) {
                 item.start = mesh.subMeshes[i].start;
                 item.count = mesh.subMeshes[i].count;
@@ -70,28 +114,56 @@ void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectSha
         if (!t->isActiveAndEnabled()) continue;
         const Matrix4x4 model = t->transform().localToWorldMatrix();
         const Material* mat = t->material ? t->material.get() : &DefaultMaterial();
-        for (const TerrainRenderer::Chunk& c : t->chunks()) {
+        // Ground is always drawn opaque, whatever its material's blend.
+        DrawItem item{nullptr, mat, model, 0, 0, 0, false, false, features.Of(*mat), {}};
+        NormalMatrix(model, item.normalMatrix);
+        // Detail first for every chunk, seen or not: a chunk needs its skirt
+        // only where a neighbour's detail differs (or at the world's edge).
+        const std::vector<TerrainRenderer::Chunk>& chunks = t->chunks();
+        out.terrainLods.resize(chunks.size());
+        for (std::size_t i = 0; i < chunks.size(); ++i) {
+            const Bounds world = chunks[i].localBounds.Transformed(model);
+            // Distance to the chunk's box, not its centre: the ground under
+            // the car keeps full detail.
+            const Vector3 d = Vector3::Max(Vector3::zero(), Vector3::Max(world.min() - eye, eye - world.max()));
+            const int lod = std::min(2, t->LodFor(d.Magnitude() / std::max(lodScale, 0.01f)) + lodBias);
+            out.terrainLods[i] = std::clamp(lod, 0, 2);
+        }
+        const int across = std::max(t->chunksAcross(), 1), rows = int(chunks.size()) / across;
+        for (std::size_t i = 0; i < chunks.size(); ++i) {
+            const TerrainRenderer::Chunk& c = chunks[i];
             const Bounds world = c.localBounds.Transformed(model);
             if (!frustum.Intersects(world)) {
                 ++out.culled;
                 continue;
             }
-            // Distance to the chunk's box, not its centre: the ground under
-            // the car keeps full detail.
-            const Vector3 d = Vector3::Max(Vector3::zero(), Vector3::Max(world.min() - eye, eye - world.max()));
-            const float distance = d.Magnitude();
-            const int lod = std::min(2, t->LodFor(distance / std::max(lodScale, 0.01f)) + lodBias);
-            const Mesh* mesh = c.lods[std::size_t(std::clamp(lod, 0, 2))].get();
+            const int lod = out.terrainLods[i];
+            const Mesh* mesh = c.lods[std::size_t(lod)].get();
             if (!mesh) continue;
-            Push(out, {mesh, mat, model, 0, std::uint32_t(mesh->triangles.size()), distance, false, false});
+            const int x = int(i) % across, z = int(i) / across;
+            bool seams = x == 0 || z == 0 || x == across - 1 || z >= rows - 1;
+            if (!seams)
+                for (const int n : {int(i) - 1, int(i) + 1, int(i) - across, int(i) + across})
+                    seams = seams || out.terrainLods[std::size_t(n)] != lod;
+            const Vector3 d = Vector3::Max(Vector3::zero(), Vector3::Max(world.min() - eye, eye - world.max()));
+            item.mesh = mesh;
+            item.count = seams ? std::uint32_t(mesh->triangles.size()) : c.surfaceIndices[std::size_t(lod)];
+            item.distance = d.Magnitude();
+            Push(out, item);
         }
     }
     std::sort(out.opaque.begin(), out.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.features != b.features) return a.features < b.features;
         if (a.material != b.material) return a.material < b.material;
+        const int da = DistanceBucket(a.distance), db = DistanceBucket(b.distance);
+        if (da != db) return da < db;
         return a.mesh < b.mesh;
     });
     std::sort(out.transparent.begin(), out.transparent.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    // The depth pass needs no material: group by mesh to skip rebinding.
+    std::sort(out.shadowCasters.begin(), out.shadowCasters.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
 }
 
 }  // namespace bc

@@ -21,12 +21,22 @@ struct DrawItem {
     float distance;              // from the camera, for sorting
     bool castShadows;
     bool transparent;
+    // The lit features the material and mesh need (LitFeature bits).
+    unsigned features;
+    // Turns mesh normals into world normals (column-major 3x3), worked out
+    // once per object: the rotation-scale part itself when the scale is
+    // uniform (the shader normalises), the inverse transpose otherwise.
+    float normalMatrix[9];
 };
 
+// Opaque draws are grouped by shader features, then material, and run
+// roughly front to back inside a group, so a software rasteriser's depth
+// test rejects hidden ground before shading it.
 struct DrawList {
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;  // back to front
     std::vector<DrawItem> shadowCasters;
+    std::vector<int> terrainLods;  // scratch: each chunk's detail this frame
     int culled = 0;
     void Clear();
 };

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -64,6 +65,7 @@ struct GameWindow::Impl {
     bool guiFrameOpen = false;
     bool guiFrameReady = false;
     bool offscreen = false;
+    bool noSwap = false;  // the surface is a pbuffer: swapping does not flush
     bool imgui = false;
     int width = 0, height = 0;  // drawable pixels
     float stickX = 0, stickY = 0, triggerL = 0, triggerR = 0;
@@ -247,6 +249,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
     }
     auto impl = std::make_unique<Impl>();
     impl->offscreen = options.offscreen;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    impl->noSwap = options.offscreen || (driver && std::string_view(driver) == "offscreen");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -333,6 +337,10 @@ void GameWindow::Render() {
     }
     pending.clear();
     SDL_GL_SwapWindow(impl_->window);
+    // An offscreen surface has nothing to swap, so the driver would queue
+    // frame after frame unrendered (memory grows by megabytes a frame, and
+    // timings lie). Hand the frame to the rasteriser as a real swap would.
+    if (impl_->noSwap) glFlush();
 }
 
 void GameWindow::EndFrame() {}

@@ -39,7 +39,8 @@ public:
     void RenderOnly();
     int width() const;
     int height() const;
-    // CPU milliseconds the last Render spent building and submitting draws.
+    // CPU milliseconds the last Render spent building and submitting draws
+    // (this thread's CPU time: waiting for the driver does not count).
     double lastSubmitMilliseconds() const;
 
     struct Impl;

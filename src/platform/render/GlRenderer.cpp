@@ -4,7 +4,7 @@
 #include <GL/glext.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -12,8 +12,11 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameUniforms.h"
+#include "platform/render/GlProgram.h"
 #include "platform/render/GlShaders.h"
 #include "platform/render/Light.h"
+#include "platform/render/LitPrograms.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
@@ -48,39 +51,15 @@ struct GpuTexture final : GpuResource {
     }
 };
 
-GLuint Compile(GLenum type, const char* src, const char* name) {
-    const GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::Error(std::string("Renderer: shader ") + name + " did not compile: " + log);
-    }
-    return s;
+// CPU time of this thread only: waiting for the rasteriser is not
+// submission work.
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
-GLuint Link(const char* vs, const char* fs, const char* name) {
-    const GLuint p = glCreateProgram();
-    const GLuint v = Compile(GL_VERTEX_SHADER, vs, name), f = Compile(GL_FRAGMENT_SHADER, fs, name);
-    glAttachShader(p, v);
-    glAttachShader(p, f);
-    glLinkProgram(p);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        Log::Error(std::string("Renderer: shader ") + name + " did not link: " + log);
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
-}
+using GlProgram::Link;
 
 struct Target {
     GLuint fbo = 0, color = 0, depth = 0;
@@ -117,17 +96,12 @@ struct Target {
     }
 };
 
-void NormalMatrix(const Matrix4x4& model, float out[9]) {
-    const Matrix4x4 n = model.Inverse().Transpose();
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) out[c * 3 + r] = n(r, c);
-}
-
 }  // namespace
 
 struct GlRenderer::Impl {
-    GLuint lit = 0, sky = 0, particle = 0, ui = 0, blur = 0, copy = 0, depth = 0;
-    GLuint emptyVao = 0, dynVao = 0, dynVbo = 0, dynEbo = 0, white = 0;
+    LitPrograms lit;
+    GLuint particle = 0, ui = 0, blur = 0, copy = 0, depth = 0;
+    GLuint emptyVao = 0, dynVao = 0, dynVbo = 0, dynEbo = 0, white = 0, frameUbo = 0, instanceVbo = 0;
     GLuint shadowFbo = 0, shadowTex = 0;
     int shadowSize = 0;
     Target scene, blurA, blurB;
@@ -137,27 +111,68 @@ struct GlRenderer::Impl {
     std::vector<float> particleVerts;
     std::vector<std::uint32_t> particleIdx;
     std::vector<float> upload;
+    FrameUniforms frame{};
     double submitMs = 0;
 
-    struct LitUniforms {
-        GLint model, normal, viewProj, shadowMatrix, color, emission, gloss, unlit, hasTex, tex, eye, sunDir, sunColor,
-            ambient, fog, pointCount, pointPos, pointColor, shadows, shadowMap, shadowTexel;
-    } u{};
+    // Instanced runs of the opaque list: where each starts, how long it is,
+    // where its matrices sit in `instances` (floats).
+    struct Run {
+        std::size_t first, count, offset;
+    };
+    std::vector<Run> runs;
+    std::vector<float> instances;
+
+    // Uniform locations, looked up once: a name lookup per draw costs more
+    // than the draw's own state on a software driver.
+    struct SkyProgram {
+        GLuint id = 0;
+        GLint invViewProj = -1, tint = -1, horizon = -1, sunDir = -1, sunColor = -1, tex = -1;
+    };
+    SkyProgram skies[2];  // plain gradient, with a panorama texture
+    GLint particleViewProj = -1, uiScreen = -1, uiTex = -1, blurTex = -1, blurStep = -1, copyTex = -1;
+    GLint depthModel = -1, depthViewProj = -1;
+
+    // What is bound, so runs of draws sharing it skip the GL calls.
+    const Mesh* boundMesh = nullptr;
+    const LitProgram* boundLit = nullptr;
+    const Material* boundMaterial = nullptr;
 
     bool Init() {
-        lit = Link(GlShaders::kLitVertex, GlShaders::kLitFragment, "lit");
-        sky = Link(GlShaders::kSkyVertex, GlShaders::kSkyFragment, "sky");
+        for (int textured = 0; textured < 2; ++textured) {
+            const char* header = textured ? "#version 330 core\n#define TEXTURED 1\n" : "#version 330 core\n#define TEXTURED 0\n";
+            const char* vs[] = {header, GlShaders::kSkyVertex};
+            const char* fs[] = {header, GlShaders::kSkyFragment};
+            SkyProgram& k = skies[textured];
+            k.id = GlProgram::Link(vs, 2, fs, 2, "sky");
+            if (!k.id) return false;
+            auto S = [&](const char* n) { return glGetUniformLocation(k.id, n); };
+            k.invViewProj = S("uInvViewProj"), k.tint = S("uTint"), k.horizon = S("uHorizon");
+            k.sunDir = S("uSunDir"), k.sunColor = S("uSunColor"), k.tex = S("uTex");
+        }
         particle = Link(GlShaders::kParticleVertex, GlShaders::kParticleFragment, "particle");
         ui = Link(GlShaders::kUiVertex, GlShaders::kUiFragment, "ui");
         blur = Link(GlShaders::kFullscreenVertex, GlShaders::kBlurFragment, "blur");
         copy = Link(GlShaders::kFullscreenVertex, GlShaders::kCopyFragment, "copy");
         depth = Link(GlShaders::kDepthVertex, GlShaders::kDepthFragment, "depth");
-        if (!lit || !sky || !particle || !ui || !blur || !copy || !depth) return false;
-        auto L = [&](const char* n) { return glGetUniformLocation(lit, n); };
-        u = {L("uModel"), L("uNormalMatrix"), L("uViewProj"), L("uShadowMatrix"), L("uColor"), L("uEmission"),
-             L("uGloss"), L("uUnlit"), L("uHasTex"), L("uTex"), L("uEye"), L("uSunDir"), L("uSunColor"),
-             L("uAmbient"), L("uFog"), L("uPointCount"), L("uPointPos"), L("uPointColor"), L("uShadows"),
-             L("uShadowMap"), L("uShadowTexel")};
+        // The plain variants every level needs compile now, so a broken
+        // driver shows at start-up rather than mid-race.
+        if (!lit.Get(0) || !lit.Get(LitFeature::kFog)) return false;
+        if (!particle || !ui || !blur || !copy || !depth) return false;
+        particleViewProj = glGetUniformLocation(particle, "uViewProj");
+        uiScreen = glGetUniformLocation(ui, "uScreen");
+        uiTex = glGetUniformLocation(ui, "uTex");
+        blurTex = glGetUniformLocation(blur, "uTex");
+        blurStep = glGetUniformLocation(blur, "uStep");
+        copyTex = glGetUniformLocation(copy, "uTex");
+        depthModel = glGetUniformLocation(depth, "uModel");
+        depthViewProj = glGetUniformLocation(depth, "uViewProj");
+        glGenBuffers(1, &frameUbo);
+        glBindBuffer(GL_UNIFORM_BUFFER, frameUbo);
+        glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), nullptr, GL_DYNAMIC_DRAW);
+        glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlockBinding, frameUbo);
+        glGenBuffers(1, &instanceVbo);
+        runs.reserve(64);
+        instances.reserve(kInstanceFloats * 1024);
         glGenVertexArrays(1, &emptyVao);
         glGenVertexArrays(1, &dynVao);
         glGenBuffers(1, &dynVbo);
@@ -177,8 +192,10 @@ struct GlRenderer::Impl {
         scene.Free();
         blurA.Free();
         blurB.Free();
-        for (GLuint p : {lit, sky, particle, ui, blur, copy, depth})
+        for (GLuint p : {skies[0].id, skies[1].id, particle, ui, blur, copy, depth})
             if (p) glDeleteProgram(p);
+        glDeleteBuffers(1, &frameUbo);
+        glDeleteBuffers(1, &instanceVbo);
         glDeleteVertexArrays(1, &emptyVao);
         glDeleteVertexArrays(1, &dynVao);
         glDeleteBuffers(1, &dynVbo);
@@ -191,6 +208,8 @@ struct GlRenderer::Impl {
     }
 
     void Bind(const Mesh& m) {
+        if (boundMesh == &m && m.gpuVersion == m.version()) return;
+        boundMesh = &m;
         auto* g = dynamic_cast<GpuMesh*>(m.gpu.get());
         if (!g || g->generation != g_contextGeneration) {
             m.gpu = std::make_unique<GpuMesh>();
@@ -286,54 +305,147 @@ struct GlRenderer::Impl {
         glReadBuffer(GL_NONE);
     }
 
-    void DrawItems(const std::vector<DrawItem>& items, bool shadowPass) {
-        const Material* lastMat = nullptr;
-        for (const DrawItem& d : items) {
-            glUniformMatrix4fv(shadowPass ? glGetUniformLocation(depth, "uModel") : u.model, 1, GL_FALSE, d.model.m);
-            if (!shadowPass) {
-                float nm[9];
-                NormalMatrix(d.model, nm);
-                glUniformMatrix3fv(u.normal, 1, GL_FALSE, nm);
-                if (d.material != lastMat) {
-                    lastMat = d.material;
-                    const Material& m = *d.material;
-                    const Color c = m.SurfaceColor();
-                    glUniform4f(u.color, c.r, c.g, c.b, c.a);
-                    const Color e = m.HasProperty("_Emission") ? m.GetColor("_Emission") : Color::black();
-                    glUniform3f(u.emission, e.r, e.g, e.b);
-                    glUniform1f(u.gloss, m.GetFloat("_Glossiness", 0));
-                    glUniform1i(u.unlit, m.shader == ShaderKind::Unlit ? 1 : 0);
-                    const std::shared_ptr<Texture> tex = m.GetTexture("_MainTex");
-                    glActiveTexture(GL_TEXTURE0);
-                    glUniform1i(u.hasTex, tex ? 1 : 0);
-                    TextureId(tex.get());
-                    if (m.blend == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-                    else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Invalidates what Bind and DrawLit remember; after anything else has
+    // touched the vertex array, program or blend state.
+    void ForgetBindings() {
+        boundMesh = nullptr;
+        boundLit = nullptr;
+        boundMaterial = nullptr;
+    }
+
+    void UseMaterial(const LitProgram& p, const Material& m, bool blended) {
+        const Color c = m.SurfaceColor();
+        glUniform4f(p.color, c.r, c.g, c.b, c.a);
+        const Color e = m.HasProperty("_Emission") ? m.GetColor("_Emission") : Color::black();
+        glUniform3f(p.emission, e.r, e.g, e.b);
+        glUniform1f(p.gloss, m.GetFloat("_Glossiness", 0));
+        if (const std::shared_ptr<Texture> tex = m.GetTexture("_MainTex")) {
+            glActiveTexture(GL_TEXTURE0);
+            TextureId(tex.get());
+        }
+        if (blended) glBlendFunc(GL_SRC_ALPHA, m.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    }
+
+    // Model matrix then normal matrix, per instance.
+    static constexpr std::size_t kInstanceFloats = 16 + 9;
+    // Shorter runs draw one by one: setting up the instance arrays costs
+    // about as much as a few plain draws.
+    static constexpr std::size_t kMinInstances = 4;
+
+    static bool SameBatch(const DrawItem& a, const DrawItem& b) {
+        return a.mesh == b.mesh && a.material == b.material && a.features == b.features && a.start == b.start &&
+               a.count == b.count;
+    }
+
+    // Finds the runs worth instancing and uploads all their matrices at once.
+    void PrepareInstances(const std::vector<DrawItem>& items) {
+        runs.clear();
+        instances.clear();
+        for (std::size_t i = 0; i < items.size();) {
+            std::size_t n = 1;
+            while (i + n < items.size() && SameBatch(items[i + n], items[i])) ++n;
+            if (n >= kMinInstances) {
+                runs.push_back({i, n, instances.size()});
+                for (std::size_t k = i; k < i + n; ++k) {
+                    instances.insert(instances.end(), items[k].model.m, items[k].model.m + 16);
+                    instances.insert(instances.end(), items[k].normalMatrix, items[k].normalMatrix + 9);
                 }
             }
+            i += n;
+        }
+        if (instances.empty()) return;
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(float)), instances.data(), GL_STREAM_DRAW);
+    }
+
+    // Points the bound mesh's vertex array at a run's matrices.
+    void BindInstances(std::size_t offsetFloats) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        const GLsizei stride = GLsizei(kInstanceFloats * sizeof(float));
+        for (GLuint c = 0; c < 4; ++c) {
+            glEnableVertexAttribArray(4 + c);
+            glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>((offsetFloats + c * 4) * sizeof(float)));
+            glVertexAttribDivisor(4 + c, 1);
+        }
+        for (GLuint c = 0; c < 3; ++c) {
+            glEnableVertexAttribArray(8 + c);
+            glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>((offsetFloats + 16 + c * 3) * sizeof(float)));
+            glVertexAttribDivisor(8 + c, 1);
+        }
+    }
+
+    bool UseLit(unsigned features, const Material& m, bool blended) {
+        const LitProgram* p = lit.Get(features);
+        if (!p) return false;
+        if (p != boundLit) {
+            boundLit = p;
+            boundMaterial = nullptr;
+            glUseProgram(p->id);
+        }
+        if (&m != boundMaterial) {
+            boundMaterial = &m;
+            UseMaterial(*p, m, blended);
+        }
+        return true;
+    }
+
+    // Opaque lists go through PrepareInstances first; blended ones keep
+    // their back-to-front order and draw one by one.
+    void DrawLit(const std::vector<DrawItem>& items, unsigned frameFeatures, bool blended) {
+        std::size_t nextRun = 0;
+        for (std::size_t i = 0; i < items.size();) {
+            const DrawItem& d = items[i];
+            const void* indices = reinterpret_cast<void*>(std::uintptr_t(d.start) * 4);
+            if (!blended && nextRun < runs.size() && runs[nextRun].first == i) {
+                const Run& r = runs[nextRun++];
+                i += r.count;
+                if (!UseLit(d.features | frameFeatures | LitFeature::kInstanced, *d.material, false)) continue;
+                Bind(*d.mesh);
+                BindInstances(r.offset);
+                glDrawElementsInstanced(GL_TRIANGLES, GLsizei(d.count), GL_UNSIGNED_INT, indices, GLsizei(r.count));
+                continue;
+            }
+            ++i;
+            if (!UseLit(d.features | frameFeatures, *d.material, blended)) continue;
+            glUniformMatrix4fv(boundLit->model, 1, GL_FALSE, d.model.m);
+            glUniformMatrix3fv(boundLit->normal, 1, GL_FALSE, d.normalMatrix);
             Bind(*d.mesh);
-            if (d.mesh->colors.size() != d.mesh->vertices.size()) glVertexAttrib4f(3, 1, 1, 1, 1);
+            glDrawElements(GL_TRIANGLES, GLsizei(d.count), GL_UNSIGNED_INT, indices);
+        }
+    }
+
+    void DrawShadowCasters(const std::vector<DrawItem>& items) {
+        for (const DrawItem& d : items) {
+            glUniformMatrix4fv(depthModel, 1, GL_FALSE, d.model.m);
+            Bind(*d.mesh);
             glDrawElements(GL_TRIANGLES, GLsizei(d.count), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(std::uintptr_t(d.start) * 4));
         }
     }
 
-    void DrawSky(const Camera& cam, const Matrix4x4& viewProj, Vector3 sunDir, Color sunColor) {
-        glUseProgram(sky);
-        const Matrix4x4 inv = viewProj.Inverse();
-        glUniformMatrix4fv(glGetUniformLocation(sky, "uInvViewProj"), 1, GL_FALSE, inv.m);
+    // Drawn after the opaque geometry at the far plane, so only the pixels
+    // left uncovered pay for the gradient and the sun.
+    void DrawSky(const Matrix4x4& viewProj, Vector3 sunDir, Color sunColor) {
         const Material* mat = RenderSettings::skybox.get();
+        const std::shared_ptr<Texture> tex = mat ? mat->GetTexture("_MainTex") : nullptr;
+        const SkyProgram& k = skies[tex && !tex->pixels.empty() ? 1 : 0];
+        glUseProgram(k.id);
+        ForgetBindings();
+        const Matrix4x4 inv = viewProj.Inverse();
+        glUniformMatrix4fv(k.invViewProj, 1, GL_FALSE, inv.m);
         const Color tint = mat ? mat->GetColor("_Tint") : Color{0.55f, 0.72f, 0.95f, 1};
         const Color horizon = RenderSettings::fog ? RenderSettings::fogColor : Color::Lerp(tint, Color::white(), 0.45f);
-        glUniform3f(glGetUniformLocation(sky, "uTint"), tint.r, tint.g, tint.b);
-        glUniform3f(glGetUniformLocation(sky, "uHorizon"), horizon.r, horizon.g, horizon.b);
-        glUniform3f(glGetUniformLocation(sky, "uSunDir"), sunDir.x, sunDir.y, sunDir.z);
-        glUniform3f(glGetUniformLocation(sky, "uSunColor"), sunColor.r, sunColor.g, sunColor.b);
-        const std::shared_ptr<Texture> tex = mat ? mat->GetTexture("_MainTex") : nullptr;
-        glActiveTexture(GL_TEXTURE0);
-        TextureId(tex.get());
-        glUniform1i(glGetUniformLocation(sky, "uHasTex"), tex ? 1 : 0);
-        glUniform1i(glGetUniformLocation(sky, "uTex"), 0);
+        glUniform3f(k.tint, tint.r, tint.g, tint.b);
+        glUniform3f(k.horizon, horizon.r, horizon.g, horizon.b);
+        glUniform3f(k.sunDir, sunDir.x, sunDir.y, sunDir.z);
+        glUniform3f(k.sunColor, sunColor.r, sunColor.g, sunColor.b);
+        if (k.tex >= 0) {
+            glActiveTexture(GL_TEXTURE0);
+            TextureId(tex.get());
+            glUniform1i(k.tex, 0);
+        }
         glDepthMask(GL_FALSE);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_CULL_FACE);  // the full-screen triangle winds the other way
@@ -342,7 +454,6 @@ struct GlRenderer::Impl {
         glEnable(GL_CULL_FACE);
         glDepthMask(GL_TRUE);
         glDepthFunc(GL_LESS);
-        (void)cam;
     }
 
     void DrawParticles(const Camera& cam, const Matrix4x4& viewProj) {
@@ -377,7 +488,8 @@ struct GlRenderer::Impl {
                 for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) particleIdx.push_back(b + i);
             }
             glUseProgram(particle);
-            glUniformMatrix4fv(glGetUniformLocation(particle, "uViewProj"), 1, GL_FALSE, viewProj.m);
+            ForgetBindings();
+            glUniformMatrix4fv(particleViewProj, 1, GL_FALSE, viewProj.m);
             glBindVertexArray(dynVao);
             glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
             glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(particleVerts.size() * 4), particleVerts.data(), GL_STREAM_DRAW);
@@ -409,8 +521,9 @@ struct GlRenderer::Impl {
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
         glUseProgram(blur);
-        glUniform1i(glGetUniformLocation(blur, "uTex"), 0);
-        const GLint step = glGetUniformLocation(blur, "uStep");
+        ForgetBindings();
+        glUniform1i(blurTex, 0);
+        const GLint step = blurStep;
         glBindVertexArray(emptyVao);
         glActiveTexture(GL_TEXTURE0);
         glViewport(0, 0, bw, bh);
@@ -428,14 +541,69 @@ struct GlRenderer::Impl {
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glViewport(0, 0, w, h);
         glUseProgram(copy);
-        glUniform1i(glGetUniformLocation(copy, "uTex"), 0);
+        glUniform1i(copyTex, 0);
         glBindTexture(GL_TEXTURE_2D, blurA.color);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glEnable(GL_DEPTH_TEST);
     }
 
+    // Camera, sun, fog and point lights for every lit program at once.
+    // Returns the frame's lit feature bits.
+    unsigned UploadFrame(const Matrix4x4& viewProj, const Matrix4x4& shadowMatrix, Vector3 eye, Vector3 sunDir,
+                         Color sunColor, bool shadowsOn) {
+        FrameUniforms& f = frame;
+        std::copy(viewProj.m, viewProj.m + 16, f.viewProj);
+        std::copy(shadowMatrix.m, shadowMatrix.m + 16, f.shadowMatrix);
+        auto put = [](float* out, float x, float y, float z, float w) { out[0] = x, out[1] = y, out[2] = z, out[3] = w; };
+        put(f.eye, eye.x, eye.y, eye.z, 1);
+        put(f.sunDir, sunDir.x, sunDir.y, sunDir.z, 0);
+        put(f.sunColor, sunColor.r, sunColor.g, sunColor.b, 1);
+        const Color amb = RenderSettings::ambientLight, fc = RenderSettings::fogColor;
+        put(f.ambient, amb.r, amb.g, amb.b, 1);
+        const float density = RenderSettings::fog ? Mathf::Max(RenderSettings::fogDensity, 0.0f) : 0.0f;
+        put(f.fog, fc.r, fc.g, fc.b, density);
+        int points = 0;
+        for (const Light* l : Registry<Light>::all()) {
+            if (points == 4) break;
+            if (l->type != LightType::Point || !l->isActiveAndEnabled()) continue;
+            const Vector3 p = l->transform().position();
+            const Color c = l->color * l->intensity;
+            put(f.pointPos[points], p.x, p.y, p.z, Mathf::Max(l->range, 0.01f));
+            put(f.pointColor[points], c.r, c.g, c.b, 1);
+            ++points;
+        }
+        put(f.params, shadowSize ? 1.0f / float(shadowSize) : 0.0f, float(points), 0, 0);
+        glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlockBinding, frameUbo);  // the GUI may have moved it
+        glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameUniforms), &f);
+        return (density > 0 ? LitFeature::kFog : 0u) | (points ? LitFeature::kPointLights : 0u) |
+               (shadowsOn ? LitFeature::kShadows : 0u);
+    }
+
+    // The sun's depth map around the part of the view nearest the camera.
+    Matrix4x4 RenderShadowMap(const Camera& cam, Vector3 eye, Vector3 sunDir, float shadowDistance, int size) {
+        EnsureShadowMap(size);
+        const Vector3 centre = eye + cam.transform().forward() * (shadowDistance * 0.4f);
+        const Vector3 lightForward = -sunDir;
+        const Matrix4x4 lightView =
+            Matrix4x4::TRS(centre - lightForward * 150, Quaternion::LookRotation(lightForward), Vector3::one()).Inverse();
+        const float r = shadowDistance * 0.7f;
+        const Matrix4x4 shadowMatrix = Matrix4x4::Ortho(-r, r, -r, r, 1, 300) * lightView;
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glViewport(0, 0, shadowSize, shadowSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);
+        glUseProgram(depth);
+        ForgetBindings();
+        glUniformMatrix4fv(depthViewProj, 1, GL_FALSE, shadowMatrix.m);
+        DrawShadowCasters(list.shadowCasters);
+        glCullFace(GL_BACK);
+        return shadowMatrix;
+    }
+
     void RenderCamera(const Camera& cam, unsigned fbo, int w, int h) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = ThreadMilliseconds();
         const PostChain chain = DecidePostChain(cam, h);
         const unsigned target = chain.offscreen ? (scene.Ensure(w, h, true), scene.fbo) : fbo;
         const QualityLevel& q = QualitySettings::current();
@@ -444,38 +612,19 @@ struct GlRenderer::Impl {
         const Matrix4x4 proj = Matrix4x4::Perspective(Mathf::Clamp(cam.fieldOfView, 1.0f, 179.0f), aspect,
                                                       Mathf::Max(cam.nearClipPlane, 0.001f),
                                                       Mathf::Max(cam.farClipPlane * farScale, cam.nearClipPlane + 1));
-        const Matrix4x4 viewM = cam.worldToCameraMatrix();
-        const Matrix4x4 viewProj = proj * viewM;
+        const Matrix4x4 viewProj = proj * cam.worldToCameraMatrix();
         const Vector3 eye = cam.transform().position();
 
         const Light* sunLight = Light::sun();
         const Vector3 sunDir = sunLight ? -sunLight->transform().forward() : Vector3{0.3f, 0.8f, 0.2f}.Normalized();
         const Color sunColor = sunLight ? sunLight->color * sunLight->intensity : Color::black();
         const bool shadows = q.shadows && sunLight && sunLight->shadows != LightShadows::None;
-        const float shadowDistance = 60;
+        const float shadowDistance = q.shadowDistance;
         BuildDrawList(viewProj, eye, shadows, shadowDistance, list);
 
-        Matrix4x4 shadowMatrix = Matrix4x4::zero();
-        if (shadows && !list.shadowCasters.empty()) {
-            EnsureShadowMap(q.shadowMapSize);
-            const Vector3 centre = eye + cam.transform().forward() * (shadowDistance * 0.4f);
-            const Vector3 lightForward = -sunDir;
-            const Matrix4x4 lightView =
-                Matrix4x4::TRS(centre - lightForward * 150, Quaternion::LookRotation(lightForward), Vector3::one()).Inverse();
-            const float r = shadowDistance * 0.7f;
-            const Matrix4x4 lightProj = Matrix4x4::Ortho(-r, r, -r, r, 1, 300);
-            shadowMatrix = lightProj * lightView;
-            glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-            glViewport(0, 0, shadowSize, shadowSize);
-            glClear(GL_DEPTH_BUFFER_BIT);
-            glEnable(GL_DEPTH_TEST);
-            glEnable(GL_CULL_FACE);
-            glCullFace(GL_FRONT);
-            glUseProgram(depth);
-            glUniformMatrix4fv(glGetUniformLocation(depth, "uViewProj"), 1, GL_FALSE, shadowMatrix.m);
-            DrawItems(list.shadowCasters, true);
-            glCullFace(GL_BACK);
-        }
+        const bool shadowsOn = shadows && !list.shadowCasters.empty();
+        const Matrix4x4 shadowMatrix = shadowsOn ? RenderShadowMap(cam, eye, sunDir, shadowDistance, q.shadowMapSize)
+                                                 : Matrix4x4::zero();
 
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         glViewport(0, 0, w, h);
@@ -483,7 +632,9 @@ struct GlRenderer::Impl {
         const Color bg = cam.backgroundColor;
         glClearColor(bg.r, bg.g, bg.b, 1);
         switch (cam.clearFlags) {
-            case CameraClearFlags::Skybox:
+            // The sky fills every pixel the geometry leaves: clearing colour
+            // first would only write the whole screen once more.
+            case CameraClearFlags::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;
             case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
             case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
             case CameraClearFlags::Nothing: break;
@@ -493,60 +644,34 @@ struct GlRenderer::Impl {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         glFrontFace(GL_CW);  // left-handed meshes wind clockwise on screen
-        if (cam.clearFlags == CameraClearFlags::Skybox) DrawSky(cam, viewProj, sunDir, sunColor);
 
-        glUseProgram(lit);
-        glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProj.m);
-        glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, shadowMatrix.m);
-        glUniform3f(u.eye, eye.x, eye.y, eye.z);
-        glUniform3f(u.sunDir, sunDir.x, sunDir.y, sunDir.z);
-        glUniform3f(u.sunColor, sunColor.r, sunColor.g, sunColor.b);
-        const Color amb = RenderSettings::ambientLight;
-        glUniform3f(u.ambient, amb.r, amb.g, amb.b);
-        const Color fc = RenderSettings::fogColor;
-        glUniform4f(u.fog, fc.r, fc.g, fc.b, RenderSettings::fog ? Mathf::Max(RenderSettings::fogDensity, 0.0f) : 0.0f);
-        int points = 0;
-        float pointPos[16], pointColor[12];
-        for (const Light* l : Registry<Light>::all()) {
-            if (points == 4) break;
-            if (l->type != LightType::Point || !l->isActiveAndEnabled()) continue;
-            const Vector3 p = l->transform().position();
-            const Color c = l->color * l->intensity;
-            pointPos[points * 4] = p.x, pointPos[points * 4 + 1] = p.y, pointPos[points * 4 + 2] = p.z;
-            pointPos[points * 4 + 3] = Mathf::Max(l->range, 0.01f);
-            pointColor[points * 3] = c.r, pointColor[points * 3 + 1] = c.g, pointColor[points * 3 + 2] = c.b;
-            ++points;
+        const unsigned frameFeatures = UploadFrame(viewProj, shadowMatrix, eye, sunDir, sunColor, shadowsOn);
+        if (shadowsOn) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, shadowTex);
+            glActiveTexture(GL_TEXTURE0);
         }
-        glUniform1i(u.pointCount, points);
-        if (points) {
-            glUniform4fv(u.pointPos, points, pointPos);
-            glUniform3fv(u.pointColor, points, pointColor);
-        }
-        glUniform1i(u.tex, 0);
-        glUniform1i(u.shadowMap, 1);
-        glUniform1i(u.shadows, shadows && shadowTex && !list.shadowCasters.empty() ? 1 : 0);
-        glUniform1f(u.shadowTexel, shadowSize ? 1.0f / float(shadowSize) : 0.0f);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, shadowTex);
-        glActiveTexture(GL_TEXTURE0);
         glDisable(GL_BLEND);
-        DrawItems(list.opaque, false);
+        PrepareInstances(list.opaque);
+        DrawLit(list.opaque, frameFeatures, false);
+        if (cam.clearFlags == CameraClearFlags::Skybox) DrawSky(viewProj, sunDir, sunColor);
         if (!list.transparent.empty()) {
             glEnable(GL_BLEND);
             glDepthMask(GL_FALSE);
-            DrawItems(list.transparent, false);
+            boundMaterial = nullptr;  // blended materials set their blend function on first use
+            DrawLit(list.transparent, frameFeatures, true);
             glDepthMask(GL_TRUE);
         }
-        submitMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        submitMs += ThreadMilliseconds() - t0;
         DrawParticles(cam, viewProj);
         glDisable(GL_BLEND);
         if (chain.blur) Blur(chain, fbo, w, h);
     }
 
     void DrawUi(unsigned fbo, int w, int h) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = ThreadMilliseconds();
         BuildUi(uiBatch);
-        submitMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        submitMs += ThreadMilliseconds() - t0;
         if (uiBatch.commands.empty()) return;
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glViewport(0, 0, w, h);
@@ -555,8 +680,9 @@ struct GlRenderer::Impl {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glUseProgram(ui);
-        glUniform2f(glGetUniformLocation(ui, "uScreen"), float(w), float(h));
-        glUniform1i(glGetUniformLocation(ui, "uTex"), 0);
+        ForgetBindings();
+        glUniform2f(uiScreen, float(w), float(h));
+        glUniform1i(uiTex, 0);
         glBindVertexArray(dynVao);
         glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uiBatch.vertices.size() * sizeof(UiVertex)), uiBatch.vertices.data(),
@@ -601,6 +727,8 @@ void GlRenderer::RenderFrame(unsigned fbo, int width, int height) {
     for (const Camera* c : impl_->cameras) impl_->RenderCamera(*c, fbo, width, height);
     impl_->DrawUi(fbo, width, height);
     glBindVertexArray(0);
+    // Whoever draws next (the GUI, a screenshot) may rebind anything.
+    impl_->ForgetBindings();
 }
 
 }  // namespace bc

@@ -2,98 +2,163 @@
 
 namespace bc::GlShaders {
 
-const char* const kLitVertex = R"(#version 330 core
+// The lit shader is compiled once per combination of the features a draw
+// needs (see LitPrograms): a software rasteriser pays for every branch and
+// varying whether it is taken or not, so unused ones are compiled out. The
+// per-frame camera, sun, fog and point lights come from the Frame block.
+const char* const kFrameBlock = R"(
+layout(std140) uniform Frame {
+    mat4 uViewProj;
+    mat4 uShadowMatrix;
+    vec4 uEye;         // xyz
+    vec4 uSunDir;      // towards the sun
+    vec4 uSunColor;    // colour * intensity
+    vec4 uAmbient;
+    vec4 uFog;         // rgb, density
+    vec4 uPointPos[4]; // xyz, range
+    vec4 uPointColor[4];
+    vec4 uParams;      // shadow texel size, point light count
+};
+)";
+
+const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+#if INSTANCED
+// Runs of one mesh in one material (crates, car parts) go in one draw, each
+// copy's matrices in the instance buffer.
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in mat3 aNormalMatrix;
+#define MODEL aModel
+#define NORMAL_MATRIX aNormalMatrix
+#else
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
-uniform mat4 uViewProj;
-uniform mat4 uShadowMatrix;
+#define MODEL uModel
+#define NORMAL_MATRIX uNormalMatrix
+#endif
+// Only point lights and highlights need the world position per pixel.
+#define NEEDS_WORLD (POINT_LIGHTS || GLOSS)
+#if NEEDS_WORLD
 out vec3 vWorld;
+#endif
+#if FOG
+out float vFog;  // visibility: exp(-density * distance), smooth enough per vertex
+#endif
 out vec3 vNormal;
+#if TEXTURED
 out vec2 vUv;
+#endif
+#if VERTEX_COLOR
 out vec4 vColor;
+#endif
+#if SHADOWS
 out vec4 vShadow;
+#endif
 void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
+    vec4 w = MODEL * vec4(aPos, 1.0);
+#if NEEDS_WORLD
     vWorld = w.xyz;
-    vNormal = uNormalMatrix * aNormal;
+#endif
+#if FOG
+    vFog = exp(-uFog.a * length(w.xyz - uEye.xyz));
+#endif
+    vNormal = NORMAL_MATRIX * aNormal;
+#if TEXTURED
     vUv = aUv;
+#endif
+#if VERTEX_COLOR
     vColor = aColor;
+#endif
+#if SHADOWS
     vShadow = uShadowMatrix * w;
+#endif
     gl_Position = uViewProj * w;
 }
 )";
 
-const char* const kLitFragment = R"(#version 330 core
+const char* const kLitFragment = R"(
+#define NEEDS_WORLD (POINT_LIGHTS || GLOSS)
+#if NEEDS_WORLD
 in vec3 vWorld;
+#endif
+#if FOG
+in float vFog;
+#endif
 in vec3 vNormal;
+#if TEXTURED
 in vec2 vUv;
+uniform sampler2D uTex;
+#endif
+#if VERTEX_COLOR
 in vec4 vColor;
+#endif
+#if SHADOWS
 in vec4 vShadow;
+uniform sampler2DShadow uShadowMap;
+#endif
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uGloss;
-uniform int uUnlit;
-uniform int uHasTex;
-uniform sampler2D uTex;
-uniform vec3 uEye;
-uniform vec3 uSunDir;      // towards the sun
-uniform vec3 uSunColor;    // colour * intensity
-uniform vec3 uAmbient;
-uniform vec4 uFog;         // rgb, density (0 = none)
-uniform int uPointCount;
-uniform vec4 uPointPos[4]; // xyz, range
-uniform vec3 uPointColor[4];
-uniform int uShadows;
-uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 out vec4 fragColor;
 
+#if SHADOWS
 float SunVisibility() {
-    if (uShadows == 0) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float s = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        vec2 o = vec2((i & 1) == 0 ? -0.5 : 0.5, (i & 2) == 0 ? -0.5 : 0.5) * uShadowTexel * 1.5;
-        s += texture(uShadowMap, vec3(p.xy + o, p.z - 0.0015));
-    }
-    return s * 0.25;
+    // One tap: the map's linear compare filter already blends 2x2 texels.
+    // Four offset taps looked a touch softer but cost a third of the frame
+    // on a software rasteriser.
+    return texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
 }
+#endif
 
 void main() {
-    vec4 base = uColor * vColor;
-    if (uHasTex != 0) base *= texture(uTex, vUv);
-    vec3 c;
-    if (uUnlit != 0) {
-        c = base.rgb;
-    } else {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        float diffuse = max(dot(n, uSunDir), 0.0);
-        vec3 light = uAmbient + uSunColor * diffuse * SunVisibility();
-        vec3 toEye = normalize(uEye - vWorld);
-        float spec = uGloss > 0.0 ? pow(max(dot(n, normalize(uSunDir + toEye)), 0.0), 8.0 + 120.0 * uGloss) * uGloss : 0.0;
-        for (int i = 0; i < uPointCount; ++i) {
-            vec3 d = uPointPos[i].xyz - vWorld;
-            float dist = length(d);
-            float fade = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
-            light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fade;
-        }
-        c = base.rgb * light + uSunColor * spec * 0.5 + uEmission;
+    vec4 base = uColor;
+#if VERTEX_COLOR
+    base *= vColor;
+#endif
+#if TEXTURED
+    base *= texture(uTex, vUv);
+#endif
+#if UNLIT
+    vec3 c = base.rgb;
+#else
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float diffuse = max(dot(n, uSunDir.xyz), 0.0);
+#if SHADOWS
+    if (diffuse > 0.0) diffuse *= SunVisibility();
+#endif
+    vec3 light = uAmbient.rgb + uSunColor.rgb * diffuse;
+#if POINT_LIGHTS
+    int points = int(uParams.y);
+    for (int i = 0; i < points; ++i) {
+        vec3 d = uPointPos[i].xyz - vWorld;
+        float dist = length(d);
+        float fade = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
+        light += uPointColor[i].rgb * max(dot(n, d / max(dist, 1e-4)), 0.0) * fade;
     }
-    if (uFog.a > 0.0) {
-        float f = exp(-uFog.a * length(vWorld - uEye));
-        c = mix(uFog.rgb, c, f);
-    }
+#endif
+    vec3 c = base.rgb * light + uEmission;
+#if GLOSS
+    vec3 toEye = normalize(uEye.xyz - vWorld);
+    c += uSunColor.rgb * (pow(max(dot(n, normalize(uSunDir.xyz + toEye)), 0.0), 8.0 + 120.0 * uGloss) * uGloss * 0.5);
+#endif
+#endif
+#if FOG
+    c = mix(uFog.rgb, c, vFog);
+#endif
     fragColor = vec4(c, base.a);
 }
 )";
 
-const char* const kSkyVertex = R"(#version 330 core
+// Sky bodies take "#version" and "#define TEXTURED 0/1" in front: the
+// panorama lookup (atan and a texture read per pixel) is compiled out when
+// the sky has no texture.
+const char* const kSkyVertex = R"(
 uniform mat4 uInvViewProj;
 out vec3 vDir;
 void main() {
@@ -105,26 +170,34 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
+const char* const kSkyFragment = R"(
 in vec3 vDir;
 uniform vec3 uTint;
 uniform vec3 uHorizon;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
-uniform int uHasTex;
+#if TEXTURED
 uniform sampler2D uTex;
+#endif
 out vec4 fragColor;
 void main() {
     vec3 d = normalize(vDir);
     float up = d.y;
     vec3 zenith = uTint * 0.75;
     vec3 c = up > 0.0 ? mix(uHorizon, zenith, pow(up, 0.6)) : mix(uHorizon, uHorizon * 0.6, clamp(-up * 3.0, 0.0, 1.0));
-    if (uHasTex != 0) {
-        vec2 uv = vec2(atan(d.x, d.z) / 6.2831853 + 0.5, clamp(up * 0.5 + 0.5, 0.0, 1.0));
-        c *= texture(uTex, uv).rgb * 1.6;
-    }
+#if TEXTURED
+    vec2 uv = vec2(atan(d.x, d.z) / 6.2831853 + 0.5, clamp(up * 0.5 + 0.5, 0.0, 1.0));
+    c *= texture(uTex, uv).rgb * 1.6;
+#endif
     float s = max(dot(d, uSunDir), 0.0);
-    c += uSunColor * (pow(s, 900.0) * 4.0 + pow(s, 12.0) * 0.2);
+    // s^12 and s^900 by squaring: a software rasteriser's pow is a log and
+    // an exp per pixel, and the sky covers half the screen.
+    float s4 = s * s; s4 *= s4;
+    float s12 = s4 * s4 * s4;
+    float s128 = s4 * s4; s128 *= s128; s128 *= s128; s128 *= s128;  // s^8 -> s^128
+    float s256 = s128 * s128;
+    float s900 = s256 * s256 * s256 * s128 * s4;                      // 768 + 128 + 4 = 900
+    c += uSunColor * (s900 * 4.0 + s12 * 0.2);
     fragColor = vec4(c, 1.0);
 }
 )";

@@ -2,6 +2,9 @@
 // GLSL 330 sources of the built-in shaders.
 namespace bc::GlShaders {
 
+// Bodies without a #version line: LitPrograms adds it, the feature
+// defines and kFrameBlock in front.
+extern const char* const kFrameBlock;
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 extern const char* const kSkyVertex;

@@ -4,6 +4,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/render/BlurEffect.h"
 #include "platform/render/Camera.h"
+#include "platform/render/QualitySettings.h"
 
 namespace bc {
 
@@ -14,8 +15,8 @@ PostChain DecidePostChain(const Camera& camera, int targetHeightPixels) {
     chain.offscreen = true;
     chain.blur = true;
     chain.blurPasses = Mathf::Clamp(blur->iterations, 1, 8);
-    // The blur runs on a half-size image: cheaper, and softer for free.
-    chain.downsample = 2;
+    // The blur runs on a smaller image: cheaper, and softer for free.
+    chain.downsample = Mathf::Max(QualitySettings::current().blurDownsample, 1);
     chain.blurRadiusPixels = blur->radius * float(targetHeightPixels) / 720.0f / float(chain.downsample);
     return chain;
 }

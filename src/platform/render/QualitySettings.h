@@ -15,6 +15,8 @@ struct QualityLevel {
     int shadowMapSize;        // texels per side
     int msaa;                 // unused on the default framebuffer; kept for offscreen
     float drawDistanceScale;  // multiplies far clip
+    float shadowDistance;     // world units from the camera that cast sun shadows
+    int blurDownsample;       // the blur effect works on an image this many times smaller
 };
 
 namespace QualitySettings {

@@ -12,7 +12,8 @@ namespace {
 // One chunk of the grid at `step` cells per vertex, with a skirt hanging
 // below its edges so seams between chunks of different detail never show
 // the sky through.
-std::shared_ptr<Mesh> BuildChunk(const TerrainData& t, int x0, int z0, int cells, int step) {
+std::shared_ptr<Mesh> BuildChunk(const TerrainData& t, int x0, int z0, int cells, int step,
+                                 std::uint32_t& surfaceIndices) {
     auto m = std::make_shared<Mesh>();
     const int x1 = std::min(x0 + cells, t.width - 1), z1 = std::min(z0 + cells, t.depth - 1);
     std::vector<int> xs, zs;
@@ -36,6 +37,7 @@ std::shared_ptr<Mesh> BuildChunk(const TerrainData& t, int x0, int z0, int cells
             const std::uint32_t a = z * nx + x, b = a + nx;
             for (std::uint32_t i : {a, b, b + 1, a, b + 1, a + 1}) m->triangles.push_back(i);
         }
+    surfaceIndices = std::uint32_t(m->triangles.size());
     // Skirt: the edge loop, duplicated lower; both windings so it shows from
     // either side (it is tiny).
     const float drop = c * float(step) * 2;
@@ -70,10 +72,12 @@ bool TerrainRenderer::SetTerrain(const TerrainData& terrain) {
     terrain_ = terrain;
     chunks_.clear();
     const int cells = std::clamp(chunkCells, 4, 256);
+    chunksAcross_ = (terrain.width - 2) / cells + 1;
     for (int z0 = 0; z0 < terrain.depth - 1; z0 += cells)
         for (int x0 = 0; x0 < terrain.width - 1; x0 += cells) {
             Chunk chunk;
-            for (int l = 0; l < 3; ++l) chunk.lods[std::size_t(l)] = BuildChunk(terrain_, x0, z0, cells, 1 << l);
+            for (std::size_t l = 0; l < 3; ++l)
+                chunk.lods[l] = BuildChunk(terrain_, x0, z0, cells, 1 << l, chunk.surfaceIndices[l]);
             chunk.localBounds = chunk.lods[0]->bounds();
             chunks_.push_back(std::move(chunk));
         }

@@ -28,8 +28,13 @@ public:
     struct Chunk {
         Bounds localBounds;
         std::array<std::shared_ptr<Mesh>, 3> lods;  // steps 1, 2, 4
+        // Indices of each lod's surface alone; the skirt follows them. A
+        // chunk whose neighbours all share its detail has no seams to hide.
+        std::array<std::uint32_t, 3> surfaceIndices{};
     };
+    // Row-major, chunksAcross() per row along x.
     const std::vector<Chunk>& chunks() const { return chunks_; }
+    int chunksAcross() const { return chunksAcross_; }
     // Level of detail (0..2) for a chunk centre this far from the camera.
     int LodFor(float distance) const;
 
@@ -39,6 +44,7 @@ public:
 private:
     TerrainData terrain_;
     std::vector<Chunk> chunks_;
+    int chunksAcross_ = 0;
 };
 
 }  // namespace bc

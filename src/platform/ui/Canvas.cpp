@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,8 +23,11 @@ void Canvas::GetCanvasesInDrawOrder(std::vector<Canvas*>& out) {
     out.clear();
     for (Canvas* c : Registry<Canvas>::all())
         if (c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // A handful of canvases: an insertion sort keeps equal orders in
+    // creation order, as stable_sort would, without its per-call buffer.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j)
+            std::swap(out[j], out[j - 1]);
 }
 
 void Canvas::OnEnable() { Registry<Canvas>::Add(this); }

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/LitPrograms.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TerrainRenderer.h"
+
+namespace bc {
+namespace {
+
+// A camera at the origin looking down +z, 60 degrees, 16:9.
+Matrix4x4 ViewProjection() {
+    const Matrix4x4 view = Matrix4x4::TRS(Vector3::zero(), Quaternion::identity(), Vector3::one()).Inverse();
+    return Matrix4x4::Perspective(60, 16.0f / 9, 0.3f, 500) * view;
+}
+
+GameObject& Crate(Scene& s, Vector3 at, const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& mat) {
+    GameObject& o = s.CreateObject("Crate");
+    o.AddComponent<MeshFilter>().mesh = mesh;
+    o.AddComponent<MeshRenderer>().SetMaterial(mat);
+    o.transform().SetPosition(at);
+    return o;
+}
+
+TEST(RenderDrawList, GroupsByMaterialAndRunsFrontToBackWithinOne) {
+    Engine engine;
+    Scene& s = engine.activeScene();
+    auto box = Mesh::Box({1, 1, 1});
+    auto wood = Material::Create(ShaderKind::Lit, {0.7f, 0.5f, 0.3f, 1});
+    auto paint = Material::Create(ShaderKind::Lit, {0.8f, 0.1f, 0.1f, 1});
+    for (float z : {90.0f, 10.0f, 50.0f}) Crate(s, {0, 0, z}, box, wood);
+    for (float z : {70.0f, 30.0f}) Crate(s, {2, 0, z}, box, paint);
+    Crate(s, {0, 0, -20}, box, wood);  // behind the camera: culled
+
+    DrawList list;
+    BuildDrawList(ViewProjection(), Vector3::zero(), false, 0, list);
+    ASSERT_EQ(list.opaque.size(), 5u);
+    EXPECT_EQ(list.culled, 1);
+    // Each material's draws sit together, nearest first.
+    int materialChanges = 0;
+    for (std::size_t i = 1; i < list.opaque.size(); ++i) {
+        const DrawItem& a = list.opaque[i - 1];
+        const DrawItem& b = list.opaque[i];
+        if (a.material != b.material) ++materialChanges;
+        else EXPECT_LE(a.distance, b.distance);
+    }
+    EXPECT_EQ(materialChanges, 1);
+}
+
+TEST(RenderDrawList, NormalMatrixKeepsNormalsPerpendicularUnderStretch) {
+    Engine engine;
+    Scene& s = engine.activeScene();
+    auto mat = Material::Create(ShaderKind::Lit, Color::white());
+    GameObject& o = Crate(s, {0, 0, 20}, Mesh::Box({1, 1, 1}), mat);
+    o.transform().SetEulerAngles({0, 30, 0});
+    o.transform().SetLocalScale({4, 1, 1});
+
+    DrawList list;
+    BuildDrawList(ViewProjection(), Vector3::zero(), false, 0, list);
+    ASSERT_EQ(list.opaque.size(), 1u);
+    const DrawItem& d = list.opaque[0];
+    auto normalOf = [&](Vector3 n) {
+        const float* m = d.normalMatrix;  // column-major
+        return Vector3{m[0] * n.x + m[3] * n.y + m[6] * n.z, m[1] * n.x + m[4] * n.y + m[7] * n.z,
+                       m[2] * n.x + m[5] * n.y + m[8] * n.z};
+    };
+    // A face normal must stay at right angles to the stretched face's edges.
+    const Vector3 n = normalOf({1, 1, 0});
+    const Vector3 edge = d.model.MultiplyVector({1, -1, 0});
+    EXPECT_NEAR(Vector3::Dot(n.Normalized(), edge.Normalized()), 0.0f, 1e-4f);
+}
+
+TEST(RenderDrawList, FeaturesFollowMaterialAndMesh) {
+    Engine engine;
+    Scene& s = engine.activeScene();
+    auto tinted = Mesh::Box({1, 1, 1});
+    tinted->colors.assign(tinted->vertices.size(), Color::white());
+    auto shiny = Material::Create(ShaderKind::Lit, Color::white());
+    shiny->SetFloat("_Glossiness", 0.5f);
+    auto flat = Material::Create(ShaderKind::Unlit, Color::white());
+    Crate(s, {0, 0, 10}, tinted, shiny);
+    Crate(s, {0, 0, 20}, Mesh::Box({1, 1, 1}), flat);
+
+    DrawList list;
+    BuildDrawList(ViewProjection(), Vector3::zero(), false, 0, list);
+    ASSERT_EQ(list.opaque.size(), 2u);
+    unsigned seen = 0;
+    for (const DrawItem& d : list.opaque) {
+        if (d.material == shiny.get()) {
+            EXPECT_EQ(d.features, LitFeature::kGloss | LitFeature::kVertexColor);
+        } else {
+            EXPECT_EQ(d.material, flat.get());
+            EXPECT_EQ(d.features, LitFeature::kUnlit);
+        }
+        seen |= d.features;
+    }
+    EXPECT_EQ(seen & LitFeature::kTextured, 0u);
+}
+
+TEST(RenderDrawList, TerrainSkirtsOnlyWhereSeamsCanOpen) {
+    Engine engine;
+    GameObject& ground = engine.activeScene().CreateObject("Terrain");
+    auto& terrain = ground.AddComponent<TerrainRenderer>();
+    terrain.lodDistance = 1e6f;  // one detail everywhere: no seams inside
+    TerrainData data;
+    data.width = data.depth = 129;  // 4 x 4 chunks of 32 cells
+    data.heights.assign(129 * 129, 0.0f);
+    ASSERT_TRUE(terrain.SetTerrain(data));
+    ASSERT_EQ(terrain.chunksAcross(), 4);
+
+    // High above the middle, looking straight down at all of it.
+    const Vector3 eye{64, 400, 64};
+    const Matrix4x4 view = Matrix4x4::TRS(eye, Quaternion::Euler(90, 0, 0), Vector3::one()).Inverse();
+    DrawList list;
+    BuildDrawList(Matrix4x4::Perspective(60, 1, 1, 1000) * view, eye, false, 0, list);
+    ASSERT_EQ(list.opaque.size(), 16u);
+    int surfaceOnly = 0;
+    for (const DrawItem& d : list.opaque) {
+        for (const TerrainRenderer::Chunk& c : terrain.chunks())
+            for (std::size_t l = 0; l < 3; ++l) {  // whichever detail the quality level picks
+                if (c.lods[l].get() != d.mesh) continue;
+                if (d.count == c.surfaceIndices[l]) ++surfaceOnly;
+                else EXPECT_EQ(d.count, c.lods[l]->triangles.size());  // the world's edge keeps its skirt
+            }
+    }
+    EXPECT_EQ(surfaceOnly, 4);  // the inner 2 x 2
+}
+
+}  // namespace
+}  // namespace bc
