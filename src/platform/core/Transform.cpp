@@ -85,9 +85,17 @@ void Transform::SetRotation(Quaternion q) {
     SetLocalRotation(par ? par->rotation().Inverse() * q : q);
 }
 
+// One walk of the subtree instead of two: the physics places every moving
+// body this way after each step.
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
-    SetPosition(p);
-    SetRotation(q);
+    if (const Transform* par = parent()) {
+        localPosition_ = par->InverseTransformPoint(p);
+        localRotation_ = (par->rotation().Inverse() * q).Normalized();
+    } else {
+        localPosition_ = p;
+        localRotation_ = q.Normalized();
+    }
+    MarkChanged();
 }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
