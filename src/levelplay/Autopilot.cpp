@@ -48,7 +48,7 @@ Autopilot& Autopilot::Of(Scene& scene) {
     return scene.CreateObject("Autopilot").AddComponent<Autopilot>();
 }
 
-GameplayController* Autopilot::Gameplay() {
+GameplayController* Autopilot::Gameplay() const {
     if (!gameplay) gameplay = gameObject().scene().FindObjectOfType<GameplayController>();
     return gameplay.get();
 }
@@ -90,8 +90,7 @@ void Autopilot::Feed(float steer, float throttle) {
 }
 
 bool Autopilot::CurrentTarget(Vector3& target) const {
-    auto* self = const_cast<Autopilot*>(this);
-    GameplayController* gp = self->Gameplay();
+    GameplayController* gp = Gameplay();
     if (!gp) return false;
     LevelInfo* level = gp->CurrentLevel();
     if (!level) return false;

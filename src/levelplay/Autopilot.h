@@ -14,7 +14,7 @@ class Transform;
 
 class Autopilot : public Component {
 public:
-    Ref<GameplayController> gameplay;  // found in the scene when not set
+    mutable Ref<GameplayController> gameplay;  // found in the scene when not set
     bool engaged = false;
 
     float cruiseSpeed = 13.0f;     // m/s on straights
@@ -38,7 +38,7 @@ public:
     void OnDestroy() override;
 
 private:
-    GameplayController* Gameplay();
+    GameplayController* Gameplay() const;
     void Feed(float steer, float throttle);
     void TakeWheel(GameObject* vehicle);
     void HandBack();

@@ -19,11 +19,7 @@ EventTrigger& HoldControl(GameObject& parent, const char* name, const char* capt
     GameObject& o = parent.CreateChild(name);
     Place(o, anchor, position, size);
     o.AddComponent<Image>().color = color;
-    Text& text = o.CreateChild("Text").AddComponent<Text>();
-    text.gameObject().AddComponent<RectTransform>().Stretch();
-    text.text = caption;
-    text.fontSize = 30;
-    text.alignment = TextAnchor::MiddleCenter;
+    Caption(o, caption, 30);
     return o.AddComponent<EventTrigger>();
 }
 

@@ -175,11 +175,7 @@ void BuildUi(Scene& scene, GameplayController& gp, Timer& timer) {
     GameObject& brake = ui.CreateChild("BrakeButton");
     Place(brake, {1, 0}, {-330, 90}, {160, 110});
     brake.AddComponent<Image>().color = Color{0.6f, 0.1f, 0.1f, 0.7f};
-    Text& brakeCaption = brake.CreateChild("Text").AddComponent<Text>();
-    brakeCaption.gameObject().AddComponent<RectTransform>().Stretch();
-    brakeCaption.text = "Brake";
-    brakeCaption.fontSize = 30;
-    brakeCaption.alignment = TextAnchor::MiddleCenter;
+    Caption(brake, "Brake", 30);
     auto& pedal = brake.AddComponent<EventTrigger>();
     pedal.pointerDown.AddListener([c] {
         if (c) c->BrakesApplied(true);

@@ -1,5 +1,6 @@
 #include "scenes/MainMenuScene.h"
 
+
 #include "ads/AdInitializer.h"
 #include "levelplay/LevelData.h"
 #include "menus/QORNApplication.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/UiBuild.h"
 
 namespace bc::scenes {
 namespace {
@@ -62,12 +64,7 @@ void BuildMainMenu(Scene& scene) {
     play.AddComponent<Button>().onClick.AddListener([picker] {
         if (picker) picker->Play();
     });
-    GameObject& caption = play.CreateChild("Text");
-    caption.AddComponent<RectTransform>().Stretch();
-    Text& captionText = caption.AddComponent<Text>();
-    captionText.text = "Play";
-    captionText.fontSize = 36;
-    captionText.alignment = TextAnchor::MiddleCenter;
+    Caption(play, "Play", 36);
 }
 
 }  // namespace

@@ -26,15 +26,22 @@ Text& Label(GameObject& parent, const char* name, const char* text, Vector2 anch
     return label;
 }
 
+Text& Caption(GameObject& parent, const char* text, int fontSize) {
+    GameObject& o = parent.CreateChild("Text");
+    o.AddComponent<RectTransform>().Stretch();
+    Text& caption = o.AddComponent<Text>();
+    caption.text = text;
+    caption.fontSize = fontSize;
+    caption.alignment = TextAnchor::MiddleCenter;
+    return caption;
+}
+
 Button& CaptionButton(GameObject& parent, const char* name, const char* caption, Vector2 anchor, Vector2 position) {
     GameObject& o = parent.CreateChild(name);
     Place(o, anchor, position, {220, 70});
     o.AddComponent<Image>().color = Color{0.15f, 0.15f, 0.15f, 0.85f};
     Button& button = o.AddComponent<Button>();
-    Text& text = o.CreateChild("Text").AddComponent<Text>();
-    text.gameObject().AddComponent<RectTransform>().Stretch();
-    text.text = caption;
-    text.alignment = TextAnchor::MiddleCenter;
+    Caption(o, caption);
     return button;
 }
 

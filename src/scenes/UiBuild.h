@@ -18,6 +18,8 @@ RectTransform& Place(GameObject& o, Vector2 anchor, Vector2 position, Vector2 si
 GameObject& Panel(GameObject& parent, const char* name);
 Text& Label(GameObject& parent, const char* name, const char* text, Vector2 anchor, Vector2 position,
             int fontSize = 28);
+// A centred text filling its parent: a button's or a pedal's caption.
+Text& Caption(GameObject& parent, const char* text, int fontSize = 24);
 Button& CaptionButton(GameObject& parent, const char* name, const char* caption, Vector2 anchor, Vector2 position);
 
 template <class F>
