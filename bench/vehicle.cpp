@@ -1,12 +1,23 @@
 // What a vehicle's own code costs per frame, without the physics engine's
 // step: the drive controller's Update plus the running-gear rig's fixed-step
 // work, for the 4-wheel and the 6-wheel vehicle; and their allocations.
+//
+// "driving": the vehicle really drives over bumpy ground, the physics
+// stepping between the measured parts (its time is not counted), so the rig
+// follows a moving body and moving wheels as in play. "parked": the same
+// work over and over on a vehicle that does not move between calls.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "scenes/VehicleTemplates.h"
 #include "support/AllocationCounter.h"
 #include "vehicle/OffroadCarController.h"
@@ -14,38 +25,82 @@
 
 namespace {
 
-void BM_VehicleFrame(benchmark::State& state, const char* name) {
-    bc::Log::SetEcho(false);
+struct Drive {
     bc::Engine engine;
-    bc::Scene& scene = engine.activeScene();
-    {
-        bc::Scene::BuildScope build(scene);
-        bc::GameObject& ground = scene.CreateObject("Ground");
-        ground.transform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<bc::BoxCollider>().size = {400, 1, 400};
-    }
-    bc::GameObject* vehicle = bc::scenes::BuildVehicleFromFile(scene, name);
-    vehicle->transform().SetPosition({0, 0.3f, 0});
-    auto& car = *vehicle->GetComponent<bc::OffroadCarController>();
-    auto& rig = *vehicle->GetComponent<bc::SuspensionOffroadCar>();
-    car.isMobileController = true;
-    bc::VirtualInput::SetAxis("Vertical", 0.6f);
-    bc::VirtualInput::SetAxis("Horizontal", 0.3f);
-    for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60.0f);  // rolling, wheels turning
+    bc::OffroadCarController* car = nullptr;
+    bc::SuspensionOffroadCar* rig = nullptr;
+    bc::PhysicsWorld* world = nullptr;
 
-    const bc::bench::AllocationScope allocations;
-    std::uint64_t frames = 0;
-    for (auto _ : state) {
-        car.Update();
-        rig.FixedUpdate();
-        ++frames;
+    explicit Drive(const char* name) {
+        bc::Log::SetEcho(false);
+        bc::Scene& scene = engine.activeScene();
+        {
+            bc::Scene::BuildScope build(scene);
+            bc::GameObject& ground = scene.CreateObject("Ground");
+            ground.transform().SetPosition({0, -0.5f, 0});
+            ground.AddComponent<bc::BoxCollider>().size = {2000, 1, 2000};
+            // Low bumps across the way, so the suspension works all along.
+            for (int i = 0; i < 400; ++i) {
+                bc::GameObject& bump = scene.CreateObject("Bump");
+                bump.transform().SetPosition({(i % 2) ? 0.8f : -0.8f, 0, 6.0f + 2.5f * static_cast<float>(i)});
+                bump.transform().SetEulerAngles({0, 0, 45});
+                bump.AddComponent<bc::BoxCollider>().size = {0.12f, 0.12f, 0.8f};
+            }
+        }
+        bc::GameObject* vehicle = bc::scenes::BuildVehicleFromFile(scene, name);
+        vehicle->transform().SetPosition({0, 0.3f, 0});
+        car = vehicle->GetComponent<bc::OffroadCarController>();
+        rig = vehicle->GetComponent<bc::SuspensionOffroadCar>();
+        world = scene.FindSystem<bc::PhysicsWorld>();
+        car->isMobileController = true;
+        bc::VirtualInput::SetAxis("Vertical", 0.6f);
+        bc::VirtualInput::SetAxis("Horizontal", 0.3f);
+        for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60.0f);  // rolling, wheels turning
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);
-    state.counters["wheels"] = static_cast<double>(car.Wheels.size());
-    bc::VirtualInput::Reset();
+    ~Drive() { bc::VirtualInput::Reset(); }
+};
+
+void Report(benchmark::State& state, const Drive& drive, std::uint64_t allocations) {
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["wheels"] = static_cast<double>(drive.car->Wheels.size());
 }
-BENCHMARK_CAPTURE(BM_VehicleFrame, four_wheels, "ridgeback")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_VehicleFrame, six_wheels, "ox")->Unit(benchmark::kMicrosecond);
+
+void BM_VehicleFrameDriving(benchmark::State& state, const char* name) {
+    Drive drive(name);
+    const float step = bc::Time::fixedDeltaTime();
+    int frame = 0;
+    std::uint64_t allocations = 0;  // in the measured parts only, not the physics
+    for (auto _ : state) {
+        // Weave gently so the steering works too.
+        bc::VirtualInput::SetAxis("Horizontal", 0.5f * std::sin(0.02f * static_cast<float>(++frame)));
+        drive.world->FixedStep(step);
+        const bc::bench::AllocationScope scope;
+        const auto start = std::chrono::steady_clock::now();
+        drive.car->Update();
+        drive.rig->FixedUpdate();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        allocations += scope.Count();
+    }
+    Report(state, drive, allocations);
+}
+BENCHMARK_CAPTURE(BM_VehicleFrameDriving, four_wheels, "ridgeback")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(4000);
+BENCHMARK_CAPTURE(BM_VehicleFrameDriving, six_wheels, "ox")->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(4000);
+
+void BM_VehicleFrameParked(benchmark::State& state, const char* name) {
+    Drive drive(name);
+    const bc::bench::AllocationScope allocations;
+    for (auto _ : state) {
+        drive.car->Update();
+        drive.rig->FixedUpdate();
+    }
+    Report(state, drive, allocations.Count());
+}
+BENCHMARK_CAPTURE(BM_VehicleFrameParked, four_wheels, "ridgeback")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_VehicleFrameParked, six_wheels, "ox")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

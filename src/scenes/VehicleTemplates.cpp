@@ -163,8 +163,10 @@ private:
     }
 
     // One solid axle: a pivot at the left hub whose +z the rig turns towards
-    // the right wheel, the axle tube in the middle, the right end, and on each
-    // end a hub mount that stays square to the vehicle for knuckle and spin.
+    // the right wheel, and the right end. The middle part sits at the right
+    // hub, turned so that its +x runs along the axle: the right end then moves
+    // out along the axle with the track, and the chain from pivot to right hub
+    // is only three parts long, which the rig walks every physics step.
     void BuildAxle(const char* prefix, std::size_t leftIndex, Vector3 restUp, Ref<GameObject>& leftAxle,
                    Ref<GameObject>& middleAxle, Ref<GameObject>& rightAxle, Vector3& leftDef, Vector3& middleDef) {
         OffroadWheel& left = rig_->Wheels[leftIndex];
@@ -175,28 +177,33 @@ private:
 
         GameObject& pivot = Part(*rigRoot_, std::string(prefix) + "LeftAxle", l);
         pivot.transform().SetLocalRotation(Quaternion::LookRotation(Vector3::right(), restUp));
-        GameObject& middle = Part(pivot, std::string(prefix) + "MiddleAxle", {0, 0, halfTrack});
-        ShowRod(middle, 0.05f, 2 * halfTrack, looks_.frame);
-        Show(middle, Mesh::Sphere(0.14f, 10), looks_.frame);  // differential
-        GameObject& end = Part(middle, std::string(prefix) + "AxleEnd", {0, 0, halfTrack});
-        end.transform().SetLocalRotation(Quaternion::Euler(0, -90, 0));
-        GameObject& rightEnd = Part(end, std::string(prefix) + "RightAxle", {0, 0, 0});
+        GameObject& middle = Part(pivot, std::string(prefix) + "MiddleAxle", {0, 0, 2 * halfTrack});
+        middle.transform().SetLocalRotation(Quaternion::Euler(0, -90, 0));
+        // The axle tube and differential, drawn back from the right hub.
+        Show(middle, Mesh::Cylinder(0.05f, 2 * halfTrack, 10), looks_.frame, Quaternion::Euler(0, 0, 90),
+             {-halfTrack, 0, 0});
+        Show(middle, Mesh::Sphere(0.14f, 10), looks_.frame, Quaternion::identity(), {-halfTrack, 0, 0});
+        GameObject& rightEnd = Part(middle, std::string(prefix) + "RightAxle", {0, 0, 0});
         leftAxle = pivot;
         middleAxle = middle;
         rightAxle = rightEnd;
         leftDef = pivot.transform().localPosition();
         middleDef = middle.transform().localPosition();
 
-        BuildCorner(left, pivot, leftIndex, -1);
+        // The left hub hangs on a mount square to the vehicle; the right end
+        // is itself turned square and carries its hub.
+        GameObject& leftMount = pivot.CreateChild("HubMount" + std::to_string(leftIndex));
+        leftMount.transform().SetRotation(root_->transform().rotation());
+        rightEnd.transform().SetRotation(root_->transform().rotation());
+        BuildCorner(left, leftMount, leftIndex, -1);
         BuildCorner(right, rightEnd, leftIndex + 1, 1);
     }
 
     // Hub, wheel, knuckle (front), shock, spring and arm of one wheel.
-    void BuildCorner(OffroadWheel& wheel, GameObject& axleEnd, std::size_t index, float side) {
+    // `mount` follows the axle and stays square to the vehicle.
+    void BuildCorner(OffroadWheel& wheel, GameObject& mount, std::size_t index, float side) {
         const std::string n = std::to_string(index);
         const bool front = index < 2;
-        GameObject& mount = axleEnd.CreateChild("HubMount" + n);
-        mount.transform().SetRotation(root_->transform().rotation());  // square to the vehicle
         GameObject* steerParent = &mount;
         if (front) {
             GameObject& knuckle = mount.CreateChild("Knuckle" + n);
@@ -284,12 +291,18 @@ private:
     }
 
     // Four parts per shaft: gearbox end (spins), shaft, axle end, pinion (spins).
-    void BuildShaft(const char* prefix, GameObject& from, Vector3 fromAt, GameObject& axleMiddle,
+    void BuildShaft(const char* prefix, GameObject& from, Vector3 fromAt, GameObject& axleMiddle, Vector3 differential,
                     Ref<GameObject>* parts) {
+        // The shaft sits beside its spinning gearbox end, not under it: the rig
+        // aims the shaft every step, and so reading where it is never waits on
+        // the spin. The axle end sits at the differential, square to the axle
+        // pivot as before the middle part was turned.
         GameObject& c1 = Part(from, std::string(prefix) + "1", fromAt);
-        GameObject& c2 = c1.CreateChild(std::string(prefix) + "2");
-        GameObject& c3 = axleMiddle.CreateChild(std::string(prefix) + "3");
-        GameObject& c4 = axleMiddle.CreateChild(std::string(prefix) + "4");
+        GameObject& c2 = Part(from, std::string(prefix) + "2", fromAt);
+        GameObject& c3 = Part(axleMiddle, std::string(prefix) + "3", differential);
+        GameObject& c4 = Part(axleMiddle, std::string(prefix) + "4", differential);
+        c3.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
+        c4.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
         const float length = Vector3::Distance(c1.transform().position(), c3.transform().position());
         ShowRod(c2, 0.035f, length, looks_.steel, length * 0.5f);
         parts[0] = c1;
@@ -298,17 +311,26 @@ private:
         parts[3] = c4;
     }
 
+    // Where an axle's differential is in its middle part (which sits at the
+    // right hub with +x along the axle).
+    Vector3 Differential(std::size_t leftIndex) const {
+        const float halfTrack =
+            (rig_->Wheels[leftIndex + 1].WheelColliderDefPos.x - rig_->Wheels[leftIndex].WheelColliderDefPos.x) * 0.5f;
+        return {-halfTrack, 0, 0};
+    }
+
     void BuildShafts() {
         OtherOffroadElements& e = rig_->otherElements;
         const float y = rig_->Wheels[0].WheelColliderDefPos.y;
         Ref<GameObject> front[4], rear[4];
-        BuildShaft("FrontCardan", *rigRoot_, {0, y + 0.05f, 0.3f}, *e.FrontMiddleAxle, front);
-        BuildShaft("RearCardan", *rigRoot_, {0, y + 0.05f, -0.1f}, *e.RearMiddleAxle, rear);
+        BuildShaft("FrontCardan", *rigRoot_, {0, y + 0.05f, 0.3f}, *e.FrontMiddleAxle, Differential(0), front);
+        BuildShaft("RearCardan", *rigRoot_, {0, y + 0.05f, -0.1f}, *e.RearMiddleAxle, Differential(2), rear);
         e.FrontCardan1 = front[0], e.FrontCardan2 = front[1], e.FrontCardan3 = front[2], e.FrontCardan4 = front[3];
         e.RearCardan1 = rear[0], e.RearCardan2 = rear[1], e.RearCardan3 = rear[2], e.RearCardan4 = rear[3];
         if (e.RearRearMiddleAxle) {
             Ref<GameObject> third[4];
-            BuildShaft("RearRearCardan", *e.RearMiddleAxle, {0, 0, 0}, *e.RearRearMiddleAxle, third);
+            BuildShaft("RearRearCardan", *e.RearMiddleAxle, Differential(2), *e.RearRearMiddleAxle, Differential(4),
+                       third);
             e.RearRearCardan1 = third[0], e.RearRearCardan2 = third[1];
             e.RearRearCardan3 = third[2], e.RearRearCardan4 = third[3];
         }

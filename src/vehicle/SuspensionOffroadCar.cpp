@@ -28,12 +28,44 @@ void LookAt(const Ref<GameObject>& part, const Ref<GameObject>& target, Vector3 
         if (GameObject* t = target.get()) p->transform().LookAt(t->transform().position(), up);
 }
 
+// How the second part of a pair that look at each other is turned from the
+// first: with the same up it faces back about that up axis; with the up
+// negated, about its right axis.
+enum class Facing { BackAboutUp, BackAboutRight };
+
+// `a` looks at `b`, then `b` at `a`. Unless `b` hangs below `a` (so that
+// turning `a` moves it), `b` faces exactly the other way, which is `a`'s
+// rotation and a half turn: one aim serves the pair.
+void LookAtEachOther(const Ref<GameObject>& a, const Ref<GameObject>& b, Vector3 up, Facing facing) {
+    GameObject* pa = a.get();
+    GameObject* pb = b.get();
+    if (!pa || !pb) return;
+    Transform& ta = pa->transform();
+    Transform& tb = pb->transform();
+    const Vector3 upOfB = facing == Facing::BackAboutUp ? up : -up;
+    if (tb.IsChildOf(ta)) {
+        ta.LookAt(tb.position(), up);
+        tb.LookAt(ta.position(), upOfB);
+        return;
+    }
+    const Vector3 towardsB = tb.position() - ta.position();
+    if (towardsB.SqrMagnitude() < 1e-12f) return;  // on top of each other: nothing to aim at
+    const Quaternion q = Quaternion::LookRotation(towardsB, up);
+    ta.SetRotation(q);
+    // q * (0, 1, 0, 0) and q * (1, 0, 0, 0): half turns about local y and x.
+    tb.SetRotation(facing == Facing::BackAboutUp ? Quaternion{-q.z, q.w, q.x, -q.y} : Quaternion{q.w, q.z, -q.y, -q.x});
+}
+
 void SetLocalPosition(const Ref<GameObject>& part, Vector3 p) {
     if (GameObject* o = part.get()) o->transform().SetLocalPosition(p);
 }
 
-void SpinAboutZ(const Ref<GameObject>& part, float degrees) {
-    if (GameObject* o = part.get()) o->transform().Rotate(Vector3::forward(), degrees, Space::Self);
+// Spin about the part's own z axis; one spin serves every part turning by the
+// same angle, so each step pays one sine and cosine per angle, not per part.
+Quaternion SpinOf(float degrees) { return Quaternion::AngleAxis(degrees, Vector3::forward()); }
+
+void SpinAboutZ(const Ref<GameObject>& part, const Quaternion& spin) {
+    if (GameObject* o = part.get()) o->transform().SetLocalRotation(o->transform().localRotation() * spin);
 }
 
 Vector3 UpOf(const Ref<GameObject>& part) {
@@ -64,6 +96,8 @@ void SuspensionOffroadCar::FixedUpdate() {
             SmoothedSteeringAngle = Mathf::MoveTowards(SmoothedSteeringAngle, front->steerAngle,
                                                        Time::fixedDeltaTime() * SteeringSpeed);
 
+    // The knuckles' Euler angles (0, steer, 0): one turn about up serves both.
+    const Quaternion steer = Quaternion::AngleAxis(SmoothedSteeringAngle, Vector3::up());
     for (OffroadWheel& wheel : Wheels) {
         if (WheelCollider* collider = wheel.wheelCollider.get())
             collider->GetWorldPose(wheel.WCPosition, wheel.WCRotation);
@@ -73,7 +107,7 @@ void SuspensionOffroadCar::FixedUpdate() {
         DoArms(wheel);
         DoSprings(wheel);
         if (GameObject* knuckle = wheel.Knuckle.get())
-            knuckle->transform().SetLocalEulerAngles({0, SmoothedSteeringAngle, 0});
+            knuckle->transform().SetLocalRotation(steer);
     }
 
     DoCardans();
@@ -89,14 +123,15 @@ void SuspensionOffroadCar::CalculateRotationSpeed(OffroadWheel& wheel) {
 }
 
 void SuspensionOffroadCar::DoSteeringJoints(const OffroadWheel& wheel) {
-    SpinAboutZ(wheel.SteeringJoint2, wheel.AngularVelocity);
-    SpinAboutZ(wheel.SteeringJoint1, wheel.AngularVelocity);
+    if (!wheel.SteeringJoint1 && !wheel.SteeringJoint2) return;
+    const Quaternion spin = SpinOf(wheel.AngularVelocity);
+    SpinAboutZ(wheel.SteeringJoint2, spin);
+    SpinAboutZ(wheel.SteeringJoint1, spin);
 }
 
 void SuspensionOffroadCar::DoAbsorbers(const OffroadWheel& wheel) {
     const Vector3 forward = transform().forward();
-    LookAt(wheel.AbsorberUp, wheel.AbsorberDown, forward);
-    LookAt(wheel.AbsorberDown, wheel.AbsorberUp, forward);
+    LookAtEachOther(wheel.AbsorberUp, wheel.AbsorberDown, forward, Facing::BackAboutUp);
 }
 
 void SuspensionOffroadCar::DoArms(const OffroadWheel& wheel) {
@@ -115,10 +150,8 @@ void SuspensionOffroadCar::DoSprings(const OffroadWheel& wheel) {
 
 void SuspensionOffroadCar::AlignCardans() {
     const OtherOffroadElements& e = otherElements;
-    LookAt(e.FrontCardan2, e.FrontCardan3, UpOf(e.FrontCardan4));
-    LookAt(e.FrontCardan3, e.FrontCardan2, UpOf(e.FrontCardan4));
-    LookAt(e.RearCardan2, e.RearCardan3, UpOf(e.RearCardan4));
-    LookAt(e.RearCardan3, e.RearCardan2, UpOf(e.RearCardan4));
+    LookAtEachOther(e.FrontCardan2, e.FrontCardan3, UpOf(e.FrontCardan4), Facing::BackAboutUp);
+    LookAtEachOther(e.RearCardan2, e.RearCardan3, UpOf(e.RearCardan4), Facing::BackAboutUp);
     if (e.RearRearCardan1 && e.RearRearCardan2 && e.RearRearCardan3 && e.RearRearCardan4) {
         LookAt(e.RearRearCardan2, e.RearRearCardan3, UpOf(e.RearRearCardan1));
         LookAt(e.RearRearCardan3, e.RearRearCardan2, UpOf(e.RearRearCardan4));
@@ -127,14 +160,15 @@ void SuspensionOffroadCar::AlignCardans() {
 
 void SuspensionOffroadCar::SpinCardans() {
     if (Wheels.empty()) return;
-    const float a = Wheels[0].AngularVelocity;
+    const Quaternion forwards = SpinOf(Wheels[0].AngularVelocity);
+    const Quaternion backwards = forwards.Inverse();
     const OtherOffroadElements& e = otherElements;
-    SpinAboutZ(e.FrontCardan4, a);
-    SpinAboutZ(e.RearCardan4, a);
-    SpinAboutZ(e.FrontCardan1, -a);
-    SpinAboutZ(e.RearCardan1, -a);
-    SpinAboutZ(e.RearRearCardan1, -a);
-    SpinAboutZ(e.RearRearCardan4, -a);
+    SpinAboutZ(e.FrontCardan4, forwards);
+    SpinAboutZ(e.RearCardan4, forwards);
+    SpinAboutZ(e.FrontCardan1, backwards);
+    SpinAboutZ(e.RearCardan1, backwards);
+    SpinAboutZ(e.RearRearCardan1, backwards);
+    SpinAboutZ(e.RearRearCardan4, backwards);
 }
 
 void SuspensionOffroadCar::DoCardans() {
@@ -144,17 +178,13 @@ void SuspensionOffroadCar::DoCardans() {
 
 void SuspensionOffroadCar::DoSteeringWheel() {
     const OtherOffroadElements& e = otherElements;
-    const Vector3 shaftRight = RightOf(e.SteeringShaft2);
-    LookAt(e.SteeringWheel, e.SteeringShaft1, shaftRight);
-    LookAt(e.SteeringShaft1, e.SteeringWheel, -shaftRight);
+    LookAtEachOther(e.SteeringWheel, e.SteeringShaft1, RightOf(e.SteeringShaft2), Facing::BackAboutRight);
 }
 
 void SuspensionOffroadCar::DoTieRods() {
     const OtherOffroadElements& e = otherElements;
-    LookAt(e.TieRod1, e.TieRod2, Vector3::up());
-    LookAt(e.TieRod2, e.TieRod1, Vector3::up());
-    LookAt(e.TieRod3, e.TieRod4, Vector3::up());
-    LookAt(e.TieRod4, e.TieRod3, Vector3::up());
+    LookAtEachOther(e.TieRod1, e.TieRod2, Vector3::up(), Facing::BackAboutUp);
+    LookAtEachOther(e.TieRod3, e.TieRod4, Vector3::up(), Facing::BackAboutUp);
 }
 
 void SuspensionOffroadCar::DoSteering() {

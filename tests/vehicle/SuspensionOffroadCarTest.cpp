@@ -290,6 +290,50 @@ TEST_F(SuspensionOffroadCarTest, SpringStretchesBetweenTheAbsorberHalves) {
     EXPECT_TRUE(Near(w.AbsorberDown->transform().forward(), {0, 1, 0}, 1e-4f));
 }
 
+// The rig aims two parts that look at each other with one look rotation and
+// a half turn; each must end up exactly as its own look-at would turn it,
+// also when one of them hangs below the other.
+TEST_F(SuspensionOffroadCarTest, PartsThatFaceEachOtherTurnAsTheirOwnLookAtsWould) {
+    SuspensionOffroadCar& s = Build(4, false);
+    s.ExternalSpinConnected = true;
+    OtherOffroadElements& e = s.otherElements;
+    root->transform().SetPositionAndRotation({3, 1, -2}, Quaternion::Euler(8, 35, -5));
+    e.TieRod4->transform().SetParent(&e.TieRod3->transform());  // the second below the first
+    s.Wheels[0].AbsorberDown->transform().SetLocalPosition({-0.7f, 0.15f, 1.25f});
+    // Twice: the steering column aims by the shaft's turn of the step before.
+    s.FixedUpdate();
+    s.FixedUpdate();
+
+    struct Pair {
+        const char* name;
+        Ref<GameObject> a, b;
+        Vector3 upOfA, upOfB;
+    };
+    const Vector3 shaftRight = e.SteeringShaft2->transform().right();
+    const Vector3 pinionUp = e.FrontCardan4->transform().up();
+    const Pair pairs[] = {
+        {"absorbers", s.Wheels[0].AbsorberUp, s.Wheels[0].AbsorberDown, root->transform().forward(),
+         root->transform().forward()},
+        {"front shaft", e.FrontCardan2, e.FrontCardan3, pinionUp, pinionUp},
+        {"steering column", e.SteeringWheel, e.SteeringShaft1, shaftRight, -shaftRight},
+        {"track rod", e.TieRod1, e.TieRod2, Vector3::up(), Vector3::up()},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.name);
+        const Transform& a = p.a->transform();
+        const Transform& b = p.b->transform();
+        const Quaternion wantA = Quaternion::LookRotation(b.position() - a.position(), p.upOfA);
+        const Quaternion wantB = Quaternion::LookRotation(a.position() - b.position(), p.upOfB);
+        EXPECT_LT(Quaternion::Angle(a.rotation(), wantA), 0.01f);
+        EXPECT_LT(Quaternion::Angle(b.rotation(), wantB), 0.01f);
+    }
+    // Below its partner: the second part looks back from where the first's
+    // turn has carried it.
+    const Transform& t3 = e.TieRod3->transform();
+    const Transform& t4 = e.TieRod4->transform();
+    EXPECT_LT(Quaternion::Angle(t4.rotation(), Quaternion::LookRotation(t3.position() - t4.position())), 0.01f);
+}
+
 TEST_F(SuspensionOffroadCarTest, SolidAxlesTiltTowardsTheOppositeWheel) {
     SuspensionOffroadCar& s = Build(4, false);
     s.ExternalSpinConnected = true;

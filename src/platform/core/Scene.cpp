@@ -16,6 +16,7 @@ GameObject& Scene::CreateObject(std::string_view objectName, Transform* parent) 
     if (parent) {
         GameObject& p = parent->gameObject();
         o.parent_ = &p;
+        o.transform_.parent_ = parent;
         o.scene_ = p.scene_;
         p.children_.push_back(std::move(owned));
     } else {
@@ -134,6 +135,7 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject& object) {
 
 void Scene::AdoptRoot(std::unique_ptr<GameObject> object) {
     object->parent_ = nullptr;
+    object->transform_.parent_ = nullptr;
     object->SetSceneRecursive(this);
     roots_.push_back(std::move(object));
 }

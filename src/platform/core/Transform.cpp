@@ -13,24 +13,50 @@ Vector3 InverseScale(Vector3 v, Vector3 s) { return {v.x * SafeInverse(s.x), v.y
 }  // namespace
 
 void Transform::MarkChanged() {
-    hasChanged = true;
-    worldDirty_ = true;
-    for (const auto& child : gameObject_->children_) child->transform_.MarkChanged();
+    positionDirty_ = true;
+    MarkTurned();
+}
+
+void Transform::MarkChildrenChanged() {
+    for (const auto& child : gameObject_->children_) {
+        const Transform& t = child->transform_;
+        if (!(t.positionDirty_ && t.worldDirty_ && t.hasChanged_)) child->transform_.MarkChanged();
+    }
+}
+
+// Refreshing the world pose first cleans every ancestor, so no stale and
+// changed ancestor is left above a cleared transform: MarkChanged may then
+// trust that a stale, changed transform has a stale, changed subtree.
+void Transform::ClearChanged() {
+    EnsureWorld();
+    hasChanged_ = false;
 }
 
 void Transform::EnsureWorld() const {
     if (!worldDirty_) return;
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    if (const Transform* p = parent()) {
+    if (const Transform* p = parent_) {
         p->EnsureWorld();
-        localToWorld_ = p->localToWorld_ * local;
+        localToWorld_ = Matrix4x4::ChildTRS(p->localToWorld_, localPosition_, localRotation_, localScale_);
         worldRotation_ = p->worldRotation_ * localRotation_;
     } else {
-        localToWorld_ = local;
+        localToWorld_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         worldRotation_ = localRotation_;
     }
     worldDirty_ = false;
+    positionDirty_ = false;
     inverseDirty_ = true;
+}
+
+void Transform::RefreshPosition() const {
+    Vector3 p = localPosition_;
+    if (parent_) {
+        parent_->EnsureWorld();
+        p = parent_->localToWorld_.MultiplyPoint3x4(p);
+    }
+    localToWorld_.m[12] = p.x;
+    localToWorld_.m[13] = p.y;
+    localToWorld_.m[14] = p.z;
+    positionDirty_ = false;  // the rest of the matrix stays stale (worldDirty_)
 }
 
 void Transform::EnsureInverse() const {
@@ -45,28 +71,9 @@ void Transform::SetLocalPosition(Vector3 p) {
     MarkChanged();
 }
 
-void Transform::SetLocalRotation(Quaternion q) {
-    localRotation_ = q.Normalized();
-    MarkChanged();
-}
-
 void Transform::SetLocalScale(Vector3 s) {
     localScale_ = s;
-    MarkChanged();
-}
-
-Transform* Transform::parent() const {
-    return gameObject_->parent_ ? &gameObject_->parent_->transform_ : nullptr;
-}
-
-Vector3 Transform::position() const {
-    EnsureWorld();
-    return localToWorld_.GetPosition();
-}
-
-Quaternion Transform::rotation() const {
-    EnsureWorld();
-    return worldRotation_;
+    MarkTurned();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -80,17 +87,12 @@ void Transform::SetPosition(Vector3 p) {
     SetLocalPosition(par ? par->InverseTransformPoint(p) : p);
 }
 
-void Transform::SetRotation(Quaternion q) {
-    const Transform* par = parent();
-    SetLocalRotation(par ? par->rotation().Inverse() * q : q);
-}
-
 // One walk of the subtree instead of two: the physics places every moving
 // body this way after each step.
-void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+void Transform::SetPositionAndRotation(Vector3 p, const Quaternion& q) {
     if (const Transform* par = parent()) {
         localPosition_ = par->InverseTransformPoint(p);
-        localRotation_ = (par->rotation().Inverse() * q).Normalized();
+        localRotation_ = (par->rotation().Conjugate() * q).Normalized();
     } else {
         localPosition_ = p;
         localRotation_ = q.Normalized();
@@ -158,12 +160,6 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
     SetRotation(q * rotation());
 }
 
-void Transform::LookAt(Vector3 target, Vector3 worldUp) {
-    const Vector3 dir = target - position();
-    if (dir.SqrMagnitude() < 1e-12f) return;
-    SetRotation(Quaternion::LookRotation(dir, worldUp));
-}
-
 std::size_t Transform::childCount() const { return gameObject_->children_.size(); }
 
 Transform& Transform::GetChild(std::size_t index) const { return gameObject_->children_.at(index)->transform_; }
@@ -220,6 +216,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         owned = self.scene_->DetachRoot(self);
     }
     self.parent_ = target;
+    parent_ = newParent;
     if (target) {
         if (target->scene_ != self.scene_) self.SetSceneRecursive(target->scene_);
         target->children_.push_back(std::move(owned));

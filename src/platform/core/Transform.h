@@ -14,7 +14,7 @@ class GameObject;
 
 enum class Space { Self, World };
 
-class Transform {
+class alignas(64) Transform {
 public:
     explicit Transform(GameObject& owner) : gameObject_(&owner) {}
     Transform(const Transform&) = delete;
@@ -28,19 +28,33 @@ public:
     Vector3 localScale() const { return localScale_; }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalPosition(Vector3 p);
-    void SetLocalRotation(Quaternion q);
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q.Normalized();
+        MarkTurned();
+    }
     void SetLocalScale(Vector3 s);
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     // World pose.
-    Vector3 position() const;
-    Quaternion rotation() const;
+    // Reads and writes of world rotations are inline: a rotation passed
+    // through a call is split over two registers and rebuilt through memory.
+    Vector3 position() const {
+        if (positionDirty_) RefreshPosition();
+        return localToWorld_.GetPosition();
+    }
+    Quaternion rotation() const {
+        if (worldDirty_) EnsureWorld();
+        return worldRotation_;
+    }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     Vector3 lossyScale() const;
     void SetPosition(Vector3 p);
-    void SetRotation(Quaternion q);
+    void SetRotation(const Quaternion& q) {
+        const Transform* p = parent();
+        SetLocalRotation(p ? p->rotation().Conjugate() * q : q);
+    }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
-    void SetPositionAndRotation(Vector3 p, Quaternion q);
+    void SetPositionAndRotation(Vector3 p, const Quaternion& q);
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -50,7 +64,11 @@ public:
     void Rotate(Vector3 eulerDegrees, Space space = Space::Self);
     void Rotate(Vector3 axis, float degrees, Space space = Space::Self);
     void RotateAround(Vector3 point, Vector3 axis, float degrees);
-    void LookAt(Vector3 target, Vector3 worldUp = Vector3::up());
+    void LookAt(Vector3 target, Vector3 worldUp = Vector3::up()) {
+        const Vector3 dir = target - position();
+        if (dir.SqrMagnitude() < 1e-12f) return;
+        SetRotation(Quaternion::LookRotation(dir, worldUp));
+    }
     void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
 
     // Conversions between this transform's local space and world space.
@@ -64,7 +82,7 @@ public:
     Matrix4x4 worldToLocalMatrix() const;
 
     // Hierarchy.
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
     // Keeps the world pose when `worldPositionStays`, else keeps the local one.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     std::size_t childCount() const;
@@ -75,27 +93,54 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     std::size_t GetSiblingIndex() const;
 
-    // Set when this transform or an ancestor moves; whoever mirrors poses
+    // True when this transform or an ancestor moved since the last
+    // ClearChanged (new transforms start changed); whoever mirrors poses
     // (physics) clears it.
-    bool hasChanged = false;
+    bool hasChanged() const { return hasChanged_; }
+    void ClearChanged();
 
 private:
+    friend class Scene;  // sets parent_ when it makes or adopts an object
+
+    // Marks this subtree's world poses stale. A child already stale and
+    // changed has its whole subtree so (see ClearChanged), so the walk stops
+    // there: a rig writing a dozen parts of one wheel walks the wheel once.
     void MarkChanged();
+    // The same for a change of this transform's own rotation or scale, which
+    // leaves its own world position as it was: a part that was just turned
+    // to look at another is read for its position right after.
+    void MarkTurned() {
+        hasChanged_ = true;
+        worldDirty_ = true;
+        MarkChildrenChanged();
+    }
+    void MarkChildrenChanged();
     // The world pose is cached: rigs and cameras read and write dozens of
     // nested transforms every step, and walking the parent chain for each
     // read costs more than all the rest of their work.
     void EnsureWorld() const;
+    // Only the world position: the parent's matrix times the local position,
+    // without building this transform's own matrix. Most parts a rig aims
+    // are read for where they are, not for how they are turned.
+    void RefreshPosition() const;
     void EnsureInverse() const;
 
+    // Laid out for the caches: what every read and write touches comes
+    // first, in the transform's first line, then the cached world pose; the
+    // inverse, seldom asked for, comes last. A rig walks a hundred of these
+    // right after the physics step has flushed them from the nearest cache.
     GameObject* gameObject_;
-    mutable Matrix4x4 localToWorld_;
-    mutable Matrix4x4 worldToLocal_;
-    mutable Quaternion worldRotation_ = Quaternion::identity();
+    Transform* parent_ = nullptr;  // mirrors the owner's parent object
     mutable bool worldDirty_ = true;    // set with every change of this transform or an ancestor
+    mutable bool positionDirty_ = true; // the world position (the matrix's last column) is stale too
     mutable bool inverseDirty_ = true;
+    bool hasChanged_ = true;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
+    mutable Quaternion worldRotation_ = Quaternion::identity();
+    mutable Matrix4x4 localToWorld_;
+    mutable Matrix4x4 worldToLocal_;
 };
 
 }  // namespace bc

@@ -3,6 +3,9 @@
 // degrees unless a name says radians (Sin/Cos/Tan/Atan2 work in radians).
 #include <cmath>
 #include <limits>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace bc::Mathf {
 
@@ -24,6 +27,18 @@ constexpr int Max(int a, int b) { return a > b ? a : b; }
 constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+
+// 1 / sqrt(v) for v > 0, good to about float precision: a hardware estimate
+// and one Newton step. Aiming rig parts takes several a step, and the exact
+// root and division would each wait on the one before.
+inline float InverseSqrt(float v) {
+#if defined(__SSE__)
+  const float e = _mm_cvtss_f32(_mm_rsqrt_ss(_mm_set_ss(v)));
+  return e * (1.5f - 0.5f * v * e * e);
+#else
+  return 1.0f / std::sqrt(v);
+#endif
+}
 
 // Zero counts as positive, so a stopped wheel still has a direction.
 constexpr float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }

@@ -2,14 +2,14 @@
 
 namespace bc {
 
+// Column by column as sums of scaled columns: the compiler turns each into a
+// few 4-wide multiply-adds. Every world matrix is made here.
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& b) const {
-  Matrix4x4 r = zero();
+  Matrix4x4 r;
   for (int c = 0; c < 4; ++c) {
-    for (int row = 0; row < 4; ++row) {
-      float sum = 0.0f;
-      for (int k = 0; k < 4; ++k) sum += (*this)(row, k) * b(k, c);
-      r(row, c) = sum;
-    }
+    const float b0 = b.m[c * 4], b1 = b.m[c * 4 + 1], b2 = b.m[c * 4 + 2], b3 = b.m[c * 4 + 3];
+    for (int row = 0; row < 4; ++row)
+      r.m[c * 4 + row] = m[row] * b0 + m[4 + row] * b1 + m[8 + row] * b2 + m[12 + row] * b3;
   }
   return r;
 }
@@ -61,6 +61,34 @@ Matrix4x4 Matrix4x4::TRS(Vector3 position, const Quaternion& rotation, Vector3 s
   r.m[12] = position.x;
   r.m[13] = position.y;
   r.m[14] = position.z;
+  return r;
+}
+
+namespace {
+// Four floats in one register; GCC and Clang lower the arithmetic to SSE/NEON.
+typedef float Lanes __attribute__((vector_size(16)));
+
+Lanes Column(const Matrix4x4& a, int c) {
+  Lanes v;
+  __builtin_memcpy(&v, &a.m[c * 4], sizeof v);
+  return v;
+}
+}  // namespace
+
+Matrix4x4 Matrix4x4::ChildTRS(const Matrix4x4& p, Vector3 t, const Quaternion& q, Vector3 s) {
+  const float x = q.x, y = q.y, z = q.z, w = q.w;
+  // Columns of the child's rotation, each scaled by its axis' scale.
+  const float r00 = (1.0f - 2.0f * (y * y + z * z)) * s.x, r10 = 2.0f * (x * y + w * z) * s.x,
+              r20 = 2.0f * (x * z - w * y) * s.x;
+  const float r01 = 2.0f * (x * y - w * z) * s.y, r11 = (1.0f - 2.0f * (x * x + z * z)) * s.y,
+              r21 = 2.0f * (y * z + w * x) * s.y;
+  const float r02 = 2.0f * (x * z + w * y) * s.z, r12 = 2.0f * (y * z - w * x) * s.z,
+              r22 = (1.0f - 2.0f * (x * x + y * y)) * s.z;
+  const Lanes c0 = Column(p, 0), c1 = Column(p, 1), c2 = Column(p, 2), c3 = Column(p, 3);
+  const Lanes out[4] = {c0 * r00 + c1 * r10 + c2 * r20, c0 * r01 + c1 * r11 + c2 * r21,
+                        c0 * r02 + c1 * r12 + c2 * r22, c0 * t.x + c1 * t.y + c2 * t.z + c3};
+  Matrix4x4 r;
+  __builtin_memcpy(r.m, out, sizeof r.m);
   return r;
 }
 

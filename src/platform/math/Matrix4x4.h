@@ -45,6 +45,10 @@ struct Matrix4x4 {
   static Matrix4x4 Scale(Vector3 s);
   // Scale first, then rotate, then translate.
   static Matrix4x4 TRS(Vector3 position, const Quaternion& rotation, Vector3 scale);
+  // affineParent * TRS(position, rotation, scale) for a parent whose bottom
+  // row is (0, 0, 0, 1): a child's world matrix, in about a third of the work.
+  static Matrix4x4 ChildTRS(const Matrix4x4& affineParent, Vector3 position, const Quaternion& rotation,
+                            Vector3 scale);
 
   Matrix4x4 Transpose() const;
   static Matrix4x4 Transpose(const Matrix4x4& a) { return a.Transpose(); }

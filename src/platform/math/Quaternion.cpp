@@ -4,38 +4,14 @@ namespace bc {
 
 namespace {
 
-// Quaternion from an orthonormal basis given as the rotated right/up/forward.
-Quaternion FromBasis(Vector3 r, Vector3 u, Vector3 f) {
-  // Matrix element m[row][col] with columns r, u, f.
-  const float m00 = r.x, m01 = u.x, m02 = f.x;
-  const float m10 = r.y, m11 = u.y, m12 = f.y;
-  const float m20 = r.z, m21 = u.z, m22 = f.z;
-  const float trace = m00 + m11 + m22;
-  Quaternion q;
-  // Pick the largest diagonal term to keep the square root well away from 0.
-  if (trace > 0.0f) {
-    const float s = std::sqrt(trace + 1.0f) * 2.0f;
-    q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
-  } else if (m00 > m11 && m00 > m22) {
-    const float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
-    q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
-  } else if (m11 > m22) {
-    const float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
-    q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
-  } else {
-    const float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
-    q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
-  }
-  return q.Normalized();
-}
-
 float WrapDegrees(float deg) { return Mathf::Repeat(deg, 360.0f); }
 
 }  // namespace
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-  return AngleAxis(yDeg, Vector3::up()) * AngleAxis(xDeg, Vector3::right()) *
-         AngleAxis(zDeg, Vector3::forward());
+  const float hx = xDeg * Mathf::Deg2Rad * 0.5f, hy = yDeg * Mathf::Deg2Rad * 0.5f, hz = zDeg * Mathf::Deg2Rad * 0.5f;
+  return Quaternion{0, std::sin(hy), 0, std::cos(hy)} * Quaternion{std::sin(hx), 0, 0, std::cos(hx)} *
+         Quaternion{0, 0, std::sin(hz), std::cos(hz)};
 }
 
 Vector3 Quaternion::eulerAngles() const {
@@ -65,8 +41,9 @@ Vector3 Quaternion::eulerAngles() const {
 }
 
 Quaternion Quaternion::AngleAxis(float angleDeg, Vector3 axis) {
-  const Vector3 n = axis.Normalized();
-  if (n == Vector3::zero()) return identity();
+  const float sqr = axis.SqrMagnitude();
+  if (sqr <= 1e-10f || angleDeg == 0.0f) return identity();
+  const Vector3 n = sqr == 1.0f ? axis : axis * (1.0f / std::sqrt(sqr));  // the unit axes need no root
   const float half = angleDeg * Mathf::Deg2Rad * 0.5f;
   const float s = std::sin(half);
   return {n.x * s, n.y * s, n.z * s, std::cos(half)};
@@ -82,30 +59,18 @@ void Quaternion::ToAngleAxis(float& angleDeg, Vector3& axis) const {
 Quaternion Quaternion::Inverse() const {
   const float sqr = Dot(*this, *this);
   if (sqr < 1e-20f) return identity();
-  return {-x / sqr, -y / sqr, -z / sqr, w / sqr};
+  const float inv = 1.0f / sqr;
+  return {-x * inv, -y * inv, -z * inv, w * inv};
 }
 
-Quaternion Quaternion::Normalized() const {
-  const float m = std::sqrt(Dot(*this, *this));
-  if (m < 1e-10f) return identity();
-  return {x / m, y / m, z / m, w / m};
-}
 
+// From the rotation between the two, with atan2 rather than acos of their dot
+// product: near zero a one-bit change in that dot product alone would read as
+// a twentieth of a degree.
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
-  const float d = Mathf::Min(Mathf::Abs(Dot(a.Normalized(), b.Normalized())), 1.0f);
-  return 2.0f * std::acos(d) * Mathf::Rad2Deg;
-}
-
-Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
-  const Vector3 f = forward.Normalized();
-  if (f == Vector3::zero()) return identity();
-  Vector3 r = Vector3::Cross(up, f);
-  if (r.SqrMagnitude() < 1e-12f) {
-    // Up gives no roll reference (parallel or zero): any roll will do.
-    return FromToRotation(Vector3::forward(), f);
-  }
-  r = r.Normalized();
-  return FromBasis(r, Vector3::Cross(f, r), f);
+  const Quaternion d = a.Normalized().Conjugate() * b.Normalized();
+  const float sine = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  return 2.0f * std::atan2(sine, Mathf::Abs(d.w)) * Mathf::Rad2Deg;
 }
 
 Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {

@@ -3,6 +3,8 @@
 // angles about +y turn +z (forward) towards +x (right). Euler angles are in
 // degrees and apply Z first, then X, then Y:
 //   Euler(x, y, z) == AngleAxis(y, up) * AngleAxis(x, right) * AngleAxis(z, forward)
+#include <cmath>
+
 #include "platform/math/Vector3.h"
 
 namespace bc {
@@ -42,9 +44,18 @@ struct Quaternion {
     return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
   }
   Quaternion Inverse() const;
+  // The inverse of a unit quaternion, without the division.
+  constexpr Quaternion Conjugate() const { return {-x, -y, -z, w}; }
   static Quaternion Inverse(const Quaternion& q) { return q.Inverse(); }
   // Zero-length quaternions normalise to the identity.
-  Quaternion Normalized() const;
+  // Near unit length (what products of rotations drift to) one Newton step
+  // from 1 is exact to far below float precision and skips the root.
+  Quaternion Normalized() const {
+    const float sqr = Dot(*this, *this);
+    if (sqr < 1e-20f) return identity();
+    const float inv = (sqr > 0.9999f && sqr < 1.0001f) ? 1.5f - 0.5f * sqr : 1.0f / std::sqrt(sqr);
+    return {x * inv, y * inv, z * inv, w * inv};
+  }
   static Quaternion Normalize(const Quaternion& q) { return q.Normalized(); }
 
   // Smallest angle in degrees between two orientations, [0, 180].
@@ -53,6 +64,8 @@ struct Quaternion {
   // Rotation whose +z points along forward and +y as close to up as possible.
   // Zero forward gives the identity; up parallel to forward picks any roll.
   static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
+  // From an orthonormal basis: the rotated right, up and forward axes.
+  static Quaternion FromBasis(Vector3 r, Vector3 u, Vector3 f);
   // Shortest rotation taking direction `from` to direction `to`.
   static Quaternion FromToRotation(Vector3 from, Vector3 to);
 
@@ -65,5 +78,50 @@ struct Quaternion {
   // Turns from towards to by at most maxDegrees, never past it.
   static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 };
+
+// Defined here rather than out of line: rigs aim dozens of parts a step, and
+// a quaternion crossing a call boundary is split over two registers and put
+// back together through memory, which stalls more than the maths costs.
+inline Quaternion Quaternion::FromBasis(Vector3 r, Vector3 u, Vector3 f) {
+  // Matrix element m[row][col] with columns r, u, f.
+  const float m00 = r.x, m01 = u.x, m02 = f.x;
+  const float m10 = r.y, m11 = u.y, m12 = f.y;
+  const float m20 = r.z, m21 = u.z, m22 = f.z;
+  const float trace = m00 + m11 + m22;
+  Quaternion q;
+  // Pick the largest diagonal term to keep the root well away from 0. With
+  // h = 1 / (2 sqrt(d)) the large component sqrt(d) / 2 is d * h and the
+  // others are differences times h: one inverse root serves the branch.
+  if (trace > 0.0f) {
+    const float d = trace + 1.0f, h = 0.5f * Mathf::InverseSqrt(d);
+    q = {(m21 - m12) * h, (m02 - m20) * h, (m10 - m01) * h, d * h};
+  } else if (m00 > m11 && m00 > m22) {
+    const float d = 1.0f + m00 - m11 - m22, h = 0.5f * Mathf::InverseSqrt(d);
+    q = {d * h, (m01 + m10) * h, (m02 + m20) * h, (m21 - m12) * h};
+  } else if (m11 > m22) {
+    const float d = 1.0f + m11 - m00 - m22, h = 0.5f * Mathf::InverseSqrt(d);
+    q = {(m01 + m10) * h, d * h, (m12 + m21) * h, (m02 - m20) * h};
+  } else {
+    const float d = 1.0f + m22 - m00 - m11, h = 0.5f * Mathf::InverseSqrt(d);
+    q = {(m02 + m20) * h, (m12 + m21) * h, d * h, (m10 - m01) * h};
+  }
+  return q;  // unit already: the basis is orthonormal
+}
+
+// The two lengths are taken side by side rather than one after the other,
+// so neither inverse root waits on the other.
+inline Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+  const float ff = forward.SqrMagnitude();
+  if (ff <= 1e-10f) return identity();
+  const Vector3 side = Vector3::Cross(up, forward);
+  const float ss = side.SqrMagnitude();
+  if (ss < 1e-12f * ff) {
+    // Up gives no roll reference (parallel or zero): any roll will do.
+    return FromToRotation(Vector3::forward(), forward);
+  }
+  const Vector3 f = forward * Mathf::InverseSqrt(ff);
+  const Vector3 r = side * Mathf::InverseSqrt(ss);
+  return FromBasis(r, Vector3::Cross(f, r), f);
+}
 
 }  // namespace bc

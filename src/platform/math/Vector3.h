@@ -49,7 +49,7 @@ struct Vector3 {
   // Tiny vectors normalise to zero rather than blowing up.
   Vector3 Normalized() const {
     const float m = Magnitude();
-    return m > 1e-5f ? *this / m : zero();
+    return m > 1e-5f ? *this * (1.0f / m) : zero();
   }
   static float Magnitude(Vector3 v) { return v.Magnitude(); }
   static constexpr float SqrMagnitude(Vector3 v) { return v.SqrMagnitude(); }

@@ -61,10 +61,33 @@ TEST(TransformTest, MovingMarksDescendantsChanged) {
     Engine engine;
     GameObject& p = engine.activeScene().CreateObject("P");
     GameObject& c = p.CreateChild("C");
-    c.transform().hasChanged = false;
+    c.transform().ClearChanged();
     p.transform().SetPosition({1, 2, 3});
-    EXPECT_TRUE(c.transform().hasChanged);
+    EXPECT_TRUE(c.transform().hasChanged());
     ExpectNear(c.transform().position(), {1, 2, 3});
+}
+
+// Marking stops at subtrees already marked; clearing a grandchild between two
+// moves of a stale ancestor must not hide the second move from it.
+TEST(TransformTest, ClearedGrandchildSeesEveryLaterMove) {
+    Engine engine;
+    GameObject& g = engine.activeScene().CreateObject("G");
+    GameObject& p = g.CreateChild("P");
+    GameObject& c = p.CreateChild("C");
+    g.transform().SetPosition({1, 0, 0});
+    p.transform().SetLocalPosition({0, 1, 0});
+    c.transform().ClearChanged();
+    EXPECT_FALSE(c.transform().hasChanged());
+    g.transform().SetPosition({2, 0, 0});
+    EXPECT_TRUE(c.transform().hasChanged());
+    ExpectNear(c.transform().position(), {2, 1, 0});
+    c.transform().ClearChanged();
+    p.transform().SetLocalPosition({0, 3, 0});
+    g.transform().SetPosition({4, 0, 0});
+    EXPECT_TRUE(c.transform().hasChanged());
+    ExpectNear(c.transform().position(), {4, 3, 0});
+    GameObject& late = p.CreateChild("Late");
+    EXPECT_TRUE(late.transform().hasChanged());
 }
 
 }  // namespace

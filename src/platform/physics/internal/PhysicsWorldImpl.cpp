@@ -161,7 +161,7 @@ void PhysicsWorldImpl::AddBody(Rigidbody& rb) {
     ApplyKinematic(rb);
     const int group = rb.kinematic_ ? kGroupKinematic : kGroupDynamic;
     world.addRigidBody(&n.body, group, MaskOf(group));
-    rb.transform().hasChanged = false;
+    rb.transform().ClearChanged();
     const auto at = std::upper_bound(bodies.begin(), bodies.end(), n.depth,
                                      [](int d, const Rigidbody* b) { return d < b->native_->depth; });
     bodies.insert(at, &rb);
@@ -542,14 +542,14 @@ void PhysicsWorldImpl::SyncBeforeStep(float dt) {
             n.hasMoveTarget = false;
             b.setWorldTransform(ShiftedBy(n.moveTarget, n.appliedCom));
             t.SetPositionAndRotation(FromBt(n.moveTarget.getOrigin()), FromBt(n.moveTarget.getRotation()));
-        } else if (t.hasChanged) {
+        } else if (t.hasChanged()) {
             // Game code placed the body: a teleport, velocities kept.
             const btTransform pose = ShiftedBy(ObjectPose(*rb), n.appliedCom);
             b.setWorldTransform(pose);
             b.setInterpolationWorldTransform(pose);
             if (!rb->kinematic_) b.activate(true);
         }
-        t.hasChanged = false;
+        t.ClearChanged();
         if (n.appliedDrag != rb->drag || n.appliedAngularDrag != rb->angularDrag) {
             n.appliedDrag = rb->drag;
             n.appliedAngularDrag = rb->angularDrag;
@@ -575,11 +575,11 @@ void PhysicsWorldImpl::SyncBeforeStep(float dt) {
         }
     }
     for (Collider* c : staticColliders) {
-        if (!c->transform().hasChanged) continue;
+        if (!c->transform().hasChanged()) continue;
         c->object_->object.setWorldTransform(ColliderPose(*c));
         world.updateSingleAabb(&c->object_->object);
     }
-    for (Collider* c : staticColliders) c->transform().hasChanged = false;
+    for (Collider* c : staticColliders) c->transform().ClearChanged();
     for (Collider* c : bodyTriggers) c->object_->object.setWorldTransform(ColliderPose(*c));
     for (Joint* j : joints) {
         if (!j->native_) {
@@ -595,10 +595,10 @@ void PhysicsWorldImpl::WriteAfterStep(float dt) {
     for (Rigidbody* rb : bodies) {
         NativeBody& n = *rb->native_;
         Transform& t = rb->transform();
-        if (!rb->kinematic_ && (n.body.isActive() || t.hasChanged)) {
+        if (!rb->kinematic_ && (n.body.isActive() || t.hasChanged())) {
             const btTransform pose = ShiftedBy(n.body.getWorldTransform(), -n.appliedCom);
             t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
-            t.hasChanged = false;
+            t.ClearChanged();
         }
         if (n.vehicle) {
             btRaycastVehicle& v = *n.vehicle->vehicle;
