@@ -20,7 +20,8 @@ void Transform::MarkChanged() {
 void Transform::MarkChildrenChanged() {
     for (const auto& child : gameObject_->children_) {
         const Transform& t = child->transform_;
-        if (!(t.positionDirty_ && t.worldDirty_ && t.hasChanged_)) child->transform_.MarkChanged();
+        // Bitwise, not short-circuit: four flags of one cache line, no branches.
+        if (!(t.positionDirty_ & t.rotationDirty_ & t.worldDirty_ & t.hasChanged_)) child->transform_.MarkChanged();
     }
 }
 
@@ -44,6 +45,7 @@ void Transform::EnsureWorld() const {
     }
     worldDirty_ = false;
     positionDirty_ = false;
+    rotationDirty_ = false;
     inverseDirty_ = true;
 }
 
@@ -57,6 +59,11 @@ void Transform::RefreshPosition() const {
     localToWorld_.m[13] = p.y;
     localToWorld_.m[14] = p.z;
     positionDirty_ = false;  // the rest of the matrix stays stale (worldDirty_)
+}
+
+void Transform::RefreshRotation() const {
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    rotationDirty_ = false;  // the matrix may stay stale (worldDirty_)
 }
 
 void Transform::EnsureInverse() const {

@@ -43,7 +43,7 @@ public:
         return localToWorld_.GetPosition();
     }
     Quaternion rotation() const {
-        if (worldDirty_) EnsureWorld();
+        if (rotationDirty_) RefreshRotation();
         return worldRotation_;
     }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
@@ -112,6 +112,7 @@ private:
     void MarkTurned() {
         hasChanged_ = true;
         worldDirty_ = true;
+        rotationDirty_ = true;
         MarkChildrenChanged();
     }
     void MarkChildrenChanged();
@@ -123,6 +124,10 @@ private:
     // without building this transform's own matrix. Most parts a rig aims
     // are read for where they are, not for how they are turned.
     void RefreshPosition() const;
+    // Only the world rotation: the parent's times the local one. Aiming a
+    // part needs its parent's rotation, and up and right axes are read as
+    // references, far more often than their matrices.
+    void RefreshRotation() const;
     void EnsureInverse() const;
 
     // Laid out for the caches: what every read and write touches comes
@@ -133,6 +138,7 @@ private:
     Transform* parent_ = nullptr;  // mirrors the owner's parent object
     mutable bool worldDirty_ = true;    // set with every change of this transform or an ancestor
     mutable bool positionDirty_ = true; // the world position (the matrix's last column) is stale too
+    mutable bool rotationDirty_ = true; // worldRotation_ is stale too
     mutable bool inverseDirty_ = true;
     bool hasChanged_ = true;
     Vector3 localPosition_{0, 0, 0};

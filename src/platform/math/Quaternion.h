@@ -4,6 +4,7 @@
 // degrees and apply Z first, then X, then Y:
 //   Euler(x, y, z) == AngleAxis(y, up) * AngleAxis(x, right) * AngleAxis(z, forward)
 #include <cmath>
+#include <type_traits>
 
 #include "platform/math/Vector3.h"
 
@@ -17,8 +18,12 @@ struct Quaternion {
 
   static constexpr Quaternion identity() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
 
-  // a * b applies b first, then a.
+  // a * b applies b first, then a. Four lanes at once where the compiler
+  // has them: rigs and transforms multiply rotations a hundred times a step.
   constexpr Quaternion operator*(const Quaternion& b) const {
+#if defined(__GNUC__) && !defined(__clang__) && defined(__SSE__)
+    if (!std::is_constant_evaluated()) return MultiplyLanes(b);
+#endif
     return {w * b.x + x * b.w + y * b.z - z * b.y, w * b.y + y * b.w + z * b.x - x * b.z,
             w * b.z + z * b.w + x * b.y - y * b.x, w * b.w - x * b.x - y * b.y - z * b.z};
   }
@@ -61,6 +66,7 @@ struct Quaternion {
   // Smallest angle in degrees between two orientations, [0, 180].
   static float Angle(const Quaternion& a, const Quaternion& b);
 
+
   // Rotation whose +z points along forward and +y as close to up as possible.
   // Zero forward gives the identity; up parallel to forward picks any roll.
   static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
@@ -77,6 +83,21 @@ struct Quaternion {
   static Quaternion LerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
   // Turns from towards to by at most maxDegrees, never past it.
   static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
+
+private:
+#if defined(__GNUC__) && !defined(__clang__) && defined(__SSE__)
+  // The same product as sums of b's components reordered and signed:
+  //   w*(bx,by,bz,bw) + x*(bw,-bz,by,-bx) + y*(bz,bw,-bx,-by) + z*(-by,bx,bw,-bz)
+  Quaternion MultiplyLanes(const Quaternion& b) const {
+    typedef float V __attribute__((vector_size(16)));
+    typedef int I __attribute__((vector_size(16)));
+    const V q = {b.x, b.y, b.z, b.w};
+    const V sx = {1, -1, 1, -1}, sy = {1, 1, -1, -1}, sz = {-1, 1, 1, -1};
+    const V r = w * q + x * (__builtin_shuffle(q, I{3, 2, 1, 0}) * sx) + y * (__builtin_shuffle(q, I{2, 3, 0, 1}) * sy) +
+                z * (__builtin_shuffle(q, I{1, 0, 3, 2}) * sz);
+    return {r[0], r[1], r[2], r[3]};
+  }
+#endif
 };
 
 // Defined here rather than out of line: rigs aim dozens of parts a step, and

@@ -39,7 +39,9 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
     const Quaternion r = t.rotation();
     // Without a body the wheel hangs at full extension.
     const float travel = body_ ? suspensionLength_ : suspensionDistance;
-    position = t.TransformPoint(center) + r * Vector3::down() * travel;
+    // A centred wheel needs only where its object is, not its whole matrix.
+    const Vector3 top = center == Vector3::zero() ? t.position() : t.TransformPoint(center);
+    position = top + r * Vector3::down() * travel;
     rotation = r * Quaternion::AngleAxis(steerAngle, Vector3::up()) * Quaternion::AngleAxis(spinDegrees_, Vector3::right());
 }
 
