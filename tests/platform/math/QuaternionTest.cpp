@@ -151,6 +151,12 @@ TEST(QuaternionTest, AngleBetweenOrientations) {
               0.05f);
   const Quaternion q = Quaternion::Euler(10, 20, 30);
   EXPECT_NEAR(Quaternion::Angle(q, {-q.x, -q.y, -q.z, -q.w}), 0.0f, 0.05f);
+  // Small angles read as they are, not as the twentieth of a degree that one
+  // bit of a dot product near 1 stands for.
+  for (const float degrees : {0.001f, 0.01f, 0.5f}) {
+    SCOPED_TRACE(degrees);
+    EXPECT_NEAR(Quaternion::Angle(q, q * Quaternion::AngleAxis(degrees, {1, 2, 3})), degrees, degrees * 0.01f);
+  }
 }
 
 TEST(QuaternionTest, LookRotationPointsForwardAlongDirectionWithUpRight) {
