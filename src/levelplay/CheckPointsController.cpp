@@ -22,6 +22,7 @@ void CheckPointsController::OnTriggerEnter(Collider& other) {
     if (passed_ || !other.gameObject().CompareTag("Player")) return;
     passed_ = true;
     if (Text* sign = CpNo.get()) sign->color = Color::green();
+    onPassed.Invoke();
     if (GatesController* gates = gateController.get()) gates->AdvanceGate();
     if (GameplayController* gp = gpController.get()) gp->currentCheckPoint = &gameObject();
     if (auto* own = gameObject().GetComponent<Collider>()) own->SetEnabled(false);

@@ -3,6 +3,7 @@
 // it turns its number sign green, opens the next gate of the level and makes
 // it the reset point.
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
@@ -18,6 +19,9 @@ public:
     Ref<Text> CpNo;                       // number sign
     Ref<GameObject> VehiclePos;           // where a reset puts the vehicle
     Ref<GameplayController> gpController;
+    // Runs once, when the checkpoint is passed: the course's own sign (a
+    // mesh hung on it by the dressing) turns green with the number sign.
+    Event<> onPassed;
 
     void Awake() override;
     void Start() override;

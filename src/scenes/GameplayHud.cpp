@@ -4,10 +4,15 @@
 
 #include "levelplay/ArrowControl.h"
 #include "levelplay/DamageManager.h"
+#include "levelplay/GameplayController.h"
 #include "levelplay/OnScreenDriveControls.h"
+#include "levelplay/Timer.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/Slider.h"
 #include "progress/CoinsDiamondsDisplayCount.h"
+#include "scenes/HudSprites.h"
+#include "scenes/TimeBarColour.h"
 #include "scenes/UiBuild.h"
 
 namespace bc::scenes {
@@ -23,10 +28,13 @@ EventTrigger& HoldControl(GameObject& parent, const char* name, const char* capt
     return o.AddComponent<EventTrigger>();
 }
 
+// The read-outs' dark panel, the same under every read-out.
+constexpr Color kReadoutPanel{0, 0, 0, 0.45f};
+
 void BuildDamageReadout(GameObject& ui) {
     GameObject& panel = ui.CreateChild("DamageReadout");
     Place(panel, {0, 1}, {170, -50}, {300, 70});
-    panel.AddComponent<Image>().color = Color{0, 0, 0, 0.45f};
+    panel.AddComponent<Image>().color = kReadoutPanel;
     panel.SetTag("DamageManager");
     auto& damage = panel.AddComponent<DamageManager>();
     Text& title = Label(panel, "Title", "Damage", {0, 0.5f}, {60, 12}, 22);
@@ -43,10 +51,21 @@ void BuildDamageReadout(GameObject& ui) {
     }
 }
 
+// The coin balance under the damage read-out: a gold coin and the count.
 void BuildCoins(GameObject& ui) {
-    Text& coins = Label(ui, "CoinsText", "0", {0, 1}, {170, -110}, 26);
-    coins.gameObject().GetComponent<RectTransform>()->sizeDelta = {300, 40};
-    coins.color = Color{1, 0.85f, 0.2f, 1};
+    GameObject& panel = ui.CreateChild("CoinsReadout");
+    Place(panel, {0, 1}, {100, -122}, {160, 54});
+    panel.AddComponent<Image>().color = kReadoutPanel;
+    GameObject& icon = panel.CreateChild("CoinIcon");
+    Place(icon, {0, 0.5f}, {30, 0}, {38, 38});
+    Image& coin = icon.AddComponent<Image>();
+    coin.sprite = CoinSprite();
+    coin.preserveAspect = true;
+    coin.raycastTarget = false;
+    Text& coins = Label(panel, "CoinsText", "0", {0, 0.5f}, {102, 0}, 32);
+    coins.gameObject().GetComponent<RectTransform>()->sizeDelta = {96, 44};
+    coins.alignment = TextAnchor::MiddleLeft;
+    coins.color = Color{1, 0.9f, 0.45f, 1};
     ui.AddComponent<CoinsDiamondsDisplayCount>().CoinsCountDisplay = &coins;
 }
 
@@ -84,6 +103,40 @@ void BuildDrivingControls(GameObject& ui) {
 }
 
 }  // namespace
+
+// The countdown at the top centre: the clock over its time bar on a dark
+// panel, and the hurry warning below them.
+void BuildCountdownReadout(GameObject& ui, GameplayController& gp, Timer& timer) {
+    GameObject& panel = ui.CreateChild("ClockPanel");
+    Place(panel, kTop, {0, -48}, {300, 80});
+    panel.AddComponent<Image>().color = kReadoutPanel;
+    Text& clock = Label(ui, "TimerText", "", kTop, {0, -36}, 36);
+    timer.TimerText = &clock;
+    GameObject& hurry = Label(ui, "HurryText", "Hurry Up!", kTop, {0, -118}, 40).gameObject();
+    hurry.GetComponent<Text>()->color = Color{1, 0.2f, 0.1f, 1};
+    timer.HurryText = &hurry;
+
+    // The bar empties as the time runs out: the countdown writes the value,
+    // the slider moves the fill's right edge.
+    GameObject& bar = ui.CreateChild("TimeSlider");
+    Place(bar, kTop, {0, -74}, {260, 14});
+    Image& track = bar.AddComponent<Image>();
+    track.color = Color{1, 1, 1, 0.2f};
+    track.raycastTarget = false;
+    Slider& slider = bar.AddComponent<Slider>();
+    slider.interactable = false;
+    slider.colors.disabledColor = Color::white();  // not a control: no greyed-out look
+    GameObject& fill = bar.CreateChild("Fill");
+    fill.AddComponent<RectTransform>().Stretch();
+    Image& fillImage = fill.AddComponent<Image>();
+    fillImage.raycastTarget = false;
+    slider.fillRect = fill.GetComponent<RectTransform>();
+    auto& colour = bar.AddComponent<TimeBarColour>();
+    colour.fill = &fillImage;
+    colour.timer = &timer;
+    fillImage.color = colour.normal;
+    gp.TimeSlider = &slider;
+}
 
 void BuildDrivingHud(GameObject& gameplayUi) {
     BuildDamageReadout(gameplayUi);

@@ -1,6 +1,7 @@
 #include "scenes/GameplayScene.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "levelplay/CamSmoothFollow.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/Text.h"
 #include "progress/SoundController.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/HudSprites.h"
 #include "scenes/dressing/CourseDressing.h"
 #include "scenes/dressing/EnvironmentLook.h"
 #include "scenes/GameplayVehicles.h"
@@ -154,22 +156,40 @@ Template ExitDialogueTemplate() {
     });
 }
 
+// The result's three stars: a dark star in each place, and over it the gold
+// star the display reveals when it is earned. The middle one stands larger
+// and higher.
+starFxController& BuildStarRow(GameObject& result) {
+    const std::shared_ptr<Texture> sprite = StarSprite();
+    GameObject& starRow = result.CreateChild("Stars");
+    auto& stars = starRow.AddComponent<starFxController>();
+    stars.delay = 0.5f;
+    for (int i = 0; i < 3; ++i) {
+        const bool middle = i == 1;
+        const Vector2 at{-120.0f + 120.0f * float(i), middle ? 138.0f : 130.0f};
+        const Vector2 size = middle ? Vector2{110, 110} : Vector2{88, 88};
+        auto star = [&](const std::string& name, Color colour) -> GameObject& {
+            GameObject& o = starRow.CreateChild(name);
+            Place(o, kCentre, at, size);
+            Image& image = o.AddComponent<Image>();
+            image.sprite = sprite;
+            image.color = colour;
+            image.raycastTarget = false;
+            return o;
+        };
+        star("StarSlot" + std::to_string(i + 1), Color{0.22f, 0.22f, 0.26f, 0.9f});
+        stars.starFX.push_back(&star("Star" + std::to_string(i + 1), Color{1, 0.8f, 0.12f, 1}));
+    }
+    return stars;
+}
+
 void BuildUi(Scene& scene, GameplayController& gp, Timer& timer) {
     const Ref<GameplayController> c(&gp);
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
 
     GameObject& ui = Panel(canvas, "GameplayUI");
-    Text& clock = Label(ui, "TimerText", "", kTop, {0, -40}, 36);
-    timer.TimerText = &clock;
-    GameObject& hurry = Label(ui, "HurryText", "Hurry Up!", kTop, {0, -100}, 40).gameObject();
-    hurry.GetComponent<Text>()->color = Color{1, 0.2f, 0.1f, 1};
-    timer.HurryText = &hurry;
-    GameObject& bar = ui.CreateChild("TimeSlider");
-    Place(bar, kTop, {0, -140}, {400, 20});
-    Slider& slider = bar.AddComponent<Slider>();
-    slider.interactable = false;
-    gp.TimeSlider = &slider;
+    BuildCountdownReadout(ui, gp, timer);
     ActionButton(ui, "PauseButton", "Pause", {1, 1}, {-130, -50}, On(c, &GameplayController::PauseButtonPressed));
     ActionButton(ui, "ResetButton", "Reset", {1, 1}, {-130, -130}, On(c, &GameplayController::ResetButtonPressed));
     GameObject& brake = ui.CreateChild("BrakeButton");
@@ -196,19 +216,14 @@ void BuildUi(Scene& scene, GameplayController& gp, Timer& timer) {
     // The result panel is not the complete screen: showing it must not look
     // like the complete screen is already up.
     GameObject& result = Panel(canvas, "LevelCompletePanel");
+    GameObject& card = result.CreateChild("Card");
+    Place(card, kCentre, {0, 95}, {600, 350});
+    card.AddComponent<Image>().color = Color{0, 0, 0, 0.5f};
     Label(result, "Title", "Level Complete", kCentre, {0, 220}, 44);
     gp.LevelCompleteTimeText = &Label(result, "Time", "", kCentre, {0, 60});
     gp.ConesTrippedText = &Label(result, "Cones", "", kCentre, {0, 10});
     gp.CoinsEarnedText = &Label(result, "Coins", "", kCentre, {0, -40});
-    GameObject& starRow = result.CreateChild("Stars");
-    auto& stars = starRow.AddComponent<starFxController>();
-    stars.delay = 0.5f;
-    for (int i = 0; i < 3; ++i) {
-        GameObject& star = starRow.CreateChild("Star" + std::to_string(i + 1));
-        Place(star, kCentre, {-120.0f + 120.0f * float(i), 140}, {90, 90});
-        star.AddComponent<Image>().color = Color{1, 0.85f, 0.1f, 1};
-        stars.starFX.push_back(&star);
-    }
+    starFxController& stars = BuildStarRow(result);
     gp.stars = &stars;
     gp.LevelCompletePanel = &result;
     result.SetActive(false);

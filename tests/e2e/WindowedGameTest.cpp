@@ -86,6 +86,19 @@ TEST_F(WindowedGameTest, GameplayScreenshotShowsSkyGroundAndHud) {
     // The countdown's text at the top centre is drawn: light strokes on sky.
     const Region clock = Measure(pixels, w, w / 2 - 60, 15, w / 2 + 60, 65);
     EXPECT_GT(clock.spread, 15) << "the time read-out has text in it";
+    // Under it the time bar, nearly full this early: a green fill.
+    auto at = [&](double x, double y) { return std::pair{int(x * w / 1280), int(y * h / 720)}; };
+    const auto [barX0, barY0] = at(520, 71);
+    const auto [barX1, barY1] = at(740, 78);
+    const Region bar = Measure(pixels, w, barX0, barY0, barX1, barY1);
+    EXPECT_GT(bar.green, bar.red + 40) << "the time bar's fill shows";
+    EXPECT_GT(bar.green, bar.blue + 40);
+    // The coin read-out's gold coin under the damage panel.
+    const auto [coinX0, coinY0] = at(44, 116);
+    const auto [coinX1, coinY1] = at(56, 128);
+    const Region coin = Measure(pixels, w, coinX0, coinY0, coinX1, coinY1);
+    EXPECT_GT(coin.red, coin.blue + 80) << "the coin icon is gold";
+    EXPECT_GT(coin.green, coin.blue + 40);
 
     EXPECT_FLOAT_EQ(Json::Parse(r.answers[8])["timescale"].Float(), 0.01f) << "the pause button paused the game";
     EXPECT_TRUE(Json::Parse(r.answers[9])["active"].Bool());

@@ -23,7 +23,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/TerrainCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
@@ -353,7 +355,52 @@ TEST_F(CourseDressing, CourseObjectsGetMeshesSizedToThemWithoutColliderChanges) 
     for (ParticleSystem* p : bursts) EXPECT_FALSE(p->isPlaying()) << "no confetti before the finish shows";
     scene().Find("Level 1/Finish/VictoryEffects")->SetActive(true);
     engine.Frame(1 / 60.0f);
-    for (ParticleSystem* p : bursts) EXPECT_GT(p->particleCount(), 0u) << "confetti once it does";
+    for (ParticleSystem* p : bursts) {
+        EXPECT_TRUE(p->isPlaying()) << p->gameObject().name << ": confetti once it does";
+        // The bursts throw their paper at once, the showers within the first second.
+        if (!p->loop) {
+            EXPECT_GT(p->particleCount(), 0u) << p->gameObject().name;
+        }
+    }
+    for (int i = 0; i < 60; ++i) engine.Frame(1 / 60.0f);
+    for (ParticleSystem* p : bursts) {
+        if (p->loop) {
+            EXPECT_GT(p->particleCount(), 0u) << p->gameObject().name;
+        }
+    }
+    // Well after the bursts have fallen, the showers still celebrate.
+    for (int i = 0; i < 300; ++i) engine.Frame(1 / 60.0f);
+    std::size_t stillFalling = 0;
+    for (ParticleSystem* p : bursts) stillFalling += p->particleCount();
+    EXPECT_GT(stillFalling, 50u);
+}
+
+TEST_F(CourseDressing, PassingACheckpointTurnsItsOwnSignGreen) {
+    GameObject& course = BuildCourse();
+    DressCourseObjects(course);
+    GameObject& player = scene().CreateObject("Body");
+    player.SetTag("Player");
+    Collider& body = player.AddComponent<BoxCollider>();
+    GameObject& other = scene().CreateObject("Stone");
+    Collider& stone = other.AddComponent<BoxCollider>();
+    auto signColour = [&](int gate) {
+        GameObject* sign = scene().Find("Level 1/CheckPoint" + std::to_string(gate) + "/DressingSign");
+        return sign ? sign->GetComponent<MeshRenderer>()->material()->GetColor("_Color") : Color::clear();
+    };
+    auto checkpoint = [&](int gate) {
+        return scene().Find("Level 1/CheckPoint" + std::to_string(gate))->GetComponent<CheckPointsController>();
+    };
+    for (int gate : {1, 2, 3}) EXPECT_EQ(signColour(gate), Color::white()) << gate;
+
+    checkpoint(2)->OnTriggerEnter(stone);  // not the player: no change
+    EXPECT_EQ(signColour(2), Color::white());
+    checkpoint(2)->OnTriggerEnter(body);
+    EXPECT_EQ(signColour(2), kPassedSignColour);
+    EXPECT_EQ(signColour(1), Color::white()) << "each sign has its own paint";
+    EXPECT_EQ(signColour(3), Color::white());
+    // The arch keeps the course's shared paint.
+    const GameObject* arch = scene().Find("Level 1/CheckPoint2/DressingArch");
+    EXPECT_EQ(arch->GetComponent<MeshRenderer>()->material()->GetColor("_Color"), Color::white());
 }
 
 // --- environments ----------------------------------------------------------------------
@@ -432,6 +479,9 @@ TEST_F(CourseDressing, GoodKeysAreReadBesideBadOnes) {
 }
 
 TEST_F(CourseDressing, ApplyEnvironmentSetsSkyFogSunAndWeather) {
+    GameObject& camera = scene().CreateObject("MainCamera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<Camera>();
     const EnvironmentLook snow = BuiltInEnvironment(1);
     ApplyEnvironment(snow, scene());
     EXPECT_TRUE(RenderSettings::fog);
@@ -448,6 +498,13 @@ TEST_F(CourseDressing, ApplyEnvironmentSetsSkyFogSunAndWeather) {
     const Weather* weather = scene().FindObjectOfType<Weather>();
     ASSERT_NE(weather, nullptr);
     EXPECT_EQ(weather->kind(), WeatherKind::Snow);
+    // Snow also falls just ahead of the gameplay camera, where the driver looks.
+    const Transform* ahead = camera.transform().Find("SnowAhead");
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_GT(ahead->localPosition().z, 5.0f);
+    const ParticleSystem* flakes = ahead->gameObject().GetComponent<ParticleSystem>();
+    ASSERT_NE(flakes, nullptr);
+    EXPECT_GT(flakes->emissionRate, 0.0f);
 
     // A second look in the same scene reuses the sun and replaces the weather.
     const EnvironmentLook forest = BuiltInEnvironment(0);
@@ -458,6 +515,7 @@ TEST_F(CourseDressing, ApplyEnvironmentSetsSkyFogSunAndWeather) {
     EXPECT_EQ(lights.size(), 1u);
     EXPECT_FLOAT_EQ(lights[0]->intensity, forest.sunIntensity);
     EXPECT_EQ(scene().FindObjectOfType<Weather>(true), nullptr);
+    EXPECT_EQ(camera.transform().Find("SnowAhead"), nullptr);
     EXPECT_FLOAT_EQ(RenderSettings::fogDensity, forest.fogDensity);
 }
 

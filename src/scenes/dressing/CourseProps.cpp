@@ -46,6 +46,13 @@ Box BoxOf(const GameObject& o, Vector3 fallbackSize) {
     return {{0, fallbackSize.y / 2, 0}, fallbackSize};
 }
 
+// A passed gate's sign: the white panel turns green (the digits stay black)
+// and glows a little, so it still reads green in fog and shade.
+void PaintPassed(Material& sign) {
+    sign.SetColor("_Color", kPassedSignColour);
+    sign.SetColor("_Emission", Color{0.04f, 0.16f, 0.05f, 1});
+}
+
 int SignNumber(const GameObject& gate, const CheckPointsController* cp, int fallback) {
     if (cp && cp->CpNo) {
         const std::string& t = cp->CpNo->text;
@@ -63,13 +70,14 @@ void DressCone(GameObject& cone, Kit& kit) {
     Show(cone, "Cone", kit.cone, kit.paint, {box.centre.x, box.floor(), box.centre.z});
 }
 
-void DressGate(GameObject& gate, const CheckPointsController* cp, int number, Kit& kit) {
+void DressGate(GameObject& gate, CheckPointsController* cp, int number, Kit& kit) {
     const Box box = BoxOf(gate, {14, 5, 2});
     const Vector3 foot{box.centre.x, box.floor(), box.centre.z};
     Show(gate, "Arch", CheckpointArchMesh(box.size.x, box.size.y), kit.paint, foot);
-    // Its own material, so passing the gate can tint the sign alone.
-    Show(gate, "Sign", NumberSignMesh(SignNumber(gate, cp, number)), VertexColorMaterial(),
-         foot + Vector3{0, box.size.y + 0.9f, 0});
+    // Its own material, so passing the gate tints this sign alone.
+    std::shared_ptr<Material> signPaint = VertexColorMaterial();
+    Show(gate, "Sign", NumberSignMesh(SignNumber(gate, cp, number)), signPaint, foot + Vector3{0, box.size.y + 0.9f, 0});
+    if (cp) cp->onPassed.AddListener([signPaint] { PaintPassed(*signPaint); });
 }
 
 void DressFinish(GameObject& finish, Kit& kit) {
@@ -80,27 +88,56 @@ void DressFinish(GameObject& finish, Kit& kit) {
     Show(finish, "Flag", kit.flag, kit.paint, foot + Vector3{box.size.x / 2 + 1.2f, 0, 0});
 }
 
-// Gold, orange and white paper thrown up over the finish when it shows.
+// Gold, orange and white paper thrown up over the finish when it shows, then
+// a shower of paper in more colours that keeps falling across the arch while
+// the result is shown.
 void DressVictory(GameObject& effect) {
-    const Color colours[3] = {{1, 0.8f, 0.15f, 1}, {1, 0.45f, 0.1f, 1}, {1, 1, 1, 1}};
-    for (int i = 0; i < 3; ++i) {
-        GameObject& o = effect.CreateChild(std::string(kDressingPrefix) + "Confetti" + std::to_string(i + 1));
-        o.transform().SetLocalPosition({0, 1.5f, 0});
+    const Color colours[5] = {{1, 0.8f, 0.15f, 1}, {1, 0.45f, 0.1f, 1}, {1, 1, 1, 1}, {0.2f, 0.55f, 1, 1},
+                              {0.3f, 0.9f, 0.35f, 1}};
+    auto confetti = [&](const std::string& name, int colour, Vector3 at) -> ParticleSystem& {
+        GameObject& o = effect.CreateChild(std::string(kDressingPrefix) + name);
+        o.transform().SetLocalPosition(at);
         auto& ps = o.AddComponent<ParticleSystem>();
+        ps.playOnAwake = true;
+        ps.startColor = colours[colour];
+        ps.endColor = {colours[colour].r, colours[colour].g, colours[colour].b, 0};
+        return ps;
+    };
+    for (int i = 0; i < 3; ++i) {
+        ParticleSystem& ps = confetti("Confetti" + std::to_string(i + 1), i, {0, 1.5f, 0});
         ps.loop = false;
         ps.emissionRate = 0;  // one burst when it wakes
-        ps.playOnAwake = true;
         ps.maxParticles = 60;
         ps.lifetime = 2.6f;
-        ps.startSpeed = 9 + 2 * float(i);
+        ps.startSpeed = 7 + 1.5f * float(i);
         ps.startSize = 0.22f;
         ps.endSizeFactor = 0.7f;
-        ps.startColor = colours[i];
-        ps.endColor = {colours[i].r, colours[i].g, colours[i].b, 0};
         ps.gravity = {0, -5, 0};
         ps.direction = {0, 1, 0};
-        ps.spread = 0.45f;
+        ps.spread = 0.55f;
         ps.boxSize = {6, 0.5f, 1};
+    }
+    // The shower starts at the banner and drifts down over the arch and the
+    // run-out beyond it, where the finish camera looks.
+    const GameObject* finish = effect.parent();
+    const Box box = finish ? BoxOf(*finish, {16, 5, 4}) : Box{{0, 2.5f, 0}, {16, 5, 4}};
+    // Every particle system draws the same random sequence: boxes, rates and
+    // speeds that differ a little keep the colours from falling as one.
+    for (int i = 0; i < 5; ++i) {
+        const float k = float(i);
+        ParticleSystem& ps = confetti("ConfettiShower" + std::to_string(i + 1), i,
+                                      {box.centre.x + 0.7f * (k - 2), box.floor() + box.size.y + 1.5f, box.centre.z});
+        ps.loop = true;
+        ps.emissionRate = 16 + 2 * k;
+        ps.maxParticles = 110;
+        ps.lifetime = 3.6f + 0.2f * k;
+        ps.startSpeed = 1 + 0.15f * k;
+        ps.startSize = 0.26f;
+        ps.endSizeFactor = 0.8f;
+        ps.gravity = {0, -1.2f, 0};
+        ps.direction = {0, -1, 0};
+        ps.spread = 0.7f;
+        ps.boxSize = Vector3{box.size.x + 8, 1.5f, box.size.z + 20} * (1 - 0.07f * k);
     }
 }
 
@@ -114,7 +151,7 @@ void Walk(GameObject& o, Kit& kit, int& gates) {
         if (IsDressing(child)) continue;
         // Dress the children first: the dressing added below is skipped.
         Walk(child, kit, gates);
-        const auto* cp = child.GetComponent<CheckPointsController>();
+        auto* cp = child.GetComponent<CheckPointsController>();
         const bool gate = cp || child.name.starts_with("CheckPoint");
         if (gate) ++gates;
         // A second call (a rebuilt course, a reloaded level) adds nothing twice.

@@ -8,7 +8,9 @@
 #include "platform/kits/Weather.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Texture.h"
 #include "scenes/dressing/EnvironmentLook.h"
@@ -50,6 +52,49 @@ Light& SunOf(Scene& scene) {
     return sun.AddComponent<Light>();
 }
 
+// The weather kit's snow is a fine powder that is lost against a pale sky
+// and white slopes. On the snowy courses the flakes are bigger, thicker and
+// fall a little faster, and they fill the air from the road up to well above
+// the camera (the kit hangs the emitter 12 m over it).
+void ReadableSnow(ParticleSystem& flakes, float intensity) {
+    flakes.startSize = 0.17f;
+    flakes.startSpeed = 2.0f;
+    flakes.gravity = {0, -0.5f, 0};
+    flakes.spread = 0.3f;
+    flakes.boxSize = {46, 24, 46};
+    flakes.lifetime = 6;
+    flakes.emissionRate = 600 * intensity;
+    flakes.maxParticles = 3000;
+    flakes.startColor = {1, 1, 1, 1};
+    flakes.endColor = {1, 1, 1, 0.8f};
+}
+
+constexpr const char* kSnowAhead = "SnowAhead";
+
+GameObject* MainCameraOf(Scene& scene) {
+    std::vector<Camera*> cameras;
+    scene.FindObjectsOfType<Camera>(cameras, true);
+    for (Camera* c : cameras)
+        if (c->gameObject().CompareTag("MainCamera")) return &c->gameObject();
+    return nullptr;
+}
+
+// A vehicle at speed outruns snow that falls around the camera: it is past
+// the flakes before they come down into view. A second emitter rides on the
+// camera and drops flakes into the stretch of road just ahead, where the
+// driver looks.
+void SnowAhead(GameObject& camera, float intensity) {
+    GameObject& o = camera.CreateChild(kSnowAhead);
+    o.transform().SetLocalPosition({0, 5, 20});
+    auto& flakes = o.AddComponent<ParticleSystem>();
+    flakes.ApplyPreset(ParticlePreset::Snow);
+    ReadableSnow(flakes, intensity);
+    flakes.boxSize = {36, 12, 30};
+    flakes.lifetime = 4;
+    flakes.emissionRate = 500 * intensity;
+    flakes.maxParticles = 2000;
+}
+
 void ApplyWeather(const EnvironmentLook& look, Scene& scene) {
     // The weather kit scales the fog density it saw first; a fresh one per
     // look keeps a second look in the same scene from inheriting the first.
@@ -58,9 +103,16 @@ void ApplyWeather(const EnvironmentLook& look, Scene& scene) {
         old->SetEnabled(false);
         GameObject::Destroy(old->gameObject());
     }
+    GameObject* camera = MainCameraOf(scene);
+    if (Transform* ahead = camera ? camera->transform().Find(kSnowAhead) : nullptr)
+        GameObject::Destroy(ahead->gameObject());
     RenderSettings::fogDensity = look.fogDensity;
     if (look.weather == WeatherKind::Clear || look.weatherIntensity <= 0) return;
-    scene.CreateObject("Weather").AddComponent<Weather>().Set(look.weather, look.weatherIntensity);
+    Weather& weather = scene.CreateObject("Weather").AddComponent<Weather>();
+    weather.Set(look.weather, look.weatherIntensity);
+    if (look.weather != WeatherKind::Snow) return;
+    if (ParticleSystem* flakes = weather.particles()) ReadableSnow(*flakes, look.weatherIntensity);
+    if (camera) SnowAhead(*camera, look.weatherIntensity);
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+#include "scenes/HudSprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/math/Mathf.h"
+
+namespace bc::scenes {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kStarOuter = 0.48f;
+constexpr float kStarInner = kStarOuter * 0.382f;  // a regular pentagram's notch
+constexpr int kSamples = 4;                       // per axis, for soft edges
+
+// The angle from straight up (clockwise), folded into one half arm: 0 at a
+// tip, 36 degrees at the notch beside it. `leftHalf` tells which half of
+// its arm the point lies in.
+float FoldedAngle(float x, float y, bool* leftHalf) {
+    float t = std::atan2(x, y);  // 0 = up, clockwise positive
+    const float arm = 2 * kPi / 5;
+    t = std::fmod(t + 2 * kPi, arm);
+    const bool left = t > arm / 2;
+    if (leftHalf) *leftHalf = left;
+    return left ? arm - t : t;
+}
+
+// How far inside the star's edge (x, y) is; negative outside.
+float StarDepth(float x, float y) {
+    const float d = std::sqrt(x * x + y * y);
+    const float t = FoldedAngle(x, y, nullptr);
+    const float px = d * std::sin(t), py = d * std::cos(t);
+    // The edge runs from the tip (0, outer) to the notch.
+    const float nx = kStarInner * std::sin(kPi / 5), ny = kStarInner * std::cos(kPi / 5);
+    const float ex = nx, ey = ny - kStarOuter;
+    const float len = std::sqrt(ex * ex + ey * ey);
+    // The cross product is negative on the centre's side of the edge.
+    return (ey * px - ex * (py - kStarOuter)) / len;
+}
+
+// Covered share of pixel (i, j) of an n-by-n sprite, by supersampling.
+template <class Inside>
+float Coverage(int i, int j, int n, Inside inside) {
+    int hits = 0;
+    for (int sy = 0; sy < kSamples; ++sy)
+        for (int sx = 0; sx < kSamples; ++sx) {
+            const float x = (float(i) + (float(sx) + 0.5f) / kSamples) / float(n) - 0.5f;
+            const float y = (float(j) + (float(sy) + 0.5f) / kSamples) / float(n) - 0.5f;
+            hits += inside(x, y) ? 1 : 0;
+        }
+    return float(hits) / float(kSamples * kSamples);
+}
+
+// Transparent pixels keep the shape's colour, so filtering leaves no dark fringe.
+Color32 Pixel(Color c, float alpha) { return Color{c.r, c.g, c.b, Mathf::Clamp01(alpha)}.ToBytes(); }
+
+}  // namespace
+
+bool InsideStar(float x, float y) { return StarDepth(x, y) >= 0; }
+
+std::shared_ptr<Texture> StarSprite(int size) {
+    size = std::max(size, 8);
+    std::vector<Color32> pixels(std::size_t(size) * std::size_t(size));
+    for (int j = 0; j < size; ++j)
+        for (int i = 0; i < size; ++i) {
+            const float x = (float(i) + 0.5f) / float(size) - 0.5f, y = (float(j) + 0.5f) / float(size) - 0.5f;
+            bool leftHalf = false;
+            FoldedAngle(x, y, &leftHalf);
+            // Each arm is two facets, lit from above: a ridge runs to every tip.
+            float shade = leftHalf ? 1.0f : 0.8f;
+            if (y > 0.05f) shade = std::min(1.0f, shade + 0.08f);
+            // A darker rim gives the star an outline on any background.
+            const float depth = StarDepth(x, y);
+            if (depth < 0.035f) shade *= 0.72f;
+            pixels[std::size_t(j * size + i)] =
+                Pixel(Color{shade, shade, shade, 1}, Coverage(i, j, size, InsideStar));
+        }
+    auto tex = Texture::FromPixels(size, size, std::move(pixels));
+    tex->wrapMode = WrapMode::Clamp;
+    return tex;
+}
+
+std::shared_ptr<Texture> CoinSprite(int size) {
+    size = std::max(size, 8);
+    constexpr float kRadius = 0.47f, kFace = 0.37f;
+    const Color face{1.0f, 0.8f, 0.18f, 1}, light{1.0f, 0.95f, 0.6f, 1};
+    const Color rim{0.88f, 0.6f, 0.08f, 1}, groove{0.62f, 0.4f, 0.04f, 1};
+    auto inside = [](float x, float y) { return x * x + y * y <= kRadius * kRadius; };
+    std::vector<Color32> pixels(std::size_t(size) * std::size_t(size));
+    for (int j = 0; j < size; ++j)
+        for (int i = 0; i < size; ++i) {
+            const float x = (float(i) + 0.5f) / float(size) - 0.5f, y = (float(j) + 0.5f) / float(size) - 0.5f;
+            const float d = std::sqrt(x * x + y * y);
+            // Light from the upper left: brighter towards it, on face and rim alike.
+            const float lit = Mathf::Clamp01(0.5f + (y - x) * 1.1f);
+            Color c;
+            if (d < kFace - 0.02f) c = Color::Lerp(face, light, lit * 0.7f);
+            else if (d < kFace + 0.02f) c = groove;
+            else if (d < kRadius - 0.03f) c = Color::Lerp(rim, face, lit * 0.6f);
+            else c = groove;
+            pixels[std::size_t(j * size + i)] = Pixel(c, Coverage(i, j, size, inside));
+        }
+    auto tex = Texture::FromPixels(size, size, std::move(pixels));
+    tex->wrapMode = WrapMode::Clamp;
+    return tex;
+}
+
+}  // namespace bc::scenes
