@@ -59,8 +59,19 @@ Color32 Pixel(Color c, float alpha) { return Color{c.r, c.g, c.b, Mathf::Clamp01
 
 bool InsideStar(float x, float y) { return StarDepth(x, y) >= 0; }
 
-std::shared_ptr<Texture> StarSprite(int size) {
+namespace {
+
+// Painting the star takes longer than building the rest of the scene's
+// interface, so each sprite is painted once a run and shared; nothing draws
+// on them afterwards.
+template <class Paint>
+std::shared_ptr<Texture> Painted(std::shared_ptr<Texture>& kept, int size, Paint paint) {
     size = std::max(size, 8);
+    if (!kept || kept->width != size) kept = paint(size);
+    return kept;
+}
+
+std::shared_ptr<Texture> PaintStar(int size) {
     std::vector<Color32> pixels(std::size_t(size) * std::size_t(size));
     for (int j = 0; j < size; ++j)
         for (int i = 0; i < size; ++i) {
@@ -81,8 +92,7 @@ std::shared_ptr<Texture> StarSprite(int size) {
     return tex;
 }
 
-std::shared_ptr<Texture> CoinSprite(int size) {
-    size = std::max(size, 8);
+std::shared_ptr<Texture> PaintCoin(int size) {
     constexpr float kRadius = 0.47f, kFace = 0.37f;
     const Color face{1.0f, 0.8f, 0.18f, 1}, light{1.0f, 0.95f, 0.6f, 1};
     const Color rim{0.88f, 0.6f, 0.08f, 1}, groove{0.62f, 0.4f, 0.04f, 1};
@@ -104,6 +114,18 @@ std::shared_ptr<Texture> CoinSprite(int size) {
     auto tex = Texture::FromPixels(size, size, std::move(pixels));
     tex->wrapMode = WrapMode::Clamp;
     return tex;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> StarSprite(int size) {
+    static std::shared_ptr<Texture> kept;
+    return Painted(kept, size, PaintStar);
+}
+
+std::shared_ptr<Texture> CoinSprite(int size) {
+    static std::shared_ptr<Texture> kept;
+    return Painted(kept, size, PaintCoin);
 }
 
 }  // namespace bc::scenes

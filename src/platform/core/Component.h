@@ -93,6 +93,7 @@ private:
     std::uint8_t phases_ = 0;
     int executionOrder_ = 0;
     std::array<std::int32_t, 4> phaseSlot_{-1, -1, -1, -1};  // index in the engine's phase lists
+    std::int32_t startSlot_ = -1;  // index in the engine's queue of Starts to run, while queued
 };
 
 // Compile-time discovery of overridden steps: &T::Update has Component's type

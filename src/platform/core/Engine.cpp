@@ -58,11 +58,18 @@ void Engine::Unregister(Component& c) {
         c.phaseSlot_[i] = -1;
         phasesHaveHoles_ = true;
     }
-    std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+    // By slot, not by search: a scene of thousands of components torn down
+    // before its first frame would otherwise search the queue once for each.
+    if (c.startSlot_ >= 0) {
+        startQueue_[static_cast<std::size_t>(c.startSlot_)] = nullptr;
+        c.startSlot_ = -1;
+    }
 }
 
 void Engine::QueueStart(Component& c) {
-    if (std::find(startQueue_.begin(), startQueue_.end(), &c) == startQueue_.end()) startQueue_.push_back(&c);
+    if (c.startSlot_ >= 0) return;
+    c.startSlot_ = static_cast<std::int32_t>(startQueue_.size());
+    startQueue_.push_back(&c);
 }
 
 void Engine::CompactPhases() {
@@ -85,6 +92,8 @@ void Engine::RunStarts() {
     // Start may create more components; they wait for the next pass.
     std::vector<Component*> batch;
     batch.swap(startQueue_);
+    for (Component* c : batch)
+        if (c) c->startSlot_ = -1;  // out of the queue: a Start may queue it again
     std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
         const int oa = a ? a->executionOrder_ : 0;
         const int ob = b ? b->executionOrder_ : 0;

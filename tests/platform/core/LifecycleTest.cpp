@@ -113,6 +113,37 @@ TEST_F(LifecycleTest, ExecutionOrderPutsOneTypesStartFirst) {
     EXPECT_EQ(trace, (std::vector<std::string>{"Early.Start", "Late.Start"}));
 }
 
+// Components wait in a queue for their Start; leaving it must not disturb
+// the others waiting, and a component that comes back waits once.
+TEST_F(LifecycleTest, EachQueuedStartRunsOnceUnlessDestroyedFirst) {
+    Scene& scene = engine.activeScene();
+    GameObject& a = scene.CreateObject("A");
+    a.AddComponent<Tracer>().id = "A";
+    GameObject& gone = scene.CreateObject("Gone");
+    gone.AddComponent<Tracer>().id = "Gone";
+    GameObject& b = scene.CreateObject("B");
+    b.AddComponent<Tracer>().id = "B";
+    b.SetActive(false);
+    b.SetActive(true);  // queued again: still one Start
+    GameObject::Destroy(gone);
+    trace.clear();
+    engine.Frame(0.01f);
+    const auto starts = [this] {
+        std::vector<std::string> s;
+        for (const std::string& t : trace)
+            if (t.ends_with(".Start")) s.push_back(t);
+        return s;
+    };
+    EXPECT_EQ(starts(), (std::vector<std::string>{"A.Start", "B.Start"}));
+    trace.clear();
+    GameObject& late = scene.CreateObject("Late");
+    late.AddComponent<Tracer>().id = "Late";
+    a.SetActive(false);
+    a.SetActive(true);  // started already: no second Start
+    engine.Frame(0.01f);
+    EXPECT_EQ(starts(), (std::vector<std::string>{"Late.Start"}));
+}
+
 TEST_F(LifecycleTest, ChildrenFollowParentActivation) {
     GameObject& parent = engine.activeScene().CreateObject("P");
     GameObject& child = parent.CreateChild("C");
