@@ -17,11 +17,18 @@ void Transform::MarkChanged() {
     MarkTurned();
 }
 
+// A child whose matrix and rotation are stale and which has changed has a
+// subtree stale and changed throughout: refreshing anything below it would
+// have refreshed it too (see ClearChanged). Only its own position may still
+// be fresh, when it was merely turned; nothing below needs a visit.
 void Transform::MarkChildrenChanged() {
     for (const auto& child : gameObject_->children_) {
-        const Transform& t = child->transform_;
-        // Bitwise, not short-circuit: four flags of one cache line, no branches.
-        if (!(t.positionDirty_ & t.rotationDirty_ & t.worldDirty_ & t.hasChanged_)) child->transform_.MarkChanged();
+        Transform& t = child->transform_;
+        // Bitwise, not short-circuit: flags of one cache line, no branches.
+        if (t.rotationDirty_ & t.worldDirty_ & t.hasChanged_)
+            t.positionDirty_ = true;
+        else
+            t.MarkChanged();
     }
 }
 

@@ -90,5 +90,23 @@ TEST(TransformTest, ClearedGrandchildSeesEveryLaterMove) {
     EXPECT_TRUE(late.transform().hasChanged());
 }
 
+// A part turned in place keeps its position fresh; a later move above it
+// must still reach its position and everything below it.
+TEST(TransformTest, TurnedPartStillFollowsItsParent) {
+    Engine engine;
+    GameObject& p = engine.activeScene().CreateObject("P");
+    GameObject& c = p.CreateChild("C");
+    GameObject& g = c.CreateChild("G");
+    c.transform().SetLocalPosition({1, 0, 0});
+    g.transform().SetLocalPosition({0, 0, 2});
+    ExpectNear(g.transform().position(), {1, 0, 2});
+    c.transform().SetLocalEulerAngles({0, 90, 0});  // turned: its own position stays fresh
+    ExpectNear(c.transform().position(), {1, 0, 0});
+    p.transform().SetPosition({0, 5, 0});
+    ExpectNear(c.transform().position(), {1, 5, 0});
+    ExpectNear(g.transform().position(), {3, 5, 0});
+    ExpectNear(g.transform().forward(), {1, 0, 0});
+}
+
 }  // namespace
 }  // namespace bc
