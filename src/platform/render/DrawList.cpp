@@ -57,8 +57,61 @@ void NormalMatrix(const Matrix4x4& model, float out[9]) {
         for (int r = 0; r < 3; ++r) out[c * 3 + r] = n(r, c);
 }
 
+// The mesh, or its coarsest stand-in that starts within `distance`.
+const Mesh& DetailFor(const Mesh& mesh, float distance) {
+    const Mesh* drawn = &mesh;
+    for (const Mesh::Lod& l : mesh.lods)
+        if (l.mesh && distance >= l.distance && l.mesh->subMeshes.size() == mesh.subMeshes.size() &&
+            !l.mesh->triangles.empty())
+            drawn = l.mesh.get();
+    return *drawn;
+}
+
 // Front to back in 8 m steps: finer would split material runs for nothing.
 int DistanceBucket(float distance) { return int(distance * 0.125f); }
+
+// Within this of the camera, objects are drawn before the ground.
+constexpr float kNearMetres = 30;
+
+bool SameBatch(const DrawItem& a, const DrawItem& b) {
+    return a.mesh == b.mesh && a.material == b.material && a.features == b.features && a.start == b.start &&
+           a.count == b.count;
+}
+
+bool BatchOrder(const DrawItem& a, const DrawItem& b) {
+    if (a.pass != b.pass) return a.pass < b.pass;
+    if (a.features != b.features) return a.features < b.features;
+    if (a.material != b.material) return a.material < b.material;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.start != b.start) return a.start < b.start;
+    if (a.count != b.count) return a.count < b.count;
+    return a.distance < b.distance;
+}
+
+// Things near the camera (the car, the cones beside it) go before the
+// ground, so the pixels of ground they hide are rejected by the depth test
+// instead of shaded and painted over; the ground follows front to back, then
+// whatever stands farther off. Within a pass, copies of one mesh in one
+// material go together (one instanced draw), placed where their nearest
+// copy falls.
+void SortOpaque(std::vector<DrawItem>& items) {
+    for (DrawItem& d : items) d.pass = d.ground ? 1 : d.distance < kNearMetres ? 0 : 2;
+    std::sort(items.begin(), items.end(), BatchOrder);
+    for (std::size_t i = 0; i < items.size();) {
+        std::size_t n = 1;
+        while (i + n < items.size() && items[i + n].pass == items[i].pass && SameBatch(items[i + n], items[i])) ++n;
+        for (std::size_t k = i; k < i + n; ++k) items[k].batchDistance = items[i].distance;
+        i += n;
+    }
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.pass != b.pass) return a.pass < b.pass;
+        if (a.features != b.features) return a.features < b.features;
+        if (a.material != b.material) return a.material < b.material;
+        const int da = DistanceBucket(a.batchDistance), db = DistanceBucket(b.batchDistance);
+        if (da != db) return da < db;
+        return BatchOrder(a, b);
+    });
+}
 
 }  // namespace
 
@@ -74,19 +127,21 @@ void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectSha
     out.Clear();
     const Frustum frustum = Frustum::FromMatrix(viewProjection);
     MaterialFeatures features;
+    const float lodScale = std::max(QualitySettings::current().lodDistanceScale, 0.01f);
     for (MeshRenderer* r : Registry<MeshRenderer>::all()) {
         if (!r->isActiveAndEnabled()) continue;
         const MeshFilter* f = r->filter();
         if (!f || !f->mesh || f->mesh->triangles.empty()) continue;
-        const Mesh& mesh = *f->mesh;
+        const Mesh& full = *f->mesh;
         const Matrix4x4 model = r->transform().localToWorldMatrix();
-        const Bounds world = mesh.bounds().Transformed(model);
+        const Bounds world = full.bounds().Transformed(model);
         const bool visible = frustum.Intersects(world);
         const float distance = Vector3::Distance(world.center, eye);
         const bool caster = collectShadowCasters && r->castShadows &&
                             distance - world.extents.Magnitude() < shadowDistance;
         if (!visible) ++out.culled;
         if (!visible && !caster) continue;
+        const Mesh& mesh = DetailFor(full, distance / lodScale);
         DrawItem item{&mesh, nullptr, model, 0, std::uint32_t(mesh.triangles.size()), distance, r->castShadows,
                       false, 0, {}};
         NormalMatrix(model, item.normalMatrix);
@@ -108,7 +163,6 @@ void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectSha
             if (caster && !item.transparent) out.shadowCasters.push_back(item);
         }
     }
-    const float lodScale = QualitySettings::current().lodDistanceScale;
     const int lodBias = 2 - QualitySettings::current().terrainDetail;
     for (TerrainRenderer* t : Registry<TerrainRenderer>::all()) {
         if (!t->isActiveAndEnabled()) continue;
@@ -116,6 +170,7 @@ void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectSha
         const Material* mat = t->material ? t->material.get() : &DefaultMaterial();
         // Ground is always drawn opaque, whatever its material's blend.
         DrawItem item{nullptr, mat, model, 0, 0, 0, false, false, features.Of(*mat), {}};
+        item.ground = true;
         NormalMatrix(model, item.normalMatrix);
         // Detail first for every chunk, seen or not: a chunk needs its skirt
         // only where a neighbour's detail differs (or at the world's edge).
@@ -126,7 +181,7 @@ void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectSha
             // Distance to the chunk's box, not its centre: the ground under
             // the car keeps full detail.
             const Vector3 d = Vector3::Max(Vector3::zero(), Vector3::Max(world.min() - eye, eye - world.max()));
-            const int lod = std::min(2, t->LodFor(d.Magnitude() / std::max(lodScale, 0.01f)) + lodBias);
+            const int lod = std::min(2, t->LodFor(d.Magnitude() / lodScale) + lodBias);
             out.terrainLods[i] = std::clamp(lod, 0, 2);
         }
         const int across = std::max(t->chunksAcross(), 1), rows = int(chunks.size()) / across;
@@ -152,13 +207,7 @@ void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectSha
             Push(out, item);
         }
     }
-    std::sort(out.opaque.begin(), out.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.features != b.features) return a.features < b.features;
-        if (a.material != b.material) return a.material < b.material;
-        const int da = DistanceBucket(a.distance), db = DistanceBucket(b.distance);
-        if (da != db) return da < db;
-        return a.mesh < b.mesh;
-    });
+    SortOpaque(out.opaque);
     std::sort(out.transparent.begin(), out.transparent.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
     // The depth pass needs no material: group by mesh to skip rebinding.

@@ -27,11 +27,18 @@ struct DrawItem {
     // once per object: the rotation-scale part itself when the scale is
     // uniform (the shader normalises), the inverse transpose otherwise.
     float normalMatrix[9];
+    bool ground = false;  // a terrain chunk
+    // Set by the sort: the nearest distance among this draw's batch, and
+    // which pass it falls in (near objects, ground, the rest).
+    float batchDistance = 0;
+    std::uint8_t pass = 0;
 };
 
-// Opaque draws are grouped by shader features, then material, and run
-// roughly front to back inside a group, so a software rasteriser's depth
-// test rejects hidden ground before shading it.
+// Opaque draws come in three passes: objects near the camera, the ground
+// front to back, everything else. Inside a pass they are grouped by shader
+// features, then material, roughly front to back, with the copies of one
+// mesh side by side so they go in one instanced draw; a software
+// rasteriser's depth test then rejects hidden pixels before shading them.
 struct DrawList {
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;  // back to front

@@ -106,7 +106,7 @@ struct Target {
 
 struct GlRenderer::Impl {
     LitPrograms lit;
-    GLuint particle = 0, ui = 0, blur = 0, copy = 0, depth = 0;
+    GLuint particle = 0, ui = 0, uiPlain = 0, blur = 0, copy = 0, depth = 0;
     GLuint emptyVao = 0, dynVao = 0, dynVbo = 0, dynEbo = 0, white = 0, frameUbo = 0, instanceVbo = 0;
     GLuint shadowFbo = 0, shadowTex = 0;
     int shadowSize = 0;
@@ -132,16 +132,25 @@ struct GlRenderer::Impl {
     // than the draw's own state on a software driver.
     struct SkyProgram {
         GLuint id = 0;
-        GLint invViewProj = -1, tint = -1, horizon = -1, sunDir = -1, sunColor = -1, tex = -1;
+        GLint corners = -1, tint = -1, horizon = -1, sunDir = -1, sunColor = -1, tex = -1;
     };
     SkyProgram skies[2];  // plain gradient, with a panorama texture
-    GLint particleViewProj = -1, uiScreen = -1, uiTex = -1, blurTex = -1, blurStep = -1, copyTex = -1;
+    struct SunProgram {
+        GLuint id = 0;
+        GLint viewProj = -1, dir = -1, color = -1;
+    };
+    SunProgram sunDisc;
+    GLint particleViewProj = -1, uiScreen = -1, uiPlainScreen = -1, uiTex = -1, blurTex = -1, blurStep = -1, copyTex = -1;
     GLint depthModel = -1, depthViewProj = -1;
 
     // What is bound, so runs of draws sharing it skip the GL calls.
     const Mesh* boundMesh = nullptr;
     const LitProgram* boundLit = nullptr;
     const Material* boundMaterial = nullptr;
+    // The model and normal matrices last given to a lit program (a program
+    // keeps its uniforms while others are in use, so only its own count).
+    const LitProgram* modelOf = nullptr;
+    float lastModel[16] = {}, lastNormal[9] = {};
 
     bool Init() {
         for (int textured = 0; textured < 2; ++textured) {
@@ -152,20 +161,27 @@ struct GlRenderer::Impl {
             k.id = GlProgram::Link(vs, 2, fs, 2, "sky");
             if (!k.id) return false;
             auto S = [&](const char* n) { return glGetUniformLocation(k.id, n); };
-            k.invViewProj = S("uInvViewProj"), k.tint = S("uTint"), k.horizon = S("uHorizon");
+            k.corners = S("uCorners"), k.tint = S("uTint"), k.horizon = S("uHorizon");
             k.sunDir = S("uSunDir"), k.sunColor = S("uSunColor"), k.tex = S("uTex");
         }
+        sunDisc.id = Link(GlShaders::kSunVertex, GlShaders::kSunFragment, "sun");
+        if (!sunDisc.id) return false;
+        sunDisc.viewProj = glGetUniformLocation(sunDisc.id, "uViewProj");
+        sunDisc.dir = glGetUniformLocation(sunDisc.id, "uSunDir");
+        sunDisc.color = glGetUniformLocation(sunDisc.id, "uSunColor");
         particle = Link(GlShaders::kParticleVertex, GlShaders::kParticleFragment, "particle");
         ui = Link(GlShaders::kUiVertex, GlShaders::kUiFragment, "ui");
+        uiPlain = Link(GlShaders::kUiVertex, GlShaders::kUiPlainFragment, "ui plain");
         blur = Link(GlShaders::kFullscreenVertex, GlShaders::kBlurFragment, "blur");
         copy = Link(GlShaders::kFullscreenVertex, GlShaders::kCopyFragment, "copy");
         depth = Link(GlShaders::kDepthVertex, GlShaders::kDepthFragment, "depth");
         // The plain variants every level needs compile now, so a broken
         // driver shows at start-up rather than mid-race.
         if (!lit.Get(0) || !lit.Get(LitFeature::kFog)) return false;
-        if (!particle || !ui || !blur || !copy || !depth) return false;
+        if (!particle || !ui || !uiPlain || !blur || !copy || !depth) return false;
         particleViewProj = glGetUniformLocation(particle, "uViewProj");
         uiScreen = glGetUniformLocation(ui, "uScreen");
+        uiPlainScreen = glGetUniformLocation(uiPlain, "uScreen");
         uiTex = glGetUniformLocation(ui, "uTex");
         blurTex = glGetUniformLocation(blur, "uTex");
         blurStep = glGetUniformLocation(blur, "uStep");
@@ -198,7 +214,7 @@ struct GlRenderer::Impl {
         scene.Free();
         blurA.Free();
         blurB.Free();
-        for (GLuint p : {skies[0].id, skies[1].id, particle, ui, blur, copy, depth})
+        for (GLuint p : {skies[0].id, skies[1].id, sunDisc.id, particle, ui, uiPlain, blur, copy, depth})
             if (p) glDeleteProgram(p);
         glDeleteBuffers(1, &frameUbo);
         glDeleteBuffers(1, &instanceVbo);
@@ -256,6 +272,13 @@ struct GlRenderer::Impl {
             glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, bytes, reinterpret_cast<void*>(32));
         } else {
             glDisableVertexAttribArray(3);
+        }
+        // Far stand-ins go up with their mesh: uploading one as it first
+        // comes into its distance would be a hitch (and heap work) mid-drive.
+        if (!m.lods.empty()) {
+            for (const Mesh::Lod& l : m.lods)
+                if (l.mesh) Bind(*l.mesh);
+            Bind(m);
         }
     }
 
@@ -380,6 +403,7 @@ struct GlRenderer::Impl {
     }
 
     bool UseLit(unsigned features, const Material& m, bool blended) {
+        if (features & LitFeature::kNeedsPixelLight) features &= ~LitFeature::kVertexLight;
         const LitProgram* p = lit.Get(features);
         if (!p) return false;
         if (p != boundLit) {
@@ -392,6 +416,20 @@ struct GlRenderer::Impl {
             UseMaterial(*p, m, blended);
         }
         return true;
+    }
+
+    // The terrain's chunks all share one transform: a uniform set again to
+    // the value it holds still makes the driver re-check its state, once
+    // per draw.
+    void SetModel(const DrawItem& d) {
+        if (modelOf == boundLit && std::equal(d.model.m, d.model.m + 16, lastModel) &&
+            std::equal(d.normalMatrix, d.normalMatrix + 9, lastNormal))
+            return;
+        modelOf = boundLit;
+        std::copy(d.model.m, d.model.m + 16, lastModel);
+        std::copy(d.normalMatrix, d.normalMatrix + 9, lastNormal);
+        glUniformMatrix4fv(boundLit->model, 1, GL_FALSE, d.model.m);
+        glUniformMatrix3fv(boundLit->normal, 1, GL_FALSE, d.normalMatrix);
     }
 
     // Opaque lists go through PrepareInstances first; blended ones keep
@@ -412,8 +450,7 @@ struct GlRenderer::Impl {
             }
             ++i;
             if (!UseLit(d.features | frameFeatures, *d.material, blended)) continue;
-            glUniformMatrix4fv(boundLit->model, 1, GL_FALSE, d.model.m);
-            glUniformMatrix3fv(boundLit->normal, 1, GL_FALSE, d.normalMatrix);
+            SetModel(d);
             Bind(*d.mesh);
             glDrawElements(GL_TRIANGLES, GLsizei(d.count), GL_UNSIGNED_INT, indices);
         }
@@ -437,7 +474,13 @@ struct GlRenderer::Impl {
         glUseProgram(k.id);
         ForgetBindings();
         const Matrix4x4 inv = viewProj.Inverse();
-        glUniformMatrix4fv(k.invViewProj, 1, GL_FALSE, inv.m);
+        float corners[12];
+        for (int i = 0; i < 4; ++i) {
+            const float x = (i & 1) ? 1.0f : -1.0f, y = (i & 2) ? 1.0f : -1.0f;
+            const Vector3 d = inv.MultiplyPoint({x, y, 1}) - inv.MultiplyPoint({x, y, -1});
+            corners[i * 3] = d.x, corners[i * 3 + 1] = d.y, corners[i * 3 + 2] = d.z;
+        }
+        glUniform3fv(k.corners, 4, corners);
         const Color tint = mat ? mat->GetColor("_Tint") : Color{0.55f, 0.72f, 0.95f, 1};
         const Color horizon = RenderSettings::fog ? RenderSettings::fogColor : Color::Lerp(tint, Color::white(), 0.45f);
         glUniform3f(k.tint, tint.r, tint.g, tint.b);
@@ -451,9 +494,19 @@ struct GlRenderer::Impl {
         }
         glDepthMask(GL_FALSE);
         glDepthFunc(GL_LEQUAL);
-        glDisable(GL_CULL_FACE);  // the full-screen triangle winds the other way
+        glDisable(GL_CULL_FACE);  // the grid's cells wind the other way
         glBindVertexArray(emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDrawArrays(GL_TRIANGLES, 0, GlShaders::kSkyVertexCount);
+        if (sunColor.r + sunColor.g + sunColor.b > 0) {
+            glUseProgram(sunDisc.id);
+            glUniformMatrix4fv(sunDisc.viewProj, 1, GL_FALSE, viewProj.m);
+            glUniform3f(sunDisc.dir, sunDir.x, sunDir.y, sunDir.z);
+            glUniform3f(sunDisc.color, sunColor.r, sunColor.g, sunColor.b);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE);
+            glDrawArrays(GL_TRIANGLES, 0, 6);
+            glDisable(GL_BLEND);
+        }
         glEnable(GL_CULL_FACE);
         glDepthMask(GL_TRUE);
         glDepthFunc(GL_LESS);
@@ -579,7 +632,8 @@ struct GlRenderer::Impl {
         glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlockBinding, frameUbo);  // the GUI may have moved it
         glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameUniforms), &f);
         return (density > 0 ? LitFeature::kFog : 0u) | (points ? LitFeature::kPointLights : 0u) |
-               (shadowsOn ? LitFeature::kShadows : 0u);
+               (shadowsOn ? LitFeature::kShadows : 0u) |
+               (QualitySettings::current().vertexLighting ? LitFeature::kVertexLight : 0u);
     }
 
     // The sun's depth map around the part of the view nearest the camera.
@@ -671,6 +725,13 @@ struct GlRenderer::Impl {
         if (chain.blur) Blur(chain, fbo, w, h);
     }
 
+    // Whether every vertex of a command is fully opaque.
+    bool Opaque(const UiDrawCmd& c) const {
+        for (std::uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i)
+            if (uiBatch.vertices[uiBatch.indices[i]].a < 1.0f) return false;
+        return true;
+    }
+
     void DrawUi(unsigned fbo, int w, int h) {
         const double t0 = ThreadMilliseconds();
         BuildUi(uiBatch);
@@ -699,8 +760,26 @@ struct GlRenderer::Impl {
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(16));
         glActiveTexture(GL_TEXTURE0);
+        // Plain panels skip the texture read, and opaque ones the blend: on
+        // a software rasteriser both are paid per pixel, and the driving
+        // HUD covers a fifth of the screen.
+        GLuint program = ui;
+        bool blending = true;
         for (const UiDrawCmd& c : uiBatch.commands) {
-            TextureId(c.texture);
+            const bool plain = !c.texture || c.texture->pixels.empty();
+            const GLuint want = plain ? uiPlain : ui;
+            if (want != program) {
+                program = want;
+                glUseProgram(program);
+                glUniform2f(program == ui ? uiScreen : uiPlainScreen, float(w), float(h));
+            }
+            const bool blend = !plain || !Opaque(c);
+            if (blend != blending) {
+                blending = blend;
+                if (blend) glEnable(GL_BLEND);
+                else glDisable(GL_BLEND);
+            }
+            if (!plain) TextureId(c.texture);
             glDrawElements(GL_TRIANGLES, GLsizei(c.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(std::uintptr_t(c.firstIndex) * 4));
         }

@@ -47,7 +47,11 @@ out vec3 vWorld;
 #if FOG
 out float vFog;  // visibility: exp(-density * distance), smooth enough per vertex
 #endif
+#if VERTEX_LIGHT
+out vec3 vLight;  // ambient + sun, interpolated across the triangle
+#else
 out vec3 vNormal;
+#endif
 #if TEXTURED
 out vec2 vUv;
 #endif
@@ -65,7 +69,12 @@ void main() {
 #if FOG
     vFog = exp(-uFog.a * length(w.xyz - uEye.xyz));
 #endif
+#if VERTEX_LIGHT
+    vec3 n = normalize(NORMAL_MATRIX * aNormal);
+    vLight = uAmbient.rgb + uSunColor.rgb * max(dot(n, uSunDir.xyz), 0.0);
+#else
     vNormal = NORMAL_MATRIX * aNormal;
+#endif
 #if TEXTURED
     vUv = aUv;
 #endif
@@ -87,7 +96,11 @@ in vec3 vWorld;
 #if FOG
 in float vFog;
 #endif
+#if VERTEX_LIGHT
+in vec3 vLight;
+#else
 in vec3 vNormal;
+#endif
 #if TEXTURED
 in vec2 vUv;
 uniform sampler2D uTex;
@@ -125,8 +138,12 @@ void main() {
 #endif
 #if UNLIT
     vec3 c = base.rgb;
+#elif VERTEX_LIGHT
+    vec3 c = base.rgb * vLight + uEmission;
 #else
-    vec3 n = normalize(vNormal);
+    // inversesqrt rather than normalize: on a software rasteriser the
+    // latter is a square root and a division per pixel.
+    vec3 n = vNormal * inversesqrt(dot(vNormal, vNormal));
     if (!gl_FrontFacing) n = -n;
     float diffuse = max(dot(n, uSunDir.xyz), 0.0);
 #if SHADOWS
@@ -156,22 +173,19 @@ void main() {
 )";
 
 // Sky bodies take "#version" and "#define TEXTURED 0/1" in front: the
-// panorama lookup (atan and a texture read per pixel) is compiled out when
-// the sky has no texture.
+// panorama lookup is compiled out when the sky has no texture.
+//
+// The sky is a grid of cells over the screen, two triangles each, made from
+// gl_VertexID alone. Its gradient, panorama and the broad glow round the sun
+// are smooth, so they are worked out at the grid's corners and the colour
+// is interpolated: a software rasteriser shades the sky's pixels one by
+// one, they are a third of the screen, and a direction, an atan and a
+// texture read per pixel made each cost about four plain fills. (Colours, not
+// texture coordinates, are interpolated, so the panorama has no seam where
+// atan wraps.) The sun's small bright disc, which does need each pixel's
+// direction, is a quad of its own (kSunVertex).
 const char* const kSkyVertex = R"(
-uniform mat4 uInvViewProj;
-out vec3 vDir;
-void main() {
-    vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-    vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
-    vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
-    vDir = b.xyz / b.w - a.xyz / a.w;
-    gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-const char* const kSkyFragment = R"(
-in vec3 vDir;
+uniform vec3 uCorners[4];  // view directions at the screen's corners: (-1,-1), (1,-1), (-1,1), (1,1)
 uniform vec3 uTint;
 uniform vec3 uHorizon;
 uniform vec3 uSunDir;
@@ -179,26 +193,64 @@ uniform vec3 uSunColor;
 #if TEXTURED
 uniform sampler2D uTex;
 #endif
-out vec4 fragColor;
+const int kColumns = 10, kRows = 16;
+out vec3 vColor;
+const ivec2 kCells[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
 void main() {
-    vec3 d = normalize(vDir);
+    int cell = gl_VertexID / 6;
+    vec2 t = vec2(ivec2(cell % kColumns, cell / kColumns) + kCells[gl_VertexID % 6]) / vec2(kColumns, kRows);
+    // A pinhole camera's view direction is linear across the screen.
+    vec3 d = normalize(mix(mix(uCorners[0], uCorners[1], t.x), mix(uCorners[2], uCorners[3], t.x), t.y));
     float up = d.y;
     vec3 zenith = uTint * 0.75;
     vec3 c = up > 0.0 ? mix(uHorizon, zenith, pow(up, 0.6)) : mix(uHorizon, uHorizon * 0.6, clamp(-up * 3.0, 0.0, 1.0));
 #if TEXTURED
     vec2 uv = vec2(atan(d.x, d.z) / 6.2831853 + 0.5, clamp(up * 0.5 + 0.5, 0.0, 1.0));
-    c *= texture(uTex, uv).rgb * 1.6;
+    c *= textureLod(uTex, uv, 0.0).rgb * 1.6;
 #endif
-    float s = max(dot(d, uSunDir), 0.0);
-    // s^12 and s^900 by squaring: a software rasteriser's pow is a log and
-    // an exp per pixel, and the sky covers half the screen.
-    float s4 = s * s; s4 *= s4;
-    float s12 = s4 * s4 * s4;
-    float s128 = s4 * s4; s128 *= s128; s128 *= s128; s128 *= s128;  // s^8 -> s^128
-    float s256 = s128 * s128;
-    float s900 = s256 * s256 * s256 * s128 * s4;                      // 768 + 128 + 4 = 900
-    c += uSunColor * (s900 * 4.0 + s12 * 0.2);
-    fragColor = vec4(c, 1.0);
+    vColor = c + uSunColor * (pow(max(dot(d, uSunDir), 0.0), 12.0) * 0.2);
+    gl_Position = vec4(t * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
+)";
+
+// The sun's disc: a quad round the sun's direction at the far plane, added
+// onto the sky where nothing stands in front. Beyond kSunQuadSpread
+// (about 7.4 degrees) s^900 * 4 is below 1/255, so the quad holds all of it.
+const char* const kSunVertex = R"(#version 330 core
+uniform mat4 uViewProj;  // used with w = 0, so without the camera's position: the sun is infinitely far
+uniform vec3 uSunDir;
+out vec3 vDir;
+const float kSunQuadSpread = 0.13;  // tan of the quad's half width
+const vec2 kCorners[6] = vec2[6](vec2(-1, -1), vec2(1, -1), vec2(1, 1), vec2(-1, -1), vec2(1, 1), vec2(-1, 1));
+void main() {
+    vec3 side = normalize(cross(uSunDir, abs(uSunDir.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0)));
+    vec3 up = cross(side, uSunDir);
+    vec2 c = kCorners[gl_VertexID];
+    vDir = uSunDir + (side * c.x + up * c.y) * kSunQuadSpread;
+    vec4 p = uViewProj * vec4(vDir, 0.0);
+    gl_Position = p.xyww;
+}
+)";
+
+const char* const kSunFragment = R"(#version 330 core
+in vec3 vDir;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+    // s^900 by squaring s^2 (no square root): a software rasteriser's pow
+    // is a log and an exp per pixel.
+    float along = max(dot(vDir, uSunDir), 0.0);
+    float s2 = along * along / dot(vDir, vDir);
+    float s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s32 = s16 * s16;
+    float s64 = s32 * s32, s128 = s64 * s64, s256 = s128 * s128, s512 = s256 * s256;
+    fragColor = vec4(uSunColor * (s512 * s256 * s128 * s4 * 4.0), 1.0);
 }
 )";
 
@@ -247,6 +299,13 @@ in vec4 vColor;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() { fragColor = texture(uTex, vUv) * vColor; }
+)";
+
+// Untextured panels: the colour alone.
+const char* const kUiPlainFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 const char* const kFullscreenVertex = R"(#version 330 core

@@ -22,10 +22,11 @@ const LitProgram* LitPrograms::Get(unsigned features) {
     char defines[256];
     std::snprintf(defines, sizeof defines,
                   "#define TEXTURED %d\n#define VERTEX_COLOR %d\n#define GLOSS %d\n#define UNLIT %d\n"
-                  "#define SHADOWS %d\n#define POINT_LIGHTS %d\n#define FOG %d\n#define INSTANCED %d\n",
+                  "#define SHADOWS %d\n#define POINT_LIGHTS %d\n#define FOG %d\n#define INSTANCED %d\n"
+                  "#define VERTEX_LIGHT %d\n",
                   (features & kTextured) ? 1 : 0, (features & kVertexColor) ? 1 : 0, (features & kGloss) ? 1 : 0,
                   (features & kUnlit) ? 1 : 0, (features & kShadows) ? 1 : 0, (features & kPointLights) ? 1 : 0,
-                  (features & kFog) ? 1 : 0, (features & kInstanced) ? 1 : 0);
+                  (features & kFog) ? 1 : 0, (features & kInstanced) ? 1 : 0, (features & kVertexLight) ? 1 : 0);
     const char* version = "#version 330 core\n";
     const char* vs[] = {version, defines, GlShaders::kFrameBlock, GlShaders::kLitVertex};
     const char* fs[] = {version, defines, GlShaders::kFrameBlock, GlShaders::kLitFragment};

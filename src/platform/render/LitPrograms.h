@@ -9,7 +9,8 @@
 namespace bc {
 
 // Feature bits. The material and mesh decide the first four, the frame (sun
-// shadows, point lights, fog) the next three, batching the last.
+// shadows, point lights, fog) the next three, then batching, then the
+// quality level.
 namespace LitFeature {
 inline constexpr unsigned kTextured = 1u << 0;
 inline constexpr unsigned kVertexColor = 1u << 1;
@@ -19,7 +20,13 @@ inline constexpr unsigned kShadows = 1u << 4;
 inline constexpr unsigned kPointLights = 1u << 5;
 inline constexpr unsigned kFog = 1u << 6;
 inline constexpr unsigned kInstanced = 1u << 7;  // matrices per instance, not uniforms
-inline constexpr unsigned kCount = 1u << 8;
+// Sun and ambient light worked out per vertex, not per pixel: the cheapest
+// quality level's way of lighting plain diffuse surfaces.
+inline constexpr unsigned kVertexLight = 1u << 8;
+inline constexpr unsigned kCount = 1u << 9;
+// What per-vertex lighting cannot do (highlights, shadows, point lights,
+// unlit surfaces need no light): those draws keep the per-pixel path.
+inline constexpr unsigned kNeedsPixelLight = kGloss | kUnlit | kShadows | kPointLights;
 }  // namespace LitFeature
 
 struct LitProgram {

@@ -29,6 +29,14 @@ public:
         std::uint32_t start = 0, count = 0;
     };
     std::vector<SubMesh> subMeshes;
+    // Optional stand-ins with less detail, nearest first: each is drawn from
+    // its distance on (metres from the camera, times the quality level's
+    // lodDistanceScale). Their sub-meshes match this mesh's.
+    struct Lod {
+        float distance = 0;
+        std::shared_ptr<const Mesh> mesh;
+    };
+    std::vector<Lod> lods;
 
     // Recomputes bounds and smooth normals from the triangles.
     void RecalculateNormals();

@@ -17,6 +17,7 @@ struct QualityLevel {
     float drawDistanceScale;  // multiplies far clip
     float shadowDistance;     // world units from the camera that cast sun shadows
     int blurDownsample;       // the blur effect works on an image this many times smaller
+    bool vertexLighting;      // diffuse light per vertex instead of per pixel
 };
 
 namespace QualitySettings {

@@ -10,6 +10,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshSimplify.h"
 #include "scenes/dressing/MeshAssembly.h"
 #include "scenes/dressing/PropShapes.h"
 
@@ -36,6 +37,20 @@ const char* NameOf(PropKind kind) {
         case PropKind::Cactus: return "Cactus";
     }
     return "Prop";
+}
+
+// Far off, a prop is a few dozen pixels tall and its facets a pixel or
+// two: coarser stand-ins (cells a tenth, then a fifth of its size) draw
+// there with a fraction of the triangles. The distances are for the top
+// quality levels; the low ones bring them nearer.
+void AddDistantDetail(Mesh& mesh) {
+    const Vector3 size = mesh.bounds().extents * 2;
+    const float extent = std::max(size.x, std::max(size.y, size.z));
+    struct Step {
+        float distance, cellFraction;
+    };
+    for (const Step step : {Step{100, 0.1f}, Step{220, 0.2f}})
+        if (auto coarse = ClusterSimplify(mesh, extent * step.cellFraction)) mesh.lods.push_back({step.distance, coarse});
 }
 
 struct Placed {
@@ -72,6 +87,7 @@ int ScatterProps(GameObject& parent, const CourseGroundShape& ground, const Rout
     float totalWeight = 0;
     for (const PropChoice& p : look.props) {
         shapes.push_back(MakePropShape(p.kind, look));
+        AddDistantDetail(*shapes.back().mesh);
         totalWeight += p.weight;
     }
     const auto matte = VertexColorMaterial(), glossy = VertexColorMaterial(0.7f);

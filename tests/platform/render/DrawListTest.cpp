@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -7,6 +8,7 @@
 #include "platform/render/LitPrograms.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/TerrainRenderer.h"
 
 namespace bc {
@@ -128,6 +130,71 @@ TEST(RenderDrawList, TerrainSkirtsOnlyWhereSeamsCanOpen) {
             }
     }
     EXPECT_EQ(surfaceOnly, 4);  // the inner 2 x 2
+}
+
+TEST(RenderDrawList, FarCopiesDrawTheirStandInsSoonerAtLowerQuality) {
+    Engine engine;
+    Scene& s = engine.activeScene();
+    auto full = Mesh::Sphere(1, 24);
+    auto near = Mesh::Sphere(1, 12), far = Mesh::Sphere(1, 6);
+    full->lods = {{50, near}, {120, far}};
+    auto mat = Material::Create(ShaderKind::Lit, Color::white());
+    for (float z : {20.0f, 30.0f, 80.0f, 200.0f}) Crate(s, {0, 0, z}, full, mat);
+
+    // At each quality level, the mesh each crate is drawn with, nearest first.
+    auto drawn = [&](int quality) {
+        QualitySettings::SetQualityLevel(quality);
+        DrawList list;
+        BuildDrawList(ViewProjection(), Vector3::zero(), false, 0, list);
+        std::vector<std::pair<float, const Mesh*>> out;
+        for (const DrawItem& d : list.opaque) {
+            EXPECT_EQ(d.count, d.mesh->triangles.size());
+            out.push_back({d.distance, d.mesh});
+        }
+        std::sort(out.begin(), out.end());
+        std::vector<const Mesh*> meshes;
+        for (const auto& [distance, mesh] : out) meshes.push_back(mesh);
+        return meshes;
+    };
+    const int before = QualitySettings::GetQualityLevel();
+    ASSERT_EQ(QualitySettings::Level(3).lodDistanceScale, 1.0f);
+    EXPECT_EQ(drawn(3), (std::vector<const Mesh*>{full.get(), full.get(), near.get(), far.get()}));
+    // The lowest level halves the distances.
+    ASSERT_EQ(QualitySettings::Level(0).lodDistanceScale, 0.5f);
+    EXPECT_EQ(drawn(0), (std::vector<const Mesh*>{full.get(), near.get(), far.get(), far.get()}));
+    QualitySettings::SetQualityLevel(before);
+}
+
+TEST(RenderDrawList, NearObjectsGoBeforeTheGroundAndFarOnesAfter) {
+    Engine engine;
+    Scene& s = engine.activeScene();
+    GameObject& ground = s.CreateObject("Terrain");
+    ground.transform().SetPosition({-128, -2, 0});
+    auto& terrain = ground.AddComponent<TerrainRenderer>();
+    TerrainData data;
+    data.width = data.depth = 65;
+    data.cellSize = 4;
+    data.heights.assign(65 * 65, 0.0f);
+    ASSERT_TRUE(terrain.SetTerrain(data));
+    auto mat = Material::Create(ShaderKind::Lit, Color::white());
+    const Mesh* nearBox = Crate(s, {0, 0, 8}, Mesh::Box({1, 1, 1}), mat).GetComponent<MeshFilter>()->mesh.get();
+    const Mesh* farBox = Crate(s, {0, 0, 150}, Mesh::Box({1, 1, 1}), mat).GetComponent<MeshFilter>()->mesh.get();
+
+    DrawList list;
+    BuildDrawList(ViewProjection(), Vector3::zero(), false, 0, list);
+    std::size_t nearAt = list.opaque.size(), farAt = 0, firstGround = list.opaque.size(), lastGround = 0, grounds = 0;
+    for (std::size_t i = 0; i < list.opaque.size(); ++i) {
+        const DrawItem& d = list.opaque[i];
+        if (d.mesh == nearBox) nearAt = i;
+        else if (d.mesh == farBox) farAt = i;
+        else if (d.ground) firstGround = std::min(firstGround, i), lastGround = i, ++grounds;
+    }
+    ASSERT_GT(grounds, 1u);
+    EXPECT_LT(nearAt, firstGround);
+    EXPECT_GT(farAt, lastGround);
+    // The ground itself still runs front to back (in 8 m steps).
+    for (std::size_t i = firstGround + 1; i <= lastGround; ++i)
+        EXPECT_LE(int(list.opaque[i - 1].distance / 8), int(list.opaque[i].distance / 8)) << i;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PngFile.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -125,6 +126,76 @@ TEST_F(RenderWindowTest, SkyAboveGroundAndTextInItsRect) {
             if (c.r > 180 && c.g < 90 && c.b < 90) ++redOutside;
         }
     EXPECT_EQ(redOutside, 0);
+}
+
+TEST_F(RenderWindowTest, SunDiscSitsWhereTheSunIsAndGlowsOnlyNearIt) {
+    Scene& scene = engine.activeScene();
+    GameObject& sun = scene.CreateObject("Sun");
+    sun.AddComponent<Light>();
+    sun.transform().SetEulerAngles({20, 40, 0});
+    const Vector3 towardsSun = -sun.transform().forward();
+    GameObject& cam = scene.CreateObject("Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    // The sun a little right of the middle of the picture.
+    cam.transform().SetRotation(Quaternion::LookRotation(towardsSun) * Quaternion::Euler(0, -8, 0));
+    RenderSettings::skybox = Material::Create(ShaderKind::Sky, {0.3f, 0.55f, 1.0f, 1});
+
+    engine.Frame(1.0f / 60);
+    int w = 0, h = 0;
+    std::vector<Color32> px;
+    std::string error;
+    ASSERT_TRUE(PngFile::Read(Shot("bc_render_sun.png"), w, h, px, &error)) << error;
+    // The near-white pixels make one small disc, right of the centre.
+    double sx = 0, sy = 0, n = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Color32 c = px[std::size_t(y * w + x)];
+            if (c.r + c.g + c.b > 3 * 245) sx += x, sy += y, n += 1;
+        }
+    ASSERT_GT(n, 20.0);
+    EXPECT_LT(n, w * h / 50.0);
+    EXPECT_GT(sx / n, w / 2 + 10);
+    EXPECT_NEAR(sy / n, h / 2, 6);
+    // A small disc: a third of the way across the picture the sky is its
+    // own colour, blue over red.
+    const Average away = Mean(px, w, h / 2 - 5, h / 2 + 5, 10, 30);
+    EXPECT_GT(away.b, away.r + 20);
+    EXPECT_LT(away.r + away.g + away.b, 3 * 235.0);
+}
+
+TEST_F(RenderWindowTest, LowestQualityLightsTheGroundAsTheOthersDo) {
+    Scene& scene = engine.activeScene();
+    GameObject& cam = scene.CreateObject("Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    cam.transform().SetPosition({0, 3, -10});
+    cam.transform().SetEulerAngles({25, 0, 0});
+    GameObject& sun = scene.CreateObject("Sun");
+    sun.AddComponent<Light>();
+    sun.transform().SetEulerAngles({50, 30, 0});
+    GameObject& ground = scene.CreateObject("Ground");
+    ground.AddComponent<MeshFilter>().mesh = Mesh::Plane(400, 400, 8);
+    ground.AddComponent<MeshRenderer>().SetMaterial(Material::Create(ShaderKind::Lit, {0.35f, 0.55f, 0.2f, 1}));
+
+    const int before = QualitySettings::GetQualityLevel();
+    auto groundAt = [&](int quality, const char* name) {
+        QualitySettings::SetQualityLevel(quality);
+        engine.Frame(1.0f / 60);
+        int w = 0, h = 0;
+        std::vector<Color32> px;
+        std::string error;
+        EXPECT_TRUE(PngFile::Read(Shot(name), w, h, px, &error)) << error;
+        return px.empty() ? Average{} : Mean(px, w, h * 2 / 3, h - 2, 0, w);
+    };
+    ASSERT_TRUE(QualitySettings::Level(0).vertexLighting);
+    ASSERT_FALSE(QualitySettings::Level(3).vertexLighting);
+    const Average perVertex = groundAt(0, "bc_render_light_q0.png"), perPixel = groundAt(3, "bc_render_light_q3.png");
+    QualitySettings::SetQualityLevel(before);
+    EXPECT_GT(perPixel.g, 60.0);  // lit, not black
+    EXPECT_NEAR(perVertex.r, perPixel.r, 4.0);
+    EXPECT_NEAR(perVertex.g, perPixel.g, 4.0);
+    EXPECT_NEAR(perVertex.b, perPixel.b, 4.0);
 }
 
 }  // namespace
