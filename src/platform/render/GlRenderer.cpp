@@ -566,13 +566,14 @@ struct GlRenderer::Impl {
         }
     }
 
-    void Blur(const PostChain& chain, unsigned fbo, int w, int h) {
+    // The scene image (sw by sw) blurred into fbo (w by h).
+    void Blur(const PostChain& chain, unsigned fbo, int sw, int sh, int w, int h) {
         const int bw = std::max(1, w / chain.downsample), bh = std::max(1, h / chain.downsample);
         blurA.Ensure(bw, bh, false);
         blurB.Ensure(bw, bh, false);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, blurA.fbo);
-        glBlitFramebuffer(0, 0, w, h, 0, 0, bw, bh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBlitFramebuffer(0, 0, sw, sh, 0, 0, bw, bh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
@@ -662,8 +663,12 @@ struct GlRenderer::Impl {
     void RenderCamera(const Camera& cam, unsigned fbo, int w, int h) {
         const double t0 = ThreadMilliseconds();
         const PostChain chain = DecidePostChain(cam, h);
-        const unsigned target = chain.offscreen ? (scene.Ensure(w, h, true), scene.fbo) : fbo;
         const QualityLevel& q = QualitySettings::current();
+        // A smaller image of the world, scaled up into the window afterwards.
+        const float scale = Mathf::Clamp(q.renderScale, 0.25f, 1.0f);
+        const int sw = std::max(1, int(float(w) * scale)), sh = std::max(1, int(float(h) * scale));
+        const bool scaled = sw < w || sh < h;
+        const unsigned target = (chain.offscreen || scaled) ? (scene.Ensure(sw, sh, true), scene.fbo) : fbo;
         const float aspect = float(w) / float(std::max(h, 1));
         const float farScale = q.drawDistanceScale;
         const Matrix4x4 proj = Matrix4x4::Perspective(Mathf::Clamp(cam.fieldOfView, 1.0f, 179.0f), aspect,
@@ -684,7 +689,7 @@ struct GlRenderer::Impl {
                                                  : Matrix4x4::zero();
 
         glBindFramebuffer(GL_FRAMEBUFFER, target);
-        glViewport(0, 0, w, h);
+        glViewport(0, 0, sw, sh);
         glDepthMask(GL_TRUE);
         const Color bg = cam.backgroundColor;
         glClearColor(bg.r, bg.g, bg.b, 1);
@@ -722,7 +727,15 @@ struct GlRenderer::Impl {
         submitMs += ThreadMilliseconds() - t0;
         DrawParticles(cam, viewProj);
         glDisable(GL_BLEND);
-        if (chain.blur) Blur(chain, fbo, w, h);
+        if (chain.blur) {
+            Blur(chain, fbo, sw, sh, w, h);
+        } else if (target != fbo) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.fbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
+            glBlitFramebuffer(0, 0, sw, sh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        }
+        glViewport(0, 0, w, h);
     }
 
     // Whether every vertex of a command is fully opaque.

@@ -18,6 +18,7 @@ struct QualityLevel {
     float shadowDistance;     // world units from the camera that cast sun shadows
     int blurDownsample;       // the blur effect works on an image this many times smaller
     bool vertexLighting;      // diffuse light per vertex instead of per pixel
+    float renderScale;        // the world is drawn this much smaller and scaled up; the HUD stays sharp
 };
 
 namespace QualitySettings {

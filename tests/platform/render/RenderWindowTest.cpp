@@ -198,5 +198,66 @@ TEST_F(RenderWindowTest, LowestQualityLightsTheGroundAsTheOthersDo) {
     EXPECT_NEAR(perVertex.b, perPixel.b, 4.0);
 }
 
+// The lowest level draws the world at half size and scales it up; the HUD
+// is drawn over it at full size, so text stays as sharp as at any level.
+TEST_F(RenderWindowTest, LowestQualityScalesTheWorldUpButKeepsTheHudSharp) {
+    Scene& scene = engine.activeScene();
+    GameObject& cam = scene.CreateObject("Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    cam.transform().SetPosition({0, 2, -10});
+    RenderSettings::skybox = Material::Create(ShaderKind::Sky, {0.3f, 0.55f, 1.0f, 1});
+    GameObject& ground = scene.CreateObject("Ground");
+    ground.AddComponent<MeshFilter>().mesh = Mesh::Plane(400, 400);
+    ground.AddComponent<MeshRenderer>().SetMaterial(Material::Create(ShaderKind::Lit, {0.35f, 0.55f, 0.2f, 1}));
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>();
+    GameObject& label = scene.CreateObject("Label", &canvas.transform());
+    auto& rt = label.AddComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {0, 1};
+    rt.anchoredPosition = {20, -20};
+    rt.sizeDelta = {400, 60};
+    auto& text = label.AddComponent<Text>();
+    text.text = "Backcountry 123";
+    text.fontSize = 40;
+    text.color = {1, 0.1f, 0.1f, 1};
+
+    struct Look {
+        Average sky, ground;
+        int redText = 0;
+    };
+    const int before = QualitySettings::GetQualityLevel();
+    auto lookAt = [&](int quality, const char* name) {
+        QualitySettings::SetQualityLevel(quality);
+        engine.Frame(1.0f / 60);
+        int w = 0, h = 0;
+        std::vector<Color32> px;
+        std::string error;
+        Look look;
+        EXPECT_TRUE(PngFile::Read(Shot(name), w, h, px, &error)) << error;
+        EXPECT_EQ(w, window->width());
+        if (px.empty()) return look;
+        look.sky = Mean(px, w, h / 10 + 40, h / 3, w / 2, w - 10);
+        look.ground = Mean(px, w, h * 3 / 4, h - 2, 0, w);
+        for (int y = 10; y < 40; ++y)
+            for (int x = 10; x < 210; ++x) {
+                const Color32 c = px[std::size_t(y * w + x)];
+                if (c.r > 180 && c.g < 90 && c.b < 90) ++look.redText;
+            }
+        return look;
+    };
+    ASSERT_LT(QualitySettings::Level(0).renderScale, 1.0f);
+    ASSERT_EQ(QualitySettings::Level(3).renderScale, 1.0f);
+    const Look scaled = lookAt(0, "bc_render_scale_q0.png"), full = lookAt(3, "bc_render_scale_q3.png");
+    QualitySettings::SetQualityLevel(before);
+    EXPECT_GT(scaled.sky.b, scaled.sky.g);  // the world fills the window, sky above
+    EXPECT_GT(scaled.ground.g, scaled.ground.b);
+    EXPECT_NEAR(scaled.sky.b, full.sky.b, 6.0);
+    EXPECT_NEAR(scaled.ground.g, full.ground.g, 6.0);
+    EXPECT_GT(full.redText, 100);
+    EXPECT_NEAR(scaled.redText, full.redText, full.redText / 20 + 2);  // as many crisp text pixels
+}
+
 }  // namespace
 }  // namespace bc
