@@ -62,38 +62,43 @@ protected:
         return path;
     }
 
+    // A sunlit ground under a blue sky, seen from 2 m up, and a red label
+    // 400 x 60 reference pixels at the top left.
+    void BuildSkyGroundAndLabel() {
+        Scene& scene = engine.activeScene();
+        GameObject& cam = scene.CreateObject("Camera");
+        cam.SetTag("MainCamera");
+        cam.AddComponent<Camera>();
+        cam.transform().SetPosition({0, 2, -10});
+        GameObject& sun = scene.CreateObject("Sun");
+        sun.AddComponent<Light>();
+        sun.transform().SetEulerAngles({50, 30, 0});
+        RenderSettings::skybox = Material::Create(ShaderKind::Sky, {0.3f, 0.55f, 1.0f, 1});
+        GameObject& ground = scene.CreateObject("Ground");
+        ground.AddComponent<MeshFilter>().mesh = Mesh::Plane(400, 400);
+        ground.AddComponent<MeshRenderer>().SetMaterial(Material::Create(ShaderKind::Lit, {0.35f, 0.55f, 0.2f, 1}));
+
+        GameObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        canvas.AddComponent<RectTransform>();
+        GameObject& label = scene.CreateObject("Label", &canvas.transform());
+        auto& rt = label.AddComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = {0, 1};
+        rt.pivot = {0, 1};
+        rt.anchoredPosition = {20, -20};
+        rt.sizeDelta = {400, 60};
+        auto& text = label.AddComponent<Text>();
+        text.text = "Backcountry 123";
+        text.fontSize = 40;
+        text.color = {1, 0.1f, 0.1f, 1};
+    }
+
     Engine engine;
     std::unique_ptr<GameWindow> window;
 };
 
 TEST_F(RenderWindowTest, SkyAboveGroundAndTextInItsRect) {
-    Scene& scene = engine.activeScene();
-    GameObject& cam = scene.CreateObject("Camera");
-    cam.SetTag("MainCamera");
-    cam.AddComponent<Camera>();
-    cam.transform().SetPosition({0, 2, -10});
-    GameObject& sun = scene.CreateObject("Sun");
-    sun.AddComponent<Light>();
-    sun.transform().SetEulerAngles({50, 30, 0});
-    RenderSettings::skybox = Material::Create(ShaderKind::Sky, {0.3f, 0.55f, 1.0f, 1});
-    GameObject& ground = scene.CreateObject("Ground");
-    ground.AddComponent<MeshFilter>().mesh = Mesh::Plane(400, 400);
-    ground.AddComponent<MeshRenderer>().SetMaterial(Material::Create(ShaderKind::Lit, {0.35f, 0.55f, 0.2f, 1}));
-
-    GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<RectTransform>();
-    GameObject& label = scene.CreateObject("Label", &canvas.transform());
-    auto& rt = label.AddComponent<RectTransform>();
-    rt.anchorMin = rt.anchorMax = {0, 1};
-    rt.pivot = {0, 1};
-    rt.anchoredPosition = {20, -20};
-    rt.sizeDelta = {400, 60};
-    auto& text = label.AddComponent<Text>();
-    text.text = "Backcountry 123";
-    text.fontSize = 40;
-    text.color = {1, 0.1f, 0.1f, 1};
-
+    BuildSkyGroundAndLabel();
     engine.Frame(1.0f / 60);
     const std::string path = Shot("bc_render_scene.png");
     int w = 0, h = 0;
@@ -201,27 +206,7 @@ TEST_F(RenderWindowTest, LowestQualityLightsTheGroundAsTheOthersDo) {
 // The lowest level draws the world at half size and scales it up; the HUD
 // is drawn over it at full size, so text stays as sharp as at any level.
 TEST_F(RenderWindowTest, LowestQualityScalesTheWorldUpButKeepsTheHudSharp) {
-    Scene& scene = engine.activeScene();
-    GameObject& cam = scene.CreateObject("Camera");
-    cam.SetTag("MainCamera");
-    cam.AddComponent<Camera>();
-    cam.transform().SetPosition({0, 2, -10});
-    RenderSettings::skybox = Material::Create(ShaderKind::Sky, {0.3f, 0.55f, 1.0f, 1});
-    GameObject& ground = scene.CreateObject("Ground");
-    ground.AddComponent<MeshFilter>().mesh = Mesh::Plane(400, 400);
-    ground.AddComponent<MeshRenderer>().SetMaterial(Material::Create(ShaderKind::Lit, {0.35f, 0.55f, 0.2f, 1}));
-    GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<RectTransform>();
-    GameObject& label = scene.CreateObject("Label", &canvas.transform());
-    auto& rt = label.AddComponent<RectTransform>();
-    rt.anchorMin = rt.anchorMax = rt.pivot = {0, 1};
-    rt.anchoredPosition = {20, -20};
-    rt.sizeDelta = {400, 60};
-    auto& text = label.AddComponent<Text>();
-    text.text = "Backcountry 123";
-    text.fontSize = 40;
-    text.color = {1, 0.1f, 0.1f, 1};
+    BuildSkyGroundAndLabel();
 
     struct Look {
         Average sky, ground;
