@@ -92,13 +92,15 @@ void Engine::RunStarts() {
     // Start may create more components; they wait for the next pass.
     std::vector<Component*> batch;
     batch.swap(startQueue_);
-    for (Component* c : batch)
-        if (c) c->startSlot_ = -1;  // out of the queue: a Start may queue it again
-    std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
-        const int oa = a ? a->executionOrder_ : 0;
-        const int ob = b ? b->executionOrder_ : 0;
-        return oa < ob;
+    // In execution order, and in queue order within one: sorted by (order,
+    // slot) in place, as a stable sort would but without its scratch buffer,
+    // since components that wake mid-level queue here too.
+    batch.erase(std::remove(batch.begin(), batch.end(), nullptr), batch.end());
+    std::sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
+        if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+        return a->startSlot_ < b->startSlot_;
     });
+    for (Component* c : batch) c->startSlot_ = -1;  // out of the queue: a Start may queue it again
     for (std::size_t i = 0; i < batch.size(); ++i) {
         Component* c = batch[i];
         if (!c || c->started_ || c->isDestroying() || !c->isActiveAndEnabled()) continue;

@@ -76,6 +76,7 @@ void DressGate(GameObject& gate, CheckPointsController* cp, int number, Kit& kit
     Show(gate, "Arch", CheckpointArchMesh(box.size.x, box.size.y), kit.paint, foot);
     // Its own material, so passing the gate tints this sign alone.
     std::shared_ptr<Material> signPaint = VertexColorMaterial();
+    signPaint->SetColor("_Emission", Color::black());  // here, so passing the gate only changes values
     Show(gate, "Sign", NumberSignMesh(SignNumber(gate, cp, number)), signPaint, foot + Vector3{0, box.size.y + 0.9f, 0});
     if (cp) cp->onPassed.AddListener([signPaint] { PaintPassed(*signPaint); });
 }
