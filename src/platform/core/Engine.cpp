@@ -103,7 +103,7 @@ void Engine::RunStarts() {
     for (Component* c : batch) c->startSlot_ = -1;  // out of the queue: a Start may queue it again
     for (std::size_t i = 0; i < batch.size(); ++i) {
         Component* c = batch[i];
-        if (!c || c->started_ || c->isDestroying() || !c->isActiveAndEnabled()) continue;
+        if (c->started_ || c->isDestroying() || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         c->Start();
         // A Start may destroy a later component of this batch at once only

@@ -275,6 +275,7 @@ struct GlRenderer::Impl {
         }
         // Far stand-ins go up with their mesh: uploading one as it first
         // comes into its distance would be a hitch (and heap work) mid-drive.
+        // Each binds its own arrays, so this mesh's are bound again after.
         if (!m.lods.empty()) {
             for (const Mesh::Lod& l : m.lods)
                 if (l.mesh) Bind(*l.mesh);
@@ -566,7 +567,7 @@ struct GlRenderer::Impl {
         }
     }
 
-    // The scene image (sw by sw) blurred into fbo (w by h).
+    // The scene image (sw by sh) blurred into fbo (w by h).
     void Blur(const PostChain& chain, unsigned fbo, int sw, int sh, int w, int h) {
         const int bw = std::max(1, w / chain.downsample), bh = std::max(1, h / chain.downsample);
         blurA.Ensure(bw, bh, false);
