@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "levelplay/Autopilot.h"
 #include "levelplay/GameplayController.h"
@@ -36,21 +37,33 @@ constexpr int kWarmupFrames = 150;
 // start), so levels and qualities compare like for like.
 constexpr int kMeasuredFrames = 360;
 
-// CPU milliseconds used so far by the software rasteriser's threads
-// (llvmpipe names them "llvmpipe-N"): steadier than the frame rate on a
-// busy machine, as it leaves out time spent waiting for a core.
-double RasteriserMilliseconds() {
+// CPU milliseconds used so far by the process's threads whose name passes
+// `wanted`: steadier than the frame rate on a busy machine, as it leaves out
+// time spent waiting for a core.
+template <class Wanted>
+double ThreadMilliseconds(Wanted wanted) {
     double ns = 0;
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
         std::string name;
         std::ifstream(task.path() / "comm") >> name;
-        if (name.rfind("llvmpipe", 0) != 0) continue;
+        if (!wanted(std::string_view(name))) continue;
         double onCpu = 0;
         std::ifstream(task.path() / "schedstat") >> onCpu;
         ns += onCpu;
     }
     return ns * 1e-6;
+}
+
+// The software rasteriser's threads (llvmpipe names them "llvmpipe-N").
+double RasteriserMilliseconds() {
+    return ThreadMilliseconds([](std::string_view name) { return name.rfind("llvmpipe", 0) == 0; });
+}
+
+// Mesa's threaded GL dispatch thread ("<program>:gl0"), which works off the
+// GL calls the game queued: vertex processing and triangle setup.
+double DriverMilliseconds() {
+    return ThreadMilliseconds([](std::string_view name) { return name.find(":gl") != std::string_view::npos; });
 }
 
 // One level of the game in a window, the objective read and the autopilot
@@ -95,6 +108,7 @@ void BM_GameplayFrame(benchmark::State& state) {
     double submit = 0;
     std::uint64_t allocations = 0;
     const double rasterStart = RasteriserMilliseconds();
+    const double driverStart = DriverMilliseconds();
     for (auto _ : state) {
         const bench::AllocationScope scope;
         drive.engine.Frame(kFrameSeconds);
@@ -104,9 +118,12 @@ void BM_GameplayFrame(benchmark::State& state) {
     const double frames = double(state.iterations());
     // The rasteriser threads' CPU milliseconds per frame, all of them together.
     state.counters["raster_ms"] = (RasteriserMilliseconds() - rasterStart) / frames;
+    // The GL dispatch thread's CPU milliseconds per frame (0 without it).
+    state.counters["driver_ms"] = (DriverMilliseconds() - driverStart) / frames;
     // Whole frames: game code and physics as well as drawing.
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-    // CPU milliseconds spent building and submitting the draw lists.
+    // CPU milliseconds the game's thread spends building and submitting the
+    // draw lists.
     state.counters["submit_ms"] = submit / frames;
     // Heap allocations anywhere in the process during a frame (0 = honest).
     state.counters["allocs_per_frame"] = double(allocations) / frames;

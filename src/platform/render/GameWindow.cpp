@@ -243,6 +243,14 @@ struct GameWindow::Impl {
 std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
     if (options.offscreen && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // Mesa's threaded GL dispatch: our GL calls are queued and the driver
+    // works them off on its own thread, as a GPU would. On the software
+    // renderer the vertex work otherwise runs inside each draw call, on the
+    // game's thread. A player's own setting of the variable wins.
+    setenv("mesa_glthread", "true", 0);
+    // Mesa otherwise announces on the terminal that a setting came from the
+    // environment, on every start.
+    setenv("MESA_DEBUG", "silent", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Warning(std::string("GameWindow: no display (") + SDL_GetError() + "); running without a window");
         return nullptr;
