@@ -4,8 +4,12 @@
 //
 // "driving": the vehicle really drives over bumpy ground, the physics
 // stepping between the measured parts (its time is not counted), so the rig
-// follows a moving body and moving wheels as in play. "parked": the same
-// work over and over on a vehicle that does not move between calls.
+// follows a moving body and moving wheels as in play; one Update and one
+// physics step per iteration. "at 60 fps": the same drive in frames of 1/60 s
+// as the player loop runs them, the rig stepping at the fixed physics rate
+// (50 a second), so that a frame carries the rig's step five times in six.
+// "parked": the same work over and over on a vehicle that does not move
+// between calls.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -89,6 +93,41 @@ BENCHMARK_CAPTURE(BM_VehicleFrameDriving, four_wheels, "ridgeback")
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(4000);
 BENCHMARK_CAPTURE(BM_VehicleFrameDriving, six_wheels, "ox")->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(4000);
+
+void BM_VehicleFrameAt60fps(benchmark::State& state, const char* name) {
+    Drive drive(name);
+    const float step = bc::Time::fixedDeltaTime();
+    constexpr float kFrame = 1.0f / 60.0f;
+    float due = 0;
+    int frame = 0;
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        bc::VirtualInput::SetAxis("Horizontal", 0.5f * std::sin(0.02f * static_cast<float>(++frame)));
+        double seconds = 0;
+        // As the player loop: the fixed steps due this frame (each the rig's
+        // step, then the physics), then the frame's Update.
+        for (due += kFrame; due >= step; due -= step) {
+            const bc::bench::AllocationScope scope;
+            const auto start = std::chrono::steady_clock::now();
+            drive.rig->FixedUpdate();
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            allocations += scope.Count();
+            drive.world->FixedStep(step);
+        }
+        const bc::bench::AllocationScope scope;
+        const auto start = std::chrono::steady_clock::now();
+        drive.car->Update();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        allocations += scope.Count();
+        state.SetIterationTime(seconds);
+    }
+    Report(state, drive, allocations);
+}
+BENCHMARK_CAPTURE(BM_VehicleFrameAt60fps, four_wheels, "ridgeback")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(4800);
+BENCHMARK_CAPTURE(BM_VehicleFrameAt60fps, six_wheels, "ox")->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(4800);
 
 void BM_VehicleFrameParked(benchmark::State& state, const char* name) {
     Drive drive(name);

@@ -21,11 +21,13 @@ constexpr float kColliderRadiusPerScale = 0.4f;
 constexpr float kTunedStep = 0.02f;
 constexpr float kRpmPerDegree = 9.3f;
 
-GameObject* Get(const Ref<GameObject>& r) { return r.get(); }
+Transform* Of(const Ref<GameObject>& r) {
+    GameObject* o = r.get();
+    return o ? &o->transform() : nullptr;
+}
 
-void LookAt(const Ref<GameObject>& part, const Ref<GameObject>& target, Vector3 up) {
-    if (GameObject* p = part.get())
-        if (GameObject* t = target.get()) p->transform().LookAt(t->transform().position(), up);
+void LookAt(Transform* part, const Transform* target, Vector3 up) {
+    if (part && target) part->LookAt(target->position(), up);
 }
 
 // How the second part of a pair that look at each other is turned from the
@@ -36,24 +38,20 @@ enum class Facing { BackAboutUp, BackAboutRight };
 // `a` looks at `b`, then `b` at `a`. Unless `b` hangs below `a` (so that
 // turning `a` moves it), `b` faces exactly the other way, which is `a`'s
 // rotation and a half turn: one aim serves the pair.
-void LookAtEachOther(const Ref<GameObject>& a, const Ref<GameObject>& b, Vector3 up, Facing facing) {
-    GameObject* pa = a.get();
-    GameObject* pb = b.get();
-    if (!pa || !pb) return;
-    Transform& ta = pa->transform();
-    Transform& tb = pb->transform();
+void LookAtEachOther(Transform* a, Transform* b, Vector3 up, Facing facing) {
+    if (!a || !b) return;
     const Vector3 upOfB = facing == Facing::BackAboutUp ? up : -up;
-    if (tb.IsChildOf(ta)) {
-        ta.LookAt(tb.position(), up);
-        tb.LookAt(ta.position(), upOfB);
+    if (b->IsChildOf(*a)) {
+        a->LookAt(b->position(), up);
+        b->LookAt(a->position(), upOfB);
         return;
     }
-    const Vector3 towardsB = tb.position() - ta.position();
+    const Vector3 towardsB = b->position() - a->position();
     if (towardsB.SqrMagnitude() < 1e-12f) return;  // on top of each other: nothing to aim at
     const Quaternion q = Quaternion::LookRotation(towardsB, up);
-    ta.SetRotation(q);
+    a->SetRotation(q);
     // q * (0, 1, 0, 0) and q * (1, 0, 0, 0): half turns about local y and x.
-    tb.SetRotation(facing == Facing::BackAboutUp ? Quaternion{-q.z, q.w, q.x, -q.y} : Quaternion{q.w, q.z, -q.y, -q.x});
+    b->SetRotation(facing == Facing::BackAboutUp ? Quaternion{-q.z, q.w, q.x, -q.y} : Quaternion{q.w, q.z, -q.y, -q.x});
 }
 
 void SetLocalPosition(const Ref<GameObject>& part, Vector3 p) {
@@ -64,22 +62,16 @@ void SetLocalPosition(const Ref<GameObject>& part, Vector3 p) {
 // same angle, so each step pays one sine and cosine per angle, not per part.
 Quaternion SpinOf(float degrees) { return Quaternion::AngleAxis(degrees, Vector3::forward()); }
 
-void SpinAboutZ(const Ref<GameObject>& part, const Quaternion& spin) {
-    if (GameObject* o = part.get()) o->transform().SetLocalRotation(o->transform().localRotation() * spin);
+void SpinAboutZ(Transform* part, const Quaternion& spin) {
+    if (part) part->SetLocalRotation(part->localRotation() * spin);
 }
 
-Vector3 UpOf(const Ref<GameObject>& part) {
-    GameObject* o = part.get();
-    return o ? o->transform().up() : Vector3::up();
-}
+Vector3 UpOf(const Transform* part) { return part ? part->up() : Vector3::up(); }
 
-Vector3 RightOf(const Ref<GameObject>& part) {
-    GameObject* o = part.get();
-    return o ? o->transform().right() : Vector3::right();
-}
+Vector3 RightOf(const Transform* part) { return part ? part->right() : Vector3::right(); }
 
-Vector3 ParentUp(const GameObject& part) {
-    const Transform* parent = part.transform().parent();
+Vector3 ParentUp(const Transform& part) {
+    const Transform* parent = part.parent();
     return parent ? parent->up() : Vector3::up();
 }
 
@@ -90,7 +82,40 @@ float SuspensionOffroadCar::SpinPerStep(float rpm, float fixedStepSeconds) {
     return rpm / (kTunedStep / fixedStepSeconds) / kRpmPerDegree;
 }
 
+SuspensionOffroadCar::WheelParts SuspensionOffroadCar::PartsOf(const OffroadWheel& w) {
+    return {Of(w.SteeringJoint1), Of(w.SteeringJoint2), Of(w.Arm1),   Of(w.Arm2),
+            Of(w.AbsorberUp),     Of(w.AbsorberDown),   Of(w.Spring), Of(w.Knuckle)};
+}
+
+void SuspensionOffroadCar::EnsureParts() {
+    if (resolved_ && resolvedEpoch_ == Transform::hierarchyEpoch() && resolvedWheels_ == Wheels.size()) return;
+    resolvedWheels_ = Wheels.size();
+    for (std::size_t i = 0; i < Wheels.size() && i < kMaxWheels; ++i) wheelParts_[i] = PartsOf(Wheels[i]);
+    const OtherOffroadElements& e = otherElements;
+    OtherParts& o = otherParts_;
+    const Ref<GameObject>* cardans[3][4] = {{&e.FrontCardan1, &e.FrontCardan2, &e.FrontCardan3, &e.FrontCardan4},
+                                            {&e.RearCardan1, &e.RearCardan2, &e.RearCardan3, &e.RearCardan4},
+                                            {&e.RearRearCardan1, &e.RearRearCardan2, &e.RearRearCardan3,
+                                             &e.RearRearCardan4}};
+    for (int shaft = 0; shaft < 3; ++shaft)
+        for (int k = 0; k < 4; ++k) o.cardans[shaft][k] = Of(*cardans[shaft][k]);
+    o.steeringWheel = Of(e.SteeringWheel);
+    o.steeringRod = Of(e.SteeringRod);
+    o.steeringShaft1 = Of(e.SteeringShaft1);
+    o.steeringShaft2 = Of(e.SteeringShaft2);
+    o.tieRods[0] = Of(e.TieRod1);
+    o.tieRods[1] = Of(e.TieRod2);
+    o.tieRods[2] = Of(e.TieRod3);
+    o.tieRods[3] = Of(e.TieRod4);
+    o.leftAxles[0] = Of(e.FrontLeftAxle);
+    o.leftAxles[1] = Of(e.RearLeftAxle);
+    o.leftAxles[2] = Of(e.RearRearLeftAxle);
+    resolvedEpoch_ = Transform::hierarchyEpoch();
+    resolved_ = true;
+}
+
 void SuspensionOffroadCar::FixedUpdate() {
+    EnsureParts();
     if (!Wheels.empty())
         if (WheelCollider* front = Wheels[0].wheelCollider.get())
             SmoothedSteeringAngle = Mathf::MoveTowards(SmoothedSteeringAngle, front->steerAngle,
@@ -98,19 +123,21 @@ void SuspensionOffroadCar::FixedUpdate() {
 
     // The knuckles' Euler angles (0, steer, 0): one turn about up serves both.
     const Quaternion steer = Quaternion::AngleAxis(SmoothedSteeringAngle, Vector3::up());
-    for (OffroadWheel& wheel : Wheels) {
+    for (std::size_t i = 0; i < Wheels.size() && i < kMaxWheels; ++i) {
+        OffroadWheel& wheel = Wheels[i];
+        const WheelParts& parts = wheelParts_[i];
         if (WheelCollider* collider = wheel.wheelCollider.get())
             collider->GetWorldPose(wheel.WCPosition, wheel.WCRotation);
         if (!ExternalSpinConnected) CalculateRotationSpeed(wheel);
-        DoSteeringJoints(wheel);
-        DoAbsorbers(wheel);
-        DoArms(wheel);
-        DoSprings(wheel);
-        if (GameObject* knuckle = wheel.Knuckle.get())
-            knuckle->transform().SetLocalRotation(steer);
+        DoSteeringJoints(parts, wheel.AngularVelocity);
+        Absorbers(parts);
+        Arms(parts);
+        Springs(parts);
+        if (parts.knuckle) parts.knuckle->SetLocalRotation(steer);
     }
 
-    DoCardans();
+    AlignCardans();
+    SpinCardans();
     DoSteeringWheel();
     DoTieRods();
     DoSteering();
@@ -122,39 +149,41 @@ void SuspensionOffroadCar::CalculateRotationSpeed(OffroadWheel& wheel) {
     wheel.AngularVelocity = collider ? SpinPerStep(collider->rpm(), Time::fixedDeltaTime()) : 0.0f;
 }
 
-void SuspensionOffroadCar::DoSteeringJoints(const OffroadWheel& wheel) {
-    if (!wheel.SteeringJoint1 && !wheel.SteeringJoint2) return;
-    const Quaternion spin = SpinOf(wheel.AngularVelocity);
-    SpinAboutZ(wheel.SteeringJoint2, spin);
-    SpinAboutZ(wheel.SteeringJoint1, spin);
+void SuspensionOffroadCar::DoSteeringJoints(const WheelParts& parts, float angularVelocity) {
+    if (!parts.hub1 && !parts.hub2) return;
+    const Quaternion spin = SpinOf(angularVelocity);
+    SpinAboutZ(parts.hub2, spin);
+    SpinAboutZ(parts.hub1, spin);
 }
 
-void SuspensionOffroadCar::DoAbsorbers(const OffroadWheel& wheel) {
-    const Vector3 forward = transform().forward();
-    LookAtEachOther(wheel.AbsorberUp, wheel.AbsorberDown, forward, Facing::BackAboutUp);
+void SuspensionOffroadCar::Absorbers(const WheelParts& parts) {
+    LookAtEachOther(parts.absorberUp, parts.absorberDown, transform().forward(), Facing::BackAboutUp);
 }
 
-void SuspensionOffroadCar::DoArms(const OffroadWheel& wheel) {
-    if (GameObject* arm = Get(wheel.Arm1)) LookAt(wheel.Arm1, wheel.Arm2, ParentUp(*arm));
-    if (GameObject* arm = Get(wheel.Arm2)) LookAt(wheel.Arm2, wheel.Arm1, ParentUp(*arm));
+void SuspensionOffroadCar::Arms(const WheelParts& parts) {
+    if (parts.arm1) LookAt(parts.arm1, parts.arm2, ParentUp(*parts.arm1));
+    if (parts.arm2) LookAt(parts.arm2, parts.arm1, ParentUp(*parts.arm2));
 }
 
-void SuspensionOffroadCar::DoSprings(const OffroadWheel& wheel) {
-    GameObject* spring = Get(wheel.Spring);
-    GameObject* up = Get(wheel.AbsorberUp);
-    GameObject* down = Get(wheel.AbsorberDown);
-    if (!spring || !up || !down) return;
-    const float length = Vector3::Distance(up->transform().position(), down->transform().position());
-    spring->transform().SetLocalScale({1, 1, (length - kSpringUncovered) / kSpringModelLength});
+void SuspensionOffroadCar::Springs(const WheelParts& parts) {
+    if (!parts.spring || !parts.absorberUp || !parts.absorberDown) return;
+    const float length = Vector3::Distance(parts.absorberUp->position(), parts.absorberDown->position());
+    parts.spring->SetLocalScale({1, 1, (length - kSpringUncovered) / kSpringModelLength});
 }
+
+// Called from outside the physics step, with any wheel record.
+void SuspensionOffroadCar::DoAbsorbers(const OffroadWheel& wheel) { Absorbers(PartsOf(wheel)); }
+void SuspensionOffroadCar::DoArms(const OffroadWheel& wheel) { Arms(PartsOf(wheel)); }
+void SuspensionOffroadCar::DoSprings(const OffroadWheel& wheel) { Springs(PartsOf(wheel)); }
 
 void SuspensionOffroadCar::AlignCardans() {
-    const OtherOffroadElements& e = otherElements;
-    LookAtEachOther(e.FrontCardan2, e.FrontCardan3, UpOf(e.FrontCardan4), Facing::BackAboutUp);
-    LookAtEachOther(e.RearCardan2, e.RearCardan3, UpOf(e.RearCardan4), Facing::BackAboutUp);
-    if (e.RearRearCardan1 && e.RearRearCardan2 && e.RearRearCardan3 && e.RearRearCardan4) {
-        LookAt(e.RearRearCardan2, e.RearRearCardan3, UpOf(e.RearRearCardan1));
-        LookAt(e.RearRearCardan3, e.RearRearCardan2, UpOf(e.RearRearCardan4));
+    const auto& c = otherParts_.cardans;
+    LookAtEachOther(c[0][1], c[0][2], UpOf(c[0][3]), Facing::BackAboutUp);
+    LookAtEachOther(c[1][1], c[1][2], UpOf(c[1][3]), Facing::BackAboutUp);
+    const auto& third = c[2];
+    if (third[0] && third[1] && third[2] && third[3]) {
+        LookAt(third[1], third[2], UpOf(third[0]));
+        LookAt(third[2], third[1], UpOf(third[3]));
     }
 }
 
@@ -162,48 +191,49 @@ void SuspensionOffroadCar::SpinCardans() {
     if (Wheels.empty()) return;
     const Quaternion forwards = SpinOf(Wheels[0].AngularVelocity);
     const Quaternion backwards = forwards.Inverse();
-    const OtherOffroadElements& e = otherElements;
-    SpinAboutZ(e.FrontCardan4, forwards);
-    SpinAboutZ(e.RearCardan4, forwards);
-    SpinAboutZ(e.FrontCardan1, backwards);
-    SpinAboutZ(e.RearCardan1, backwards);
-    SpinAboutZ(e.RearRearCardan1, backwards);
-    SpinAboutZ(e.RearRearCardan4, backwards);
+    const auto& c = otherParts_.cardans;
+    SpinAboutZ(c[0][3], forwards);
+    SpinAboutZ(c[1][3], forwards);
+    SpinAboutZ(c[0][0], backwards);
+    SpinAboutZ(c[1][0], backwards);
+    SpinAboutZ(c[2][0], backwards);
+    SpinAboutZ(c[2][3], backwards);
 }
 
 void SuspensionOffroadCar::DoCardans() {
+    EnsureParts();
     AlignCardans();
     SpinCardans();
 }
 
 void SuspensionOffroadCar::DoSteeringWheel() {
-    const OtherOffroadElements& e = otherElements;
-    LookAtEachOther(e.SteeringWheel, e.SteeringShaft1, RightOf(e.SteeringShaft2), Facing::BackAboutRight);
+    const OtherParts& o = otherParts_;
+    LookAtEachOther(o.steeringWheel, o.steeringShaft1, RightOf(o.steeringShaft2), Facing::BackAboutRight);
 }
 
 void SuspensionOffroadCar::DoTieRods() {
-    const OtherOffroadElements& e = otherElements;
-    LookAtEachOther(e.TieRod1, e.TieRod2, Vector3::up(), Facing::BackAboutUp);
-    LookAtEachOther(e.TieRod3, e.TieRod4, Vector3::up(), Facing::BackAboutUp);
+    const OtherParts& o = otherParts_;
+    LookAtEachOther(o.tieRods[0], o.tieRods[1], Vector3::up(), Facing::BackAboutUp);
+    LookAtEachOther(o.tieRods[2], o.tieRods[3], Vector3::up(), Facing::BackAboutUp);
 }
 
 void SuspensionOffroadCar::DoSteering() {
-    const OtherOffroadElements& e = otherElements;
+    const OtherParts& o = otherParts_;
     const float s = SmoothedSteeringAngle;
-    if (GameObject* rod = Get(e.SteeringRod)) rod->transform().SetLocalEulerAngles({0, -s, 0});
-    if (GameObject* shaft = Get(e.SteeringShaft2))
-        shaft->transform().SetLocalEulerAngles({90, s * SteeringAngleMultiplier + 270, 0});
+    if (o.steeringRod) o.steeringRod->SetLocalEulerAngles({0, -s, 0});
+    if (o.steeringShaft2) o.steeringShaft2->SetLocalEulerAngles({90, s * SteeringAngleMultiplier + 270, 0});
     // The left knuckle copies the right one, so both front wheels show one angle.
-    if (Wheels.size() > 1)
-        if (GameObject* left = Get(Wheels[0].Knuckle))
-            if (GameObject* right = Get(Wheels[1].Knuckle))
-                left->transform().SetLocalRotation(right->transform().localRotation());
+    if (Wheels.size() > 1) {
+        Transform* left = wheelParts_[0].knuckle;
+        const Transform* right = wheelParts_[1].knuckle;
+        if (left && right) left->SetLocalRotation(right->localRotation());
+    }
 }
 
-void SuspensionOffroadCar::FollowAxle(GameObject* leftAxle, const OffroadWheel& left, const OffroadWheel& right,
+void SuspensionOffroadCar::FollowAxle(Transform* leftAxle, const OffroadWheel& left, const OffroadWheel& right,
                                       Vector3 up) {
     if (!leftAxle) return;
-    Transform& axle = leftAxle->transform();
+    Transform& axle = *leftAxle;
     const Transform* parent = axle.parent();
     const Vector3 wheelInParent = parent ? parent->InverseTransformPoint(left.WCPosition) : left.WCPosition;
     Vector3 p = axle.localPosition();
@@ -213,11 +243,10 @@ void SuspensionOffroadCar::FollowAxle(GameObject* leftAxle, const OffroadWheel& 
 }
 
 void SuspensionOffroadCar::DoAxles() {
-    const OtherOffroadElements& e = otherElements;
-    if (Wheels.size() >= 2) FollowAxle(Get(e.FrontLeftAxle), Wheels[0], Wheels[1], -transform().forward());
-    if (Wheels.size() >= 4) FollowAxle(Get(e.RearLeftAxle), Wheels[2], Wheels[3], transform().up());
-    if (hasThirdAxle() && Wheels.size() >= 6)
-        FollowAxle(Get(e.RearRearLeftAxle), Wheels[4], Wheels[5], transform().up());
+    const OtherParts& o = otherParts_;
+    if (Wheels.size() >= 2) FollowAxle(o.leftAxles[0], Wheels[0], Wheels[1], -transform().forward());
+    if (Wheels.size() >= 4) FollowAxle(o.leftAxles[1], Wheels[2], Wheels[3], transform().up());
+    if (hasThirdAxle() && Wheels.size() >= 6) FollowAxle(o.leftAxles[2], Wheels[4], Wheels[5], transform().up());
 }
 
 void SuspensionOffroadCar::DoSuspensionWidth() {
@@ -263,7 +292,7 @@ void SuspensionOffroadCar::DoSuspensionWidth() {
 
 void SuspensionOffroadCar::DoWheelsRadiusWidth() {
     for (OffroadWheel& wheel : Wheels) {
-        if (GameObject* holder = Get(wheel.Wheel))
+        if (GameObject* holder = wheel.Wheel.get())
             holder->transform().SetLocalScale({WheelsRadius, WheelsRadius, WheelsWidth});
         if (WheelCollider* collider = wheel.wheelCollider.get())
             collider->SetRadius(WheelsRadius * kColliderRadiusPerScale);
@@ -307,13 +336,17 @@ void SuspensionOffroadCar::OnValidate() {
     _steeringWheelOffset_Y = SteeringWheelOffset_Y;
     _steeringWheelOffset_Z = SteeringWheelOffset_Z;
 
+    // The editing tool may have pointed the rig at other parts.
+    resolved_ = false;
+    EnsureParts();
     AlignCardans();  // no spin while editing
     DoSteeringWheel();
     DoTieRods();
     for (const OffroadWheel& wheel : Wheels) {
-        DoAbsorbers(wheel);
-        DoArms(wheel);
-        DoSprings(wheel);
+        const WheelParts parts = PartsOf(wheel);
+        Absorbers(parts);
+        Arms(parts);
+        Springs(parts);
     }
 }
 

@@ -5,11 +5,14 @@
 // the affected parts from their template placement, so values may be set at
 // any time and in any order. Only the wheel colliders' positions and radii
 // change the physics; everything else is visual.
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "vehicle/OffroadWheel.h"
 #include "vehicle/OtherOffroadElements.h"
 
@@ -64,16 +67,42 @@ public:
     static float SpinPerStep(float rpm, float fixedStepSeconds);
 
 private:
+    // The parts' transforms, looked up from the references above once, and
+    // again after any change of the scene hierarchy's shape or a run of the
+    // editing hook: following a reference reads its target's lifetime record,
+    // one more cache miss per part every step.
+    struct WheelParts {
+        Transform *hub1, *hub2, *arm1, *arm2, *absorberUp, *absorberDown, *spring, *knuckle;
+    };
+    struct OtherParts {
+        Transform* cardans[3][4];  // front, rear, third axle; 1 to 4
+        Transform *steeringWheel, *steeringRod, *steeringShaft1, *steeringShaft2;
+        Transform* tieRods[4];
+        Transform* leftAxles[3];  // front, rear, third axle
+    };
+    static WheelParts PartsOf(const OffroadWheel& wheel);
+    void EnsureParts();
+
     void CalculateRotationSpeed(OffroadWheel& wheel);
-    void DoSteeringJoints(const OffroadWheel& wheel);
+    void DoSteeringJoints(const WheelParts& parts, float angularVelocity);
+    void Absorbers(const WheelParts& parts);
+    void Arms(const WheelParts& parts);
+    void Springs(const WheelParts& parts);
     void DoSteeringWheel();
     void DoTieRods();
     void DoSteering();
     void DoAxles();
     void AlignCardans();
     void SpinCardans();
-    void FollowAxle(GameObject* leftAxle, const OffroadWheel& left, const OffroadWheel& right, Vector3 up);
+    void FollowAxle(Transform* leftAxle, const OffroadWheel& left, const OffroadWheel& right, Vector3 up);
     bool hasThirdAxle() const { return Wheels.size() > 4; }
+
+    static constexpr std::size_t kMaxWheels = 6;
+    WheelParts wheelParts_[kMaxWheels] = {};
+    OtherParts otherParts_ = {};
+    std::size_t resolvedWheels_ = 0;
+    std::uint64_t resolvedEpoch_ = 0;
+    bool resolved_ = false;
 };
 
 }  // namespace bc

@@ -371,5 +371,22 @@ TEST_F(SuspensionOffroadCarTest, EditingHookAppliesOnlyChangedValuesAndSpinsNoth
     EXPECT_FLOAT_EQ(s.otherElements.CenterMiddle->transform().localPosition().y, 2);
 }
 
+// The rig keeps plain pointers to its parts between steps; a part destroyed
+// in play is left alone from then on, and the rest goes on following.
+TEST_F(SuspensionOffroadCarTest, APartDestroyedInPlayIsLeftAlone) {
+    SuspensionOffroadCar& s = Build(4, false);
+    s.ExternalSpinConnected = true;
+    s.Wheels[1].AngularVelocity = 10;
+    s.FixedUpdate();
+    GameObject::Destroy(*s.Wheels[0].AbsorberDown);
+    GameObject::Destroy(*s.otherElements.TieRod2);
+    s.FixedUpdate();
+    EXPECT_NEAR(Quaternion::Angle(s.Wheels[1].SteeringJoint2->transform().localRotation(), Quaternion::Euler(0, 0, 20)),
+                0, 0.05f);
+    const Transform& up = s.Wheels[1].AbsorberUp->transform();
+    const Transform& down = s.Wheels[1].AbsorberDown->transform();
+    EXPECT_TRUE(Near(up.forward(), (down.position() - up.position()).Normalized(), 1e-4f));
+}
+
 }  // namespace
 }  // namespace bc

@@ -229,6 +229,7 @@ void Engine::DestroyMarked() {
             };
             destroyAll(destroyAll, *o);
             if (o->parent_) {
+                o->transform_.UnlinkFromParent();
                 auto& siblings = o->parent_->children_;
                 auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == o; });
                 if (it != siblings.end()) siblings.erase(it);

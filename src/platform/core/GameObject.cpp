@@ -12,6 +12,7 @@ GameObject::GameObject(Scene& scene, std::string_view objectName) : name(objectN
 GameObject::~GameObject() {
     // Children first, then components in reverse order of adding.
     children_.clear();
+    transform_.firstChild_ = nullptr;
     while (!components_.empty()) components_.pop_back();
 }
 

@@ -17,6 +17,7 @@ GameObject& Scene::CreateObject(std::string_view objectName, Transform* parent) 
         GameObject& p = parent->gameObject();
         o.parent_ = &p;
         o.transform_.parent_ = parent;
+        o.transform_.LinkUnder(*parent);
         o.scene_ = p.scene_;
         p.children_.push_back(std::move(owned));
     } else {

@@ -22,14 +22,23 @@ void Transform::MarkChanged() {
 // have refreshed it too (see ClearChanged). Only its own position may still
 // be fresh, when it was merely turned; nothing below needs a visit.
 void Transform::MarkChildrenChanged() {
-    for (const auto& child : gameObject_->children_) {
-        Transform& t = child->transform_;
+    for (Transform* t = firstChild_; t; t = t->nextSibling_) {
         // Bitwise, not short-circuit: flags of one cache line, no branches.
-        if (t.rotationDirty_ & t.worldDirty_ & t.hasChanged_)
-            t.positionDirty_ = true;
+        if (t->rotationDirty_ & t->worldDirty_ & t->hasChanged_)
+            t->positionDirty_ = true;
         else
-            t.MarkChanged();
+            t->MarkChanged();
     }
+}
+
+void Transform::UnlinkFromParent() {
+    if (!parent_) return;
+    for (Transform** link = &parent_->firstChild_; *link; link = &(*link)->nextSibling_)
+        if (*link == this) {
+            *link = nextSibling_;
+            break;
+        }
+    nextSibling_ = nullptr;
 }
 
 // Refreshing the world pose first cleans every ancestor, so no stale and
@@ -50,6 +59,7 @@ void Transform::EnsureWorld() const {
         localToWorld_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         worldRotation_ = localRotation_;
     }
+    worldPosition_ = localToWorld_.GetPosition();
     worldDirty_ = false;
     positionDirty_ = false;
     rotationDirty_ = false;
@@ -62,10 +72,8 @@ void Transform::RefreshPosition() const {
         parent_->EnsureWorld();
         p = parent_->localToWorld_.MultiplyPoint3x4(p);
     }
-    localToWorld_.m[12] = p.x;
-    localToWorld_.m[13] = p.y;
-    localToWorld_.m[14] = p.z;
-    positionDirty_ = false;  // the rest of the matrix stays stale (worldDirty_)
+    worldPosition_ = p;
+    positionDirty_ = false;  // the matrix stays stale (worldDirty_)
 }
 
 void Transform::RefreshRotation() const {
@@ -229,8 +237,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else {
         owned = self.scene_->DetachRoot(self);
     }
+    UnlinkFromParent();
     self.parent_ = target;
     parent_ = newParent;
+    if (newParent) LinkUnder(*newParent);
+    NoteHierarchyChange();
     if (target) {
         if (target->scene_ != self.scene_) self.SetSceneRecursive(target->scene_);
         target->children_.push_back(std::move(owned));

@@ -1,7 +1,9 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent, with
 // world-space views. Left-handed, y up, +z forward; angles in degrees.
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/math/Matrix4x4.h"
@@ -19,6 +21,7 @@ public:
     explicit Transform(GameObject& owner) : gameObject_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
+    ~Transform() { NoteHierarchyChange(); }
 
     GameObject& gameObject() const { return *gameObject_; }
 
@@ -40,7 +43,7 @@ public:
     // through a call is split over two registers and rebuilt through memory.
     Vector3 position() const {
         if (positionDirty_) RefreshPosition();
-        return localToWorld_.GetPosition();
+        return worldPosition_;
     }
     Quaternion rotation() const {
         if (rotationDirty_) RefreshRotation();
@@ -99,8 +102,26 @@ public:
     bool hasChanged() const { return hasChanged_; }
     void ClearChanged();
 
+    // Counts changes of the scene hierarchy's shape anywhere (an object
+    // given a new parent, an object destroyed), for whoever keeps plain
+    // pointers into it and must know when to look them up again.
+    static std::uint64_t hierarchyEpoch() { return hierarchyEpoch_.load(std::memory_order_relaxed); }
+
 private:
-    friend class Scene;  // sets parent_ when it makes or adopts an object
+    friend class Scene;       // sets parent_ when it makes or adopts an object
+    friend class Engine;      // unlinks an object it destroys
+    friend class GameObject;  // its children go with it
+
+    // The children as a list through the transforms themselves, beside the
+    // owning list of the objects: marking a subtree stale then reads only
+    // the transforms' first cache lines.
+    void LinkUnder(Transform& parent) {
+        nextSibling_ = parent.firstChild_;
+        parent.firstChild_ = this;
+    }
+    void UnlinkFromParent();
+    static void NoteHierarchyChange() { hierarchyEpoch_.fetch_add(1, std::memory_order_relaxed); }
+    inline static std::atomic<std::uint64_t> hierarchyEpoch_{0};
 
     // Marks this subtree's world poses stale. A child already stale and
     // changed has its whole subtree so (see ClearChanged), so the walk stops
@@ -134,17 +155,21 @@ private:
     // first, in the transform's first line, then the cached world pose; the
     // inverse, seldom asked for, comes last. A rig walks a hundred of these
     // right after the physics step has flushed them from the nearest cache.
-    GameObject* gameObject_;
     Transform* parent_ = nullptr;  // mirrors the owner's parent object
+    Transform* firstChild_ = nullptr;
+    Transform* nextSibling_ = nullptr;
     mutable bool worldDirty_ = true;    // set with every change of this transform or an ancestor
-    mutable bool positionDirty_ = true; // the world position (the matrix's last column) is stale too
+    mutable bool positionDirty_ = true; // worldPosition_ is stale too
     mutable bool rotationDirty_ = true; // worldRotation_ is stale too
     mutable bool inverseDirty_ = true;
     bool hasChanged_ = true;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::identity();
-    Vector3 localScale_{1, 1, 1};
+    // Second line: the world pose a rig reads, and what is read less often.
     mutable Quaternion worldRotation_ = Quaternion::identity();
+    mutable Vector3 worldPosition_{0, 0, 0};
+    Vector3 localScale_{1, 1, 1};
+    GameObject* gameObject_;
     mutable Matrix4x4 localToWorld_;
     mutable Matrix4x4 worldToLocal_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/core/Engine.h"
 
 namespace bc {
@@ -106,6 +108,32 @@ TEST(TransformTest, TurnedPartStillFollowsItsParent) {
     ExpectNear(c.transform().position(), {1, 5, 0});
     ExpectNear(g.transform().position(), {3, 5, 0});
     ExpectNear(g.transform().forward(), {1, 0, 0});
+}
+
+// Moves reach exactly the children an object has now: one moved to another
+// parent follows that one only, and one destroyed is gone from the marking.
+TEST(TransformTest, MovesReachTheChildrenAnObjectHasNow) {
+    Engine engine;
+    Scene& scene = engine.activeScene();
+    GameObject& oldParent = scene.CreateObject("Old");
+    GameObject& newParent = scene.CreateObject("New");
+    GameObject& moved = oldParent.CreateChild("Moved");
+    GameObject& kept = oldParent.CreateChild("Kept");
+    GameObject& doomed = oldParent.CreateChild("Doomed");
+    const std::uint64_t epoch = Transform::hierarchyEpoch();
+    moved.transform().SetParent(&newParent.transform(), false);
+    EXPECT_NE(Transform::hierarchyEpoch(), epoch);
+
+    GameObject::Destroy(doomed);  // between frames: at once
+    for (GameObject* o : {&moved, &kept}) o->transform().ClearChanged();
+    oldParent.transform().SetPosition({0, 3, 0});
+    EXPECT_FALSE(moved.transform().hasChanged());
+    EXPECT_TRUE(kept.transform().hasChanged());
+    ExpectNear(kept.transform().position(), {0, 3, 0});
+    newParent.transform().SetPosition({5, 0, 0});
+    EXPECT_TRUE(moved.transform().hasChanged());
+    ExpectNear(moved.transform().position(), {5, 0, 0});
+    EXPECT_EQ(oldParent.transform().childCount(), 1u);
 }
 
 }  // namespace
