@@ -27,7 +27,9 @@ Json Vector(Vector3 v) { return Json::Array().Push(v.x).Push(v.y).Push(v.z); }
 bool RequireString(const Json& cmd, std::string_view key, std::string& out, std::string& error) {
     const Json v = cmd[key];
     if (!v.isString()) {
-        error = "\"" + std::string(key) + "\" must be a string";
+        // In two steps: GCC 12 warns falsely on "literal" + std::string(key).
+        error = std::string(key);
+        error = '"' + std::move(error) + "\" must be a string";
         return false;
     }
     out = v.String();
