@@ -106,13 +106,14 @@ void BM_GameplayFrame(benchmark::State& state) {
     }
     drive.Frames(kWarmupFrames);
     double submit = 0;
-    std::uint64_t allocations = 0;
+    std::uint64_t allocations = 0, gameThreadAllocations = 0;
     const double rasterStart = RasteriserMilliseconds();
     const double driverStart = DriverMilliseconds();
     for (auto _ : state) {
         const bench::AllocationScope scope;
         drive.engine.Frame(kFrameSeconds);
         allocations += scope.Count();
+        gameThreadAllocations += scope.CountOnThisThread();
         submit += drive.window->lastSubmitMilliseconds();
     }
     const double frames = double(state.iterations());
@@ -127,6 +128,9 @@ void BM_GameplayFrame(benchmark::State& state) {
     state.counters["submit_ms"] = submit / frames;
     // Heap allocations anywhere in the process during a frame (0 = honest).
     state.counters["allocs_per_frame"] = double(allocations) / frames;
+    // Those made on the game's thread: the rest are the GL driver's own
+    // threads (llvmpipe compiling a shader variant on first use).
+    state.counters["game_allocs_per_frame"] = double(gameThreadAllocations) / frames;
 }
 BENCHMARK(BM_GameplayFrame)
     ->ArgNames({"level", "quality"})

@@ -19,11 +19,14 @@
 #include "platform/render/LitPrograms.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PostChain.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/Registry.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/TerrainRenderer.h"
 #include "platform/ui/UiBatch.h"
 
 namespace bc {
@@ -142,6 +145,9 @@ struct GlRenderer::Impl {
     SunProgram sunDisc;
     GLint particleViewProj = -1, uiScreen = -1, uiPlainScreen = -1, uiTex = -1, blurTex = -1, blurStep = -1, copyTex = -1;
     GLint depthModel = -1, depthViewProj = -1;
+
+    // How many renderers had arrived when the scene was last readied.
+    unsigned readiedRenderers = ~0u, readiedTerrains = ~0u;
 
     // What is bound, so runs of draws sharing it skip the GL calls.
     const Mesh* boundMesh = nullptr;
@@ -281,6 +287,64 @@ struct GlRenderer::Impl {
                 if (l.mesh) Bind(*l.mesh);
             Bind(m);
         }
+    }
+
+    static bool Uploaded(const Mesh& m) {
+        const auto* g = dynamic_cast<const GpuMesh*>(m.gpu.get());
+        return g && g->generation == g_contextGeneration && m.gpuVersion == m.version();
+    }
+
+    void UploadTexturesOf(const Material* m) {
+        if (!m) return;
+        if (const std::shared_ptr<Texture> tex = m->GetTexture("_MainTex")) TextureId(tex.get());
+    }
+
+    // Whatever joined the scene goes up before it is first in view: a mesh,
+    // its stand-ins, every detail of the ground's chunks, their textures.
+    // Uploading them as the car comes near would be a hitch and heap work
+    // mid-drive. The draw lists are sized for all of it at once, so a view
+    // that takes in more than any before does not grow them either.
+    void ReadyNewcomers() {
+        const unsigned renderers = Registry<MeshRenderer>::arrivals(), terrains = Registry<TerrainRenderer>::arrivals();
+        if (renderers == readiedRenderers && terrains == readiedTerrains) return;
+        readiedRenderers = renderers;
+        readiedTerrains = terrains;
+        glActiveTexture(GL_TEXTURE0);
+        std::size_t items = 0, chunks = 0;
+        for (const MeshRenderer* r : Registry<MeshRenderer>::all()) {
+            for (const std::shared_ptr<Material>& m : r->materials) UploadTexturesOf(m.get());
+            const MeshFilter* f = r->filter();
+            if (!f || !f->mesh) continue;
+            if (!Uploaded(*f->mesh)) Bind(*f->mesh);
+            items += std::max<std::size_t>(f->mesh->subMeshes.size(), 1);
+        }
+        for (const TerrainRenderer* t : Registry<TerrainRenderer>::all()) {
+            UploadTexturesOf(t->material.get());
+            for (const TerrainRenderer::Chunk& c : t->chunks())
+                for (const std::shared_ptr<Mesh>& m : c.lods)
+                    if (m && !Uploaded(*m)) Bind(*m);
+            items += t->chunks().size();
+            chunks = std::max(chunks, t->chunks().size());
+        }
+        glBindVertexArray(0);
+        ForgetBindings();
+        list.opaque.reserve(items);
+        list.transparent.reserve(items);
+        list.shadowCasters.reserve(items);
+        list.terrainLods.reserve(chunks);
+        runs.reserve(items / kMinInstances + 1);
+        instances.reserve(items * kInstanceFloats);
+    }
+
+    // Room for every particle the live systems may hold in one pass, so a
+    // thick snowfall does not grow the buffers frame after frame.
+    void ReserveParticles() {
+        std::size_t most[2] = {0, 0};
+        for (const ParticleSystem* ps : Registry<ParticleSystem>::all())
+            most[ps->additive ? 1 : 0] += std::size_t(std::max(ps->maxParticles, 0));
+        const std::size_t quads = std::max(most[0], most[1]);
+        if (particleVerts.capacity() < quads * 36) particleVerts.reserve(quads * 36);
+        if (particleIdx.capacity() < quads * 6) particleIdx.reserve(quads * 6);
     }
 
     GLuint TextureId(const Texture* t) {
@@ -447,6 +511,11 @@ struct GlRenderer::Impl {
                 Bind(*d.mesh);
                 BindInstances(r.offset);
                 glDrawElementsInstanced(GL_TRIANGLES, GLsizei(d.count), GL_UNSIGNED_INT, indices, GLsizei(r.count));
+                // The mesh's arrays go back to its own attributes: left on,
+                // the matrices change the vertex layout the driver sees when
+                // the mesh is next drawn alone, and llvmpipe then compiles
+                // another vertex program mid-drive.
+                for (GLuint a = 4; a < 11; ++a) glDisableVertexAttribArray(a);
                 continue;
             }
             ++i;
@@ -515,6 +584,7 @@ struct GlRenderer::Impl {
 
     void DrawParticles(const Camera& cam, const Matrix4x4& viewProj) {
         const Vector3 right = cam.transform().right(), up = cam.transform().up(), eye = cam.transform().position();
+        ReserveParticles();
         for (int pass = 0; pass < 2; ++pass) {
             particleVerts.clear();
             for (const ParticleSystem* ps : Registry<ParticleSystem>::all()) {
@@ -812,6 +882,7 @@ double GlRenderer::lastSubmitMilliseconds() const { return impl_ ? impl_->submit
 void GlRenderer::RenderFrame(unsigned fbo, int width, int height) {
     if (!impl_ || width <= 0 || height <= 0) return;
     impl_->submitMs = 0;
+    impl_->ReadyNewcomers();
     Camera::GetAllCameras(impl_->cameras);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(0, 0, width, height);

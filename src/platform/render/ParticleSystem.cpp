@@ -53,6 +53,8 @@ void ParticleSystem::ApplyPreset(ParticlePreset preset) {
 }
 
 void ParticleSystem::Awake() {
+    // At load, not on the first puff of smoke or the mirror's burst.
+    particles_.reserve(std::size_t(std::max(maxParticles, 0)));
     if (playOnAwake) Play();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Live lists of enabled components of one kind, kept by OnEnable/OnDisable,
-// so the renderer walks what it draws without searching the scenes.
+// so the renderer walks what it draws without searching the scenes. The
+// count of arrivals tells the renderer there is something new to upload
+// before it is first in view.
 #include <algorithm>
 #include <vector>
 
@@ -13,9 +15,15 @@ public:
         static std::vector<T*> items;
         return items;
     }
+    static unsigned& arrivals() {
+        static unsigned n = 0;
+        return n;
+    }
     static void Add(T* t) {
         auto& v = all();
-        if (std::find(v.begin(), v.end(), t) == v.end()) v.push_back(t);
+        if (std::find(v.begin(), v.end(), t) != v.end()) return;
+        v.push_back(t);
+        ++arrivals();
     }
     static void Remove(T* t) {
         auto& v = all();

@@ -15,6 +15,8 @@
 #include "platform/render/PngFile.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/TerrainData.h"
+#include "platform/render/TerrainRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -242,6 +244,33 @@ TEST_F(RenderWindowTest, LowestQualityScalesTheWorldUpButKeepsTheHudSharp) {
     EXPECT_NEAR(scaled.ground.g, full.ground.g, 6.0);
     EXPECT_GT(full.redText, 100);
     EXPECT_NEAR(scaled.redText, full.redText, full.redText / 20 + 2);  // as many crisp text pixels
+}
+
+// Whatever is in the scene goes to the GPU on the first frame, also what is
+// out of view and the ground's coarser chunks: uploading them as the car
+// drives up to them would be a hitch and heap work mid-drive.
+TEST_F(RenderWindowTest, FirstFrameUploadsWhatIsNotYetInView) {
+    BuildSkyGroundAndLabel();
+    Scene& scene = engine.activeScene();
+    GameObject& behind = scene.CreateObject("Behind");
+    behind.transform().SetPosition({0, 2, -40});  // the camera looks along +z from z = -10
+    behind.AddComponent<MeshFilter>().mesh = Mesh::Sphere(1, 12);
+    behind.AddComponent<MeshRenderer>().SetMaterial(Material::Create(ShaderKind::Lit, {1, 0, 0, 1}));
+    GameObject& hills = scene.CreateObject("Hills");
+    hills.transform().SetPosition({-300, 0, 200});
+    TerrainData data;
+    data.width = data.depth = 65;
+    data.cellSize = 4;
+    data.heights.assign(std::size_t(65 * 65), 0.0f);
+    TerrainRenderer& terrain = hills.AddComponent<TerrainRenderer>();
+    terrain.material = Material::Create(ShaderKind::Lit, {0.4f, 0.5f, 0.3f, 1});
+    ASSERT_TRUE(terrain.SetTerrain(data));
+    engine.Frame(1.0f / 60);
+
+    EXPECT_TRUE(behind.GetComponent<MeshFilter>()->mesh->gpu);
+    ASSERT_FALSE(terrain.chunks().empty());
+    for (const TerrainRenderer::Chunk& chunk : terrain.chunks())
+        for (const auto& lod : chunk.lods) EXPECT_TRUE(lod && lod->gpu);
 }
 
 }  // namespace
