@@ -77,15 +77,17 @@ void OffroadCarController::Update() {
     const float speed = body ? body->velocity().Magnitude() : 0.0f;
     if (AudioSource* sound = engineSound.get()) sound->pitch = EnginePitch(speed);
 
+    // The same for every wheel this frame: read once, not per wheel.
     const DriveInput& axes = input();
     const bool spaceHeld = Input::GetKey(KeyCode::Space);
+    const float fade = DriveFade(speed, MaxSpeed);
+    const float throttle = axes.GetAxis("Vertical");
+    const float steer = axes.GetAxis("Horizontal") * SteeringAngle;
     for (const Offroad_Wheel& wheel : Wheels) {
         WheelCollider* collider = wheel.wheelCollider.get();
         if (!collider) continue;  // destroyed after the start-up check
-        const float fade = DriveFade(speed, MaxSpeed);
-        const float throttle = axes.GetAxis("Vertical");
         collider->motorTorque = fade * (throttle * MotorPower);
-        if (wheel.Steering) collider->steerAngle = axes.GetAxis("Horizontal") * SteeringAngle;
+        if (wheel.Steering) collider->steerAngle = steer;
         collider->brakeTorque = WheelBrakes(throttle, collider->rpm(), spaceHeld) ? BrakingTorque : 0.0f;
     }
 }

@@ -35,13 +35,15 @@ void LookAt(Transform* part, const Transform* target, Vector3 up) {
 // negated, about its right axis.
 enum class Facing { BackAboutUp, BackAboutRight };
 
+bool Below(const Transform* b, const Transform* a) { return a && b && b->IsChildOf(*a); }
+
 // `a` looks at `b`, then `b` at `a`. Unless `b` hangs below `a` (so that
 // turning `a` moves it), `b` faces exactly the other way, which is `a`'s
 // rotation and a half turn: one aim serves the pair.
-void LookAtEachOther(Transform* a, Transform* b, Vector3 up, Facing facing) {
+void LookAtEachOther(Transform* a, Transform* b, bool bBelowA, Vector3 up, Facing facing) {
     if (!a || !b) return;
     const Vector3 upOfB = facing == Facing::BackAboutUp ? up : -up;
-    if (b->IsChildOf(*a)) {
+    if (bBelowA) {
         a->LookAt(b->position(), up);
         b->LookAt(a->position(), upOfB);
         return;
@@ -83,8 +85,10 @@ float SuspensionOffroadCar::SpinPerStep(float rpm, float fixedStepSeconds) {
 }
 
 SuspensionOffroadCar::WheelParts SuspensionOffroadCar::PartsOf(const OffroadWheel& w) {
-    return {Of(w.SteeringJoint1), Of(w.SteeringJoint2), Of(w.Arm1),   Of(w.Arm2),
-            Of(w.AbsorberUp),     Of(w.AbsorberDown),   Of(w.Spring), Of(w.Knuckle)};
+    WheelParts p{Of(w.SteeringJoint1), Of(w.SteeringJoint2), Of(w.Arm1),   Of(w.Arm2),
+                 Of(w.AbsorberUp),     Of(w.AbsorberDown),   Of(w.Spring), Of(w.Knuckle), false};
+    p.downBelowUp = Below(p.absorberDown, p.absorberUp);
+    return p;
 }
 
 void SuspensionOffroadCar::EnsureParts() {
@@ -110,6 +114,10 @@ void SuspensionOffroadCar::EnsureParts() {
     o.leftAxles[0] = Of(e.FrontLeftAxle);
     o.leftAxles[1] = Of(e.RearLeftAxle);
     o.leftAxles[2] = Of(e.RearRearLeftAxle);
+    for (int shaft = 0; shaft < 2; ++shaft) o.shaftBelowCardan[shaft] = Below(o.cardans[shaft][2], o.cardans[shaft][1]);
+    o.shaftBelowSteeringWheel = Below(o.steeringShaft1, o.steeringWheel);
+    o.tieRodBelow[0] = Below(o.tieRods[1], o.tieRods[0]);
+    o.tieRodBelow[1] = Below(o.tieRods[3], o.tieRods[2]);
     resolvedEpoch_ = Transform::hierarchyEpoch();
     resolved_ = true;
 }
@@ -157,7 +165,8 @@ void SuspensionOffroadCar::DoSteeringJoints(const WheelParts& parts, float angul
 }
 
 void SuspensionOffroadCar::Absorbers(const WheelParts& parts) {
-    LookAtEachOther(parts.absorberUp, parts.absorberDown, transform().forward(), Facing::BackAboutUp);
+    LookAtEachOther(parts.absorberUp, parts.absorberDown, parts.downBelowUp, transform().forward(),
+                    Facing::BackAboutUp);
 }
 
 void SuspensionOffroadCar::Arms(const WheelParts& parts) {
@@ -178,8 +187,9 @@ void SuspensionOffroadCar::DoSprings(const OffroadWheel& wheel) { Springs(PartsO
 
 void SuspensionOffroadCar::AlignCardans() {
     const auto& c = otherParts_.cardans;
-    LookAtEachOther(c[0][1], c[0][2], UpOf(c[0][3]), Facing::BackAboutUp);
-    LookAtEachOther(c[1][1], c[1][2], UpOf(c[1][3]), Facing::BackAboutUp);
+    const bool* below = otherParts_.shaftBelowCardan;
+    LookAtEachOther(c[0][1], c[0][2], below[0], UpOf(c[0][3]), Facing::BackAboutUp);
+    LookAtEachOther(c[1][1], c[1][2], below[1], UpOf(c[1][3]), Facing::BackAboutUp);
     const auto& third = c[2];
     if (third[0] && third[1] && third[2] && third[3]) {
         LookAt(third[1], third[2], UpOf(third[0]));
@@ -208,13 +218,14 @@ void SuspensionOffroadCar::DoCardans() {
 
 void SuspensionOffroadCar::DoSteeringWheel() {
     const OtherParts& o = otherParts_;
-    LookAtEachOther(o.steeringWheel, o.steeringShaft1, RightOf(o.steeringShaft2), Facing::BackAboutRight);
+    LookAtEachOther(o.steeringWheel, o.steeringShaft1, o.shaftBelowSteeringWheel, RightOf(o.steeringShaft2),
+                    Facing::BackAboutRight);
 }
 
 void SuspensionOffroadCar::DoTieRods() {
     const OtherParts& o = otherParts_;
-    LookAtEachOther(o.tieRods[0], o.tieRods[1], Vector3::up(), Facing::BackAboutUp);
-    LookAtEachOther(o.tieRods[2], o.tieRods[3], Vector3::up(), Facing::BackAboutUp);
+    LookAtEachOther(o.tieRods[0], o.tieRods[1], o.tieRodBelow[0], Vector3::up(), Facing::BackAboutUp);
+    LookAtEachOther(o.tieRods[2], o.tieRods[3], o.tieRodBelow[1], Vector3::up(), Facing::BackAboutUp);
 }
 
 void SuspensionOffroadCar::DoSteering() {

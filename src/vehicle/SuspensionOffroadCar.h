@@ -71,14 +71,18 @@ private:
     // again after any change of the scene hierarchy's shape or a run of the
     // editing hook: following a reference reads its target's lifetime record,
     // one more cache miss per part every step.
+    // For each pair that look at each other: whether the second hangs below
+    // the first, which only a change of the hierarchy changes.
     struct WheelParts {
         Transform *hub1, *hub2, *arm1, *arm2, *absorberUp, *absorberDown, *spring, *knuckle;
+        bool downBelowUp;
     };
     struct OtherParts {
         Transform* cardans[3][4];  // front, rear, third axle; 1 to 4
         Transform *steeringWheel, *steeringRod, *steeringShaft1, *steeringShaft2;
         Transform* tieRods[4];
         Transform* leftAxles[3];  // front, rear, third axle
+        bool shaftBelowCardan[2], shaftBelowSteeringWheel, tieRodBelow[2];
     };
     static WheelParts PartsOf(const OffroadWheel& wheel);
     void EnsureParts();

@@ -24,10 +24,11 @@ void Transform::MarkChanged() {
 void Transform::MarkChildrenChanged() {
     for (Transform* t = firstChild_; t; t = t->nextSibling_) {
         // Bitwise, not short-circuit: flags of one cache line, no branches.
-        if (t->rotationDirty_ & t->worldDirty_ & t->hasChanged_)
-            t->positionDirty_ = true;
-        else
-            t->MarkChanged();
+        const bool staleBelow = t->rotationDirty_ & t->worldDirty_ & t->hasChanged_;
+        // Setting what is already set costs less than asking first; only
+        // the walk down depends on the answer, and leaves have none.
+        t->positionDirty_ = t->rotationDirty_ = t->worldDirty_ = t->hasChanged_ = true;
+        if (!staleBelow & (t->firstChild_ != nullptr)) t->MarkChildrenChanged();
     }
 }
 

@@ -134,7 +134,7 @@ private:
         hasChanged_ = true;
         worldDirty_ = true;
         rotationDirty_ = true;
-        MarkChildrenChanged();
+        if (firstChild_) MarkChildrenChanged();
     }
     void MarkChildrenChanged();
     // The world pose is cached: rigs and cameras read and write dozens of
