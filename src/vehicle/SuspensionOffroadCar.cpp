@@ -21,7 +21,7 @@ constexpr float kColliderRadiusPerScale = 0.4f;
 constexpr float kTunedStep = 0.02f;
 constexpr float kRpmPerDegree = 9.3f;
 
-Transform* Of(const Ref<GameObject>& r) {
+Transform* TransformOf(const Ref<GameObject>& r) {
     GameObject* o = r.get();
     return o ? &o->transform() : nullptr;
 }
@@ -85,8 +85,15 @@ float SuspensionOffroadCar::SpinPerStep(float rpm, float fixedStepSeconds) {
 }
 
 SuspensionOffroadCar::WheelParts SuspensionOffroadCar::PartsOf(const OffroadWheel& w) {
-    WheelParts p{Of(w.SteeringJoint1), Of(w.SteeringJoint2), Of(w.Arm1),   Of(w.Arm2),
-                 Of(w.AbsorberUp),     Of(w.AbsorberDown),   Of(w.Spring), Of(w.Knuckle), false};
+    WheelParts p{};
+    p.hub1 = TransformOf(w.SteeringJoint1);
+    p.hub2 = TransformOf(w.SteeringJoint2);
+    p.arm1 = TransformOf(w.Arm1);
+    p.arm2 = TransformOf(w.Arm2);
+    p.absorberUp = TransformOf(w.AbsorberUp);
+    p.absorberDown = TransformOf(w.AbsorberDown);
+    p.spring = TransformOf(w.Spring);
+    p.knuckle = TransformOf(w.Knuckle);
     p.downBelowUp = Below(p.absorberDown, p.absorberUp);
     return p;
 }
@@ -102,19 +109,20 @@ void SuspensionOffroadCar::EnsureParts() {
                                             {&e.RearRearCardan1, &e.RearRearCardan2, &e.RearRearCardan3,
                                              &e.RearRearCardan4}};
     for (int shaft = 0; shaft < 3; ++shaft)
-        for (int k = 0; k < 4; ++k) o.cardans[shaft][k] = Of(*cardans[shaft][k]);
-    o.steeringWheel = Of(e.SteeringWheel);
-    o.steeringRod = Of(e.SteeringRod);
-    o.steeringShaft1 = Of(e.SteeringShaft1);
-    o.steeringShaft2 = Of(e.SteeringShaft2);
-    o.tieRods[0] = Of(e.TieRod1);
-    o.tieRods[1] = Of(e.TieRod2);
-    o.tieRods[2] = Of(e.TieRod3);
-    o.tieRods[3] = Of(e.TieRod4);
-    o.leftAxles[0] = Of(e.FrontLeftAxle);
-    o.leftAxles[1] = Of(e.RearLeftAxle);
-    o.leftAxles[2] = Of(e.RearRearLeftAxle);
-    for (int shaft = 0; shaft < 2; ++shaft) o.shaftBelowCardan[shaft] = Below(o.cardans[shaft][2], o.cardans[shaft][1]);
+        for (int k = 0; k < 4; ++k) o.cardans[shaft][k] = TransformOf(*cardans[shaft][k]);
+    o.steeringWheel = TransformOf(e.SteeringWheel);
+    o.steeringRod = TransformOf(e.SteeringRod);
+    o.steeringShaft1 = TransformOf(e.SteeringShaft1);
+    o.steeringShaft2 = TransformOf(e.SteeringShaft2);
+    o.tieRods[0] = TransformOf(e.TieRod1);
+    o.tieRods[1] = TransformOf(e.TieRod2);
+    o.tieRods[2] = TransformOf(e.TieRod3);
+    o.tieRods[3] = TransformOf(e.TieRod4);
+    o.leftAxles[0] = TransformOf(e.FrontLeftAxle);
+    o.leftAxles[1] = TransformOf(e.RearLeftAxle);
+    o.leftAxles[2] = TransformOf(e.RearRearLeftAxle);
+    for (int shaft = 0; shaft < 2; ++shaft)
+        o.shaftBelowCardan[shaft] = Below(o.cardans[shaft][2], o.cardans[shaft][1]);
     o.shaftBelowSteeringWheel = Below(o.steeringShaft1, o.steeringWheel);
     o.tieRodBelow[0] = Below(o.tieRods[1], o.tieRods[0]);
     o.tieRodBelow[1] = Below(o.tieRods[3], o.tieRods[2]);
