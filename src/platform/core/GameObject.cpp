@@ -11,8 +11,8 @@ GameObject::GameObject(Scene& scene, std::string_view objectName) : name(objectN
 
 GameObject::~GameObject() {
     // Children first, then components in reverse order of adding.
+    transform_.firstChild_ = nullptr;  // nothing walks to children being freed
     children_.clear();
-    transform_.firstChild_ = nullptr;
     while (!components_.empty()) components_.pop_back();
 }
 
