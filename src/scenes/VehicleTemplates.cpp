@@ -211,14 +211,18 @@ private:
             wheel.Knuckle = knuckle;
             steerParent = &knuckle;
         }
+        // Both hub parts spin by the wheel's turn each step, so they sit side
+        // by side: the wheel hangs on one of them and turns once, as fast as
+        // it rolls, not once for each hub above it.
         GameObject& hub2 = steerParent->CreateChild("SteeringJoint2_" + n);
         hub2.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));  // local z is the wheel's axle
-        GameObject& hub1 = hub2.CreateChild("SteeringJoint1_" + n);
+        GameObject& hub1 = steerParent->CreateChild("SteeringJoint1_" + n);
+        hub1.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
         Show(hub1, Mesh::Cylinder(0.12f, 0.06f, 10), looks_.steel, Quaternion::Euler(90, 0, 0));
         wheel.SteeringJoint2 = hub2;
         wheel.SteeringJoint1 = hub1;
 
-        GameObject& holder = hub1.CreateChild("Wheel" + n);
+        GameObject& holder = hub2.CreateChild("Wheel" + n);
         wheel.Wheel = holder;
         GameObject& model = holder.CreateChild("WheelModel");
         Show(model, Mesh::Cylinder(kModelWheelRadius, kModelWheelWidth, 20), looks_.rubber, Quaternion::Euler(90, 0, 0));

@@ -8,6 +8,7 @@
 #include "levelplay/MirrorBreak.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/data/Json.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/physics/BoxCollider.h"
@@ -161,6 +162,30 @@ TEST_F(VehicleTemplatesTest, ARidgebackDrivesReversesAndItsRigFollows) {
     }
     EXPECT_TRUE(backedUp);
     EXPECT_EQ(car.Wheels[0].wheelCollider->brakeTorque, 0);
+}
+
+// The hubs turn by the tuned rate each physics step (rpm / 9.3 degrees at
+// 0.02 s, nine tenths of the true rate); the wheel model must turn by that
+// once, however many hub parts spin above the collider.
+TEST_F(VehicleTemplatesTest, AWheelTurnsAsFastAsItRolls) {
+    Ground();
+    GameObject& v = Vehicle("ridgeback");
+    auto& car = *v.GetComponent<OffroadCarController>();
+    auto& rig = *v.GetComponent<SuspensionOffroadCar>();
+    car.isMobileController = true;
+    VirtualInput::SetAxis("Vertical", 1);
+    Run(2);
+    const float step = Time::fixedDeltaTime();
+    const Transform& model = rig.Wheels[2].Wheel->transform().GetChild(0);
+    auto turnInBody = [&] { return v.transform().rotation().Inverse() * model.rotation(); };
+    const Quaternion before = turnInBody();
+    const float rpm = car.Wheels[2].wheelCollider->rpm();
+    engine.Frame(step);  // one physics step
+    const float turned = Quaternion::Angle(before, turnInBody());
+    const float rolled = rpm * 6.0f * step;  // degrees of the collider's own turn
+    ASSERT_GT(rolled, 3);
+    // rpm / 9.3 per 0.02 s against rpm x 6 degrees a second: 0.896 of it.
+    EXPECT_NEAR(turned / rolled, 1 / (9.3f * 0.12f), 0.1f);
 }
 
 TEST_F(VehicleTemplatesTest, KnockingAPartOffRaisesTheDamageReadOut) {
