@@ -287,11 +287,14 @@ private:
         e.SteeringShaft1 = shaft1;
 
         // Track rod between the knuckles, drag link across the steering box.
+        // Each rod is drawn from its first end, as long as the ends are apart.
         e.TieRod1 = Part(*rig_->Wheels[0].Knuckle, "TieRod1", {0.12f, 0, -0.18f});
         e.TieRod2 = Part(*rig_->Wheels[1].Knuckle, "TieRod2", {-0.12f, 0, -0.18f});
-        ShowRod(*e.TieRod1, 0.02f, 1.0f, looks_.steel, 0.5f);
+        const float track = Vector3::Distance(e.TieRod1->transform().position(), e.TieRod2->transform().position());
+        ShowRod(*e.TieRod1, 0.02f, track, looks_.steel, track * 0.5f);
         e.TieRod3 = Part(rod, "TieRod3", {-0.12f, 0, 0});
         e.TieRod4 = Part(rod, "TieRod4", {0.12f, 0, 0});
+        ShowRod(*e.TieRod3, 0.02f, 0.24f, looks_.steel, 0.12f);
     }
 
     // Four parts per shaft: gearbox end (spins), shaft, axle end, pinion (spins).
