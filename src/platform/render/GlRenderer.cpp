@@ -146,8 +146,10 @@ struct GlRenderer::Impl {
     GLint particleViewProj = -1, uiScreen = -1, uiPlainScreen = -1, uiTex = -1, blurTex = -1, blurStep = -1, copyTex = -1;
     GLint depthModel = -1, depthViewProj = -1;
 
-    // How many renderers had arrived when the scene was last readied.
-    unsigned readiedRenderers = ~0u, readiedTerrains = ~0u;
+    // How many renderers had arrived when the scene was last readied, and
+    // the draws and chunks the lists have room for.
+    unsigned readiedRenderers = 0, readiedTerrains = 0;
+    std::size_t roomForItems = 0, roomForChunks = 0;
 
     // What is bound, so runs of draws sharing it skip the GL calls.
     const Mesh* boundMesh = nullptr;
@@ -302,38 +304,45 @@ struct GlRenderer::Impl {
     // Whatever joined the scene goes up before it is first in view: a mesh,
     // its stand-ins, every detail of the ground's chunks, their textures.
     // Uploading them as the car comes near would be a hitch and heap work
-    // mid-drive. The draw lists are sized for all of it at once, so a view
-    // that takes in more than any before does not grow them either.
+    // mid-drive. The draw lists grow with them at once, so a view that takes
+    // in more than any before does not grow them either.
+    // The registries append arrivals and keep their order when one leaves,
+    // so whatever arrived since the last call is among the last that many.
     void ReadyNewcomers() {
         const unsigned renderers = Registry<MeshRenderer>::arrivals(), terrains = Registry<TerrainRenderer>::arrivals();
         if (renderers == readiedRenderers && terrains == readiedTerrains) return;
+        const auto& meshes = Registry<MeshRenderer>::all();
+        const auto& grounds = Registry<TerrainRenderer>::all();
+        const std::size_t newMeshes = std::min<std::size_t>(renderers - readiedRenderers, meshes.size());
+        const std::size_t newGrounds = std::min<std::size_t>(terrains - readiedTerrains, grounds.size());
         readiedRenderers = renderers;
         readiedTerrains = terrains;
         glActiveTexture(GL_TEXTURE0);
-        std::size_t items = 0, chunks = 0;
-        for (const MeshRenderer* r : Registry<MeshRenderer>::all()) {
+        for (std::size_t i = meshes.size() - newMeshes; i < meshes.size(); ++i) {
+            const MeshRenderer* r = meshes[i];
             for (const std::shared_ptr<Material>& m : r->materials) UploadTexturesOf(m.get());
             const MeshFilter* f = r->filter();
             if (!f || !f->mesh) continue;
             if (!Uploaded(*f->mesh)) Bind(*f->mesh);
-            items += std::max<std::size_t>(f->mesh->subMeshes.size(), 1);
+            roomForItems += std::max<std::size_t>(f->mesh->subMeshes.size(), 1);
         }
-        for (const TerrainRenderer* t : Registry<TerrainRenderer>::all()) {
+        for (std::size_t i = grounds.size() - newGrounds; i < grounds.size(); ++i) {
+            const TerrainRenderer* t = grounds[i];
             UploadTexturesOf(t->material.get());
             for (const TerrainRenderer::Chunk& c : t->chunks())
                 for (const std::shared_ptr<Mesh>& m : c.lods)
                     if (m && !Uploaded(*m)) Bind(*m);
-            items += t->chunks().size();
-            chunks = std::max(chunks, t->chunks().size());
+            roomForItems += t->chunks().size();
+            roomForChunks = std::max(roomForChunks, t->chunks().size());
         }
         glBindVertexArray(0);
         ForgetBindings();
-        list.opaque.reserve(items);
-        list.transparent.reserve(items);
-        list.shadowCasters.reserve(items);
-        list.terrainLods.reserve(chunks);
-        runs.reserve(items / kMinInstances + 1);
-        instances.reserve(items * kInstanceFloats);
+        list.opaque.reserve(roomForItems);
+        list.transparent.reserve(roomForItems);
+        list.shadowCasters.reserve(roomForItems);
+        list.terrainLods.reserve(roomForChunks);
+        runs.reserve(roomForItems / kMinInstances + 1);
+        instances.reserve(roomForItems * kInstanceFloats);
     }
 
     // Room for every particle the live systems may hold in one pass, so a
