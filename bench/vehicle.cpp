@@ -70,21 +70,35 @@ void Report(benchmark::State& state, const Drive& drive, std::uint64_t allocatio
     state.counters["wheels"] = static_cast<double>(drive.car->Wheels.size());
 }
 
+// Weave gently so the steering works too.
+void Weave(int frame) { bc::VirtualInput::SetAxis("Horizontal", 0.5f * std::sin(0.02f * static_cast<float>(frame))); }
+
+// Runs `work`, adds its heap allocations to `allocations` and returns its
+// seconds: only the vehicle's own parts are timed, never the physics.
+template <class Work>
+double Measured(Work work, std::uint64_t& allocations) {
+    const bc::bench::AllocationScope scope;
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    allocations += scope.Count();
+    return seconds;
+}
+
 void BM_VehicleFrameDriving(benchmark::State& state, const char* name) {
     Drive drive(name);
     const float step = bc::Time::fixedDeltaTime();
     int frame = 0;
     std::uint64_t allocations = 0;  // in the measured parts only, not the physics
     for (auto _ : state) {
-        // Weave gently so the steering works too.
-        bc::VirtualInput::SetAxis("Horizontal", 0.5f * std::sin(0.02f * static_cast<float>(++frame)));
+        Weave(++frame);
         drive.world->FixedStep(step);
-        const bc::bench::AllocationScope scope;
-        const auto start = std::chrono::steady_clock::now();
-        drive.car->Update();
-        drive.rig->FixedUpdate();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        allocations += scope.Count();
+        state.SetIterationTime(Measured(
+            [&] {
+                drive.car->Update();
+                drive.rig->FixedUpdate();
+            },
+            allocations));
     }
     Report(state, drive, allocations);
 }
@@ -102,23 +116,15 @@ void BM_VehicleFrameAt60fps(benchmark::State& state, const char* name) {
     int frame = 0;
     std::uint64_t allocations = 0;
     for (auto _ : state) {
-        bc::VirtualInput::SetAxis("Horizontal", 0.5f * std::sin(0.02f * static_cast<float>(++frame)));
+        Weave(++frame);
         double seconds = 0;
         // As the player loop: the fixed steps due this frame (each the rig's
         // step, then the physics), then the frame's Update.
         for (due += kFrame; due >= step; due -= step) {
-            const bc::bench::AllocationScope scope;
-            const auto start = std::chrono::steady_clock::now();
-            drive.rig->FixedUpdate();
-            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            allocations += scope.Count();
+            seconds += Measured([&] { drive.rig->FixedUpdate(); }, allocations);
             drive.world->FixedStep(step);
         }
-        const bc::bench::AllocationScope scope;
-        const auto start = std::chrono::steady_clock::now();
-        drive.car->Update();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        allocations += scope.Count();
+        seconds += Measured([&] { drive.car->Update(); }, allocations);
         state.SetIterationTime(seconds);
     }
     Report(state, drive, allocations);

@@ -361,11 +361,10 @@ void SuspensionOffroadCar::OnValidate() {
     AlignCardans();  // no spin while editing
     DoSteeringWheel();
     DoTieRods();
-    for (const OffroadWheel& wheel : Wheels) {
-        const WheelParts parts = PartsOf(wheel);
-        Absorbers(parts);
-        Arms(parts);
-        Springs(parts);
+    for (std::size_t i = 0; i < Wheels.size() && i < kMaxWheels; ++i) {
+        Absorbers(wheelParts_[i]);
+        Arms(wheelParts_[i]);
+        Springs(wheelParts_[i]);
     }
 }
 

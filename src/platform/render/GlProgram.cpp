@@ -7,17 +7,23 @@
 namespace bc::GlProgram {
 namespace {
 
+// Logs the driver's reason when `status` of `object` is not set; true if set.
+bool Succeeded(GLuint object, GLenum status, void (*getStatus)(GLuint, GLenum, GLint*),
+               void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*), const char* name, const char* failure) {
+    GLint ok = 0;
+    getStatus(object, status, &ok);
+    if (ok) return true;
+    char log[1024];
+    getLog(object, sizeof log, nullptr, log);
+    Log::Error(std::string("Renderer: shader ") + name + failure + log);
+    return false;
+}
+
 GLuint Compile(GLenum type, const char* const* parts, int count, const char* name) {
     const GLuint s = glCreateShader(type);
     glShaderSource(s, count, parts, nullptr);
     glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::Error(std::string("Renderer: shader ") + name + " did not compile: " + log);
-    }
+    Succeeded(s, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, name, " did not compile: ");
     return s;
 }
 
@@ -33,12 +39,7 @@ GLuint Link(const char* const* vertexParts, int vertexCount, const char* const* 
     glLinkProgram(p);
     glDeleteShader(v);
     glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        Log::Error(std::string("Renderer: shader ") + name + " did not link: " + log);
+    if (!Succeeded(p, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, name, " did not link: ")) {
         glDeleteProgram(p);
         return 0;
     }
