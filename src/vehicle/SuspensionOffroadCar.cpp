@@ -265,7 +265,7 @@ void SuspensionOffroadCar::DoAxles() {
     const OtherParts& o = otherParts_;
     if (Wheels.size() >= 2) FollowAxle(o.leftAxles[0], Wheels[0], Wheels[1], -transform().forward());
     if (Wheels.size() >= 4) FollowAxle(o.leftAxles[1], Wheels[2], Wheels[3], transform().up());
-    if (hasThirdAxle() && Wheels.size() >= 6) FollowAxle(o.leftAxles[2], Wheels[4], Wheels[5], transform().up());
+    if (Wheels.size() >= 6) FollowAxle(o.leftAxles[2], Wheels[4], Wheels[5], transform().up());
 }
 
 void SuspensionOffroadCar::DoSuspensionWidth() {
