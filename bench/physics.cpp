@@ -3,11 +3,11 @@
 // cones. Our layer (scene components stepped by PhysicsWorld) runs next to a
 // bare Bullet world holding the same bodies and shapes, so the difference is
 // what the layer costs. Allocations per steady-state step are counted for both.
-#include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <array>
 #include <cmath>
@@ -38,7 +38,7 @@ constexpr int kWarmUpSteps = 150;
 constexpr int kRespawnSteps = 1000;
 constexpr float kMotorTorque = 60.0f;  // N·m per wheel: cruises at about 8 m/s against kDrag
 constexpr float kSteerDegrees = 10.0f;  // a 15 m circle clear of cones and boxes
-constexpr float kDrag = 0.05f;          // 1/s, on the car in both worlds
+constexpr float kDrag = 0.05f;  // 1/s, on the car in both worlds
 
 // The course both worlds are built from.
 struct Course {
@@ -182,7 +182,8 @@ struct BareWorld {
     btRigidBody* Add(btCollisionShape* shape, float mass, const btTransform& pose) {
         btVector3 inertia(0, 0, 0);
         if (mass > 0) shape->calculateLocalInertia(mass, inertia);
-        auto body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
+        auto body =
+            std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
         body->setWorldTransform(pose);
         body->setFriction(0.6f);
         world.addRigidBody(body.get());
@@ -217,9 +218,9 @@ struct BareWorld {
             cone->setDamping(0, 1 - std::exp(-0.05f));
         }
         const btVector3 com(0, 0.1f, 0);
-        btRigidBody* chassis = Add(Compound(&shellShape, btVector3(0, 0.35f, 0) - com), 1200,
-                                   btTransform(btQuaternion::getIdentity(),
-                                               btVector3(c.carStart.x, c.carStart.y, c.carStart.z) + com));
+        btRigidBody* chassis =
+            Add(Compound(&shellShape, btVector3(0, 0.35f, 0) - com), 1200,
+                btTransform(btQuaternion::getIdentity(), btVector3(c.carStart.x, c.carStart.y, c.carStart.z) + com));
         chassis->setActivationState(DISABLE_DEACTIVATION);
         chassis->setDamping(1 - std::exp(-kDrag), 1 - std::exp(-0.05f));
         raycaster = std::make_unique<btDefaultVehicleRaycaster>(&world);

@@ -67,7 +67,8 @@ void BM_FlushNothingDirty(benchmark::State& state) {
     store->Flush();
     const bc::bench::AllocationScope allocations;
     for (auto _ : state) store->Flush();
-    state.counters["allocs/flush"] = benchmark::Counter(static_cast<double>(allocations.Count()) / static_cast<double>(state.iterations()));
+    state.counters["allocs/flush"] =
+        benchmark::Counter(static_cast<double>(allocations.Count()) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FlushNothingDirty);
 
@@ -76,13 +77,15 @@ void BM_Frame16Floats_PreferenceStore(benchmark::State& state) {
     float value = 1.0f;
     const auto frame = [&] {
         value += 1.0f;
-        for (std::size_t i = 0; i < FrameKeys().size(); ++i) store->SetFloat(FrameKeys()[i], value + static_cast<float>(i));
+        for (std::size_t i = 0; i < FrameKeys().size(); ++i)
+            store->SetFloat(FrameKeys()[i], value + static_cast<float>(i));
         store->Flush();
     };
     frame();  // grows the dirty list once
     const bc::bench::AllocationScope allocations;
     for (auto _ : state) frame();
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations.Count()) / static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations.Count()) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_Frame16Floats_PreferenceStore);
 

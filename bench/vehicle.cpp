@@ -106,7 +106,10 @@ BENCHMARK_CAPTURE(BM_VehicleFrameDriving, four_wheels, "ridgeback")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(4000);
-BENCHMARK_CAPTURE(BM_VehicleFrameDriving, six_wheels, "ox")->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(4000);
+BENCHMARK_CAPTURE(BM_VehicleFrameDriving, six_wheels, "ox")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(4000);
 
 void BM_VehicleFrameAt60fps(benchmark::State& state, const char* name) {
     Drive drive(name);
@@ -133,7 +136,10 @@ BENCHMARK_CAPTURE(BM_VehicleFrameAt60fps, four_wheels, "ridgeback")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(4800);
-BENCHMARK_CAPTURE(BM_VehicleFrameAt60fps, six_wheels, "ox")->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(4800);
+BENCHMARK_CAPTURE(BM_VehicleFrameAt60fps, six_wheels, "ox")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(4800);
 
 void BM_VehicleFrameParked(benchmark::State& state, const char* name) {
     Drive drive(name);

@@ -136,10 +136,8 @@ void AutomationDriver::AddBuiltins() {
         Vector2 at;
         if (!pointerAt(cmd, at, error)) return {};
         const std::string state = cmd["state"].String();
-        if (state == "down")
-            EventSystem::PointerDown(EventSystem::kMousePointer, at);
-        else if (state == "up")
-            EventSystem::PointerUp(EventSystem::kMousePointer, at);
+        if (state == "down") EventSystem::PointerDown(EventSystem::kMousePointer, at);
+        else if (state == "up") EventSystem::PointerUp(EventSystem::kMousePointer, at);
         else {
             error = "\"state\" must be \"down\" or \"up\"";
             return {};
@@ -177,12 +175,9 @@ void AutomationDriver::AddBuiltins() {
             error = "no key named '" + name + "'";
             return {};
         }
-        if (state == "down")
-            Input::SetKey(*key, true);
-        else if (state == "up")
-            Input::SetKey(*key, false);
-        else if (state == "tap")
-            Input::TapKey(*key);
+        if (state == "down") Input::SetKey(*key, true);
+        else if (state == "up") Input::SetKey(*key, false);
+        else if (state == "tap") Input::TapKey(*key);
         else {
             error = "\"state\" must be \"down\", \"up\" or \"tap\"";
             return {};
@@ -207,14 +202,10 @@ void AutomationDriver::AddBuiltins() {
         const PreferenceStore& store = PlayerPrefs::Current();
         const std::string_view kind = store.KindName(key);
         Json answer = Json::Object().Set("key", key).Set("type", kind);
-        if (kind == "int")
-            answer.Set("value", store.GetInt(key));
-        else if (kind == "float")
-            answer.Set("value", store.GetFloat(key));
-        else if (kind == "string")
-            answer.Set("value", store.GetString(key));
-        else
-            answer.Set("value", nullptr);
+        if (kind == "int") answer.Set("value", store.GetInt(key));
+        else if (kind == "float") answer.Set("value", store.GetFloat(key));
+        else if (kind == "string") answer.Set("value", store.GetString(key));
+        else answer.Set("value", nullptr);
         return answer;
     });
     AddCommand("set_pref", [](const Json& cmd, std::string& error) -> Json {
@@ -249,9 +240,8 @@ void AutomationDriver::AddBuiltins() {
         return Ok();
     });
 
-    AddCommand("timescale", [](const Json&, std::string&) -> Json {
-        return Json::Object().Set("timescale", Time::timeScale());
-    });
+    AddCommand("timescale",
+               [](const Json&, std::string&) -> Json { return Json::Object().Set("timescale", Time::timeScale()); });
     AddCommand("log", [](const Json& cmd, std::string& error) -> Json {
         std::string text;
         if (!RequireString(cmd, "contains", text, error)) return {};

@@ -12,7 +12,7 @@ namespace bc {
 class ArrowControl : public Component {
 public:
     Ref<GameObject> InputController;  // not read by the arrows
-    float value = 0;        // the shared steering value
+    float value = 0;  // the shared steering value
     float DestinValue = 0;  // value while held: negative left, positive right
     bool Pressed = false;
     bool RecentReleased = false;  // returning to 0 after a release

@@ -59,10 +59,8 @@ void Autopilot::Engage(bool on) {
         HandBack();
     }
     engaged = on;
-    if (on)
-        g_driving = this;
-    else if (g_driving == this)
-        g_driving.reset();
+    if (on) g_driving = this;
+    else if (g_driving == this) g_driving.reset();
     stuckFor_ = reversingFor_ = 0;
 }
 

@@ -17,13 +17,13 @@ public:
     mutable Ref<GameplayController> gameplay;  // found in the scene when not set
     bool engaged = false;
 
-    float cruiseSpeed = 13.0f;     // m/s on straights
-    float cornerSpeed = 5.0f;      // m/s through a turn of `sharpTurn` degrees or more
-    float sharpTurn = 70.0f;       // degrees off the nose
-    float fullLockAngle = 30.0f;   // degrees off the nose that need full steering
-    float stuckSpeed = 0.8f;       // m/s: below this while pushing counts as stuck
-    float stuckSeconds = 2.0f;     // scaled time stuck before backing out
-    float reverseSeconds = 1.5f;   // scaled time spent backing out
+    float cruiseSpeed = 13.0f;  // m/s on straights
+    float cornerSpeed = 5.0f;  // m/s through a turn of `sharpTurn` degrees or more
+    float sharpTurn = 70.0f;  // degrees off the nose
+    float fullLockAngle = 30.0f;  // degrees off the nose that need full steering
+    float stuckSpeed = 0.8f;  // m/s: below this while pushing counts as stuck
+    float stuckSeconds = 2.0f;  // scaled time stuck before backing out
+    float reverseSeconds = 1.5f;  // scaled time spent backing out
 
     void Engage(bool on);
     void Update() override;

@@ -15,9 +15,7 @@ constexpr float kMinTravelSpeed = 1;  // units/s below which the travel directio
 
 void CamSmoothFollow::SetTarget(GameObject& object) { target = object; }
 
-void CamSmoothFollow::SetFollowTarget(Transform* followed) {
-    target = followed ? &followed->gameObject() : nullptr;
-}
+void CamSmoothFollow::SetFollowTarget(Transform* followed) { target = followed ? &followed->gameObject() : nullptr; }
 
 void CamSmoothFollow::LateUpdate() {
     GameObject* followed = target.get();

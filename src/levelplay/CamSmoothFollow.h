@@ -17,14 +17,14 @@ public:
     float distance = 10;
     float height = 5;
     float targetHeightRatio = 0.5f;  // look-at point: height x this above the target
-    float heightDamping = 2;         // per second
-    float rotationDamping = 3;       // per second
-    bool followVelocity = true;      // yaw follows travel instead of heading
-    float velocityDamping = 5;       // per second
+    float heightDamping = 2;  // per second
+    float rotationDamping = 3;  // per second
+    bool followVelocity = true;  // yaw follows travel instead of heading
+    float velocityDamping = 5;  // per second
     Vector3 lastPos;
-    Vector3 currentVelocity;         // smoothed horizontal velocity of the target
-    float wantedRotationAngle = 0;   // degrees
-    bool reset = true;               // re-initialise on the next frame
+    Vector3 currentVelocity;  // smoothed horizontal velocity of the target
+    float wantedRotationAngle = 0;  // degrees
+    bool reset = true;  // re-initialise on the next frame
 
     void SetTarget(GameObject& object);
     // How the gameplay controller points it at the vehicle's marker (null: stop following).

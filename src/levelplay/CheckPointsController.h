@@ -16,8 +16,8 @@ class GameplayController;
 class CheckPointsController : public Component {
 public:
     Ref<GatesController> gateController;  // the current level's, taken at start
-    Ref<Text> CpNo;                       // number sign
-    Ref<GameObject> VehiclePos;           // where a reset puts the vehicle
+    Ref<Text> CpNo;  // number sign
+    Ref<GameObject> VehiclePos;  // where a reset puts the vehicle
     Ref<GameplayController> gpController;
     // Runs once, when the checkpoint is passed: the course's own sign (a
     // mesh hung on it by the dressing) turns green with the number sign.

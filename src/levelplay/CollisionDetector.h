@@ -19,7 +19,7 @@ public:
 
     Ref<GameplayController> gpController;
     Ref<GameObject> SecondaryCamera;  // the finish camera
-    Ref<AudioSource> Vlc;             // cone-hit sound
+    Ref<AudioSource> Vlc;  // cone-hit sound
 
     BC_MESSAGES(CollisionDetector, {"VictoryEffects", &CollisionDetector::VictoryEffects},
                 {"ShowVictoryEffects", &CollisionDetector::ShowVictoryEffects},

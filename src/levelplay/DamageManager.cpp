@@ -39,8 +39,7 @@ void DamageManager::increaseDamageScore(float score) {
     if (ratio > 1) ratio = 1;
     damageScore = ratio * 100;
 
-    if (Text* label = healthPercentage.get())
-        label->text = std::to_string(static_cast<int>(damageScore)) + "%";
+    if (Text* label = healthPercentage.get()) label->text = std::to_string(static_cast<int>(damageScore)) + "%";
 
     if (damageScore > 20) Redden(Chunk1);
     if (damageScore > 40) Redden(Chunk2);

@@ -32,9 +32,7 @@ VehicleDriveLink* DriveOf(GameObject* vehicle) {
 }
 }  // namespace
 
-std::size_t GameplayController::LevelIndex() const {
-    return StoredIndex::Read("SelectedLevel", levels.size(), false);
-}
+std::size_t GameplayController::LevelIndex() const { return StoredIndex::Read("SelectedLevel", levels.size(), false); }
 
 LevelInfo* GameplayController::CurrentLevel() { return levels.empty() ? nullptr : &levels[LevelIndex()]; }
 
@@ -59,7 +57,8 @@ void GameplayController::ChooseVehicle() {
     GameObject* camera = MainCamera.get();
     VehicleDriveLink* drive = DriveOf(currentVehicle.get());
     if (camera && drive)
-        if (auto* follow = camera->GetComponent<FollowCameraLink>()) follow->SetFollowTarget(drive->CenterOfMassMarker());
+        if (auto* follow = camera->GetComponent<FollowCameraLink>())
+            follow->SetFollowTarget(drive->CenterOfMassMarker());
 }
 
 void GameplayController::StartLevel() {

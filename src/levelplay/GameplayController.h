@@ -29,13 +29,13 @@ public:
 
     Ref<GameObject> currentVehicle;
     Ref<GameObject> currentCheckPoint;  // empty until the first checkpoint
-    std::vector<LevelInfo> levels;      // by "SelectedLevel"
+    std::vector<LevelInfo> levels;  // by "SelectedLevel"
     Ref<Timer> timer;
     int ConesTripped = 0;
     Ref<GameObject> MainCamera;  // carries the chase camera and the blur
     Ref<GameObject> LevelCompletePanel;
-    bool startTimer = false;       // the elapsed clock runs
-    float LevelCompleteTime = 0;   // elapsed clock, seconds
+    bool startTimer = false;  // the elapsed clock runs
+    float LevelCompleteTime = 0;  // elapsed clock, seconds
     int minutes = 0;
     int seconds = 0;
     Ref<GameObject> ObjectiveScreen;

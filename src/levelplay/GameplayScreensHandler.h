@@ -15,8 +15,8 @@ public:
     static constexpr float kSlowTimeScale = 0.01f;
 
     Ref<GameObject> PauseScreen;  // else the object named "PauseScreen"
-    Ref<GameObject> GCScreen;     // else "GameCompleteScreen"
-    Ref<GameObject> GFScreen;     // else "GameFailScreen"
+    Ref<GameObject> GCScreen;  // else "GameCompleteScreen"
+    Ref<GameObject> GFScreen;  // else "GameFailScreen"
     Ref<GameObject> RandomCardScreen;
     bool GiveCardOnLevelComplete = false;
 

@@ -17,14 +17,14 @@ class MirrorBreak;
 class JointsManager : public Component {
 public:
     float fixedJointScore = 2.5f;  // damage when the fixed joint breaks
-    float hingeJointScore = 5;     // damage when the hinge joint breaks
-    bool hasHingeJoint = false;    // had one and it is not yet counted as broken
+    float hingeJointScore = 5;  // damage when the hinge joint breaks
+    bool hasHingeJoint = false;  // had one and it is not yet counted as broken
     bool hasFixedJoint = false;
     Ref<HingeJoint> hingeJoint;  // found on this object at start
     Ref<FixedJoint> fixedJoint;
     Ref<Image> PartImage;  // optional symbol on the vehicle diagram
     Ref<DamageManager> damageManager;  // found at start
-    Ref<MirrorBreak> mirrorBreak;      // optional mirror that shatters with the part
+    Ref<MirrorBreak> mirrorBreak;  // optional mirror that shatters with the part
 
     void Start() override;
     void FixedUpdate() override;

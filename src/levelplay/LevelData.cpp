@@ -9,9 +9,7 @@ Vector3 ReadVector(const Json& j, Vector3 fallback) {
     if (!j.isArray() || j.size() != 3) return fallback;
     return {j[0].Float(), j[1].Float(), j[2].Float()};
 }
-LevelPose ReadPose(const Json& j) {
-    return {ReadVector(j["position"], {}), ReadVector(j["rotation"], {})};
-}
+LevelPose ReadPose(const Json& j) { return {ReadVector(j["position"], {}), ReadVector(j["rotation"], {})}; }
 LevelBox ReadBox(const Json& j, Vector3 defaultSize) {
     return {ReadVector(j["position"], {}), ReadVector(j["rotation"], {}), ReadVector(j["size"], defaultSize)};
 }

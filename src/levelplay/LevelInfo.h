@@ -9,10 +9,10 @@ namespace bc {
 class GatesController;
 
 struct LevelInfo {
-    Ref<GameObject> LevelObject;          // checkpoints, gates, cones, finish
+    Ref<GameObject> LevelObject;  // checkpoints, gates, cones, finish
     Ref<GameObject> PlayerStartPosition;  // its transform is the start pose
-    float LevelTime = 0;                  // countdown ticks (1/60 s)
-    int LevelReward = 0;                  // kept with the level; scoring ignores it
+    float LevelTime = 0;  // countdown ticks (1/60 s)
+    int LevelReward = 0;  // kept with the level; scoring ignores it
     Ref<GatesController> gateController;
 };
 

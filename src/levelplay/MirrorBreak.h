@@ -23,10 +23,10 @@ public:
     float breakScore = 5;  // damage added on shattering
     Ref<DamageManager> damageManager;  // found at start
     Ref<GameObject> seamKeeper;
-    std::shared_ptr<Material> initialMat;      // the look before shattering
+    std::shared_ptr<Material> initialMat;  // the look before shattering
     std::shared_ptr<Material> brokenMaterial;  // optional broken look
-    Ref<ParticleSystem> shatterParticles;      // optional
-    Ref<AudioSource> shatterSnd;               // optional
+    Ref<ParticleSystem> shatterParticles;  // optional
+    Ref<AudioSource> shatterSnd;  // optional
 
     void Start() override;
 

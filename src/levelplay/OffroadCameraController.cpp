@@ -18,11 +18,21 @@ constexpr float kRotationSmoothing = 6;  // per second
 void OffroadCameraController::Update() {
     const Vector2 mouse = mouse_.Read();  // every frame, so a press does not jump
     switch (camType) {
-        case CamType::Free: Orbit(false, mouse.x, mouse.y); break;
-        case CamType::Rotating: Orbit(true, mouse.x, mouse.y); break;
-        case CamType::Point1: ViewFrom(Point1); break;
-        case CamType::Point2: ViewFrom(Point2); break;
-        case CamType::Point3: ViewFrom(Point3); break;
+        case CamType::Free:
+            Orbit(false, mouse.x, mouse.y);
+            break;
+        case CamType::Rotating:
+            Orbit(true, mouse.x, mouse.y);
+            break;
+        case CamType::Point1:
+            ViewFrom(Point1);
+            break;
+        case CamType::Point2:
+            ViewFrom(Point2);
+            break;
+        case CamType::Point3:
+            ViewFrom(Point3);
+            break;
     }
 }
 

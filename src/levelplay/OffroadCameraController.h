@@ -1,10 +1,10 @@
 #pragma once
 // A showcase camera: a free orbit turned with the mouse, a self-rotating
 // orbit, and three fixed viewpoints, chosen by its operations.
+#include "levelplay/MouseAxes.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "levelplay/MouseAxes.h"
 
 namespace bc {
 
@@ -16,7 +16,7 @@ public:
     Ref<GameObject> Target;
     Ref<GameObject> Point1, Point2, Point3;
     float DistanceCam1 = 0;  // smoothed distance
-    float DistanceCam = 5;   // wanted distance
+    float DistanceCam = 5;  // wanted distance
     float rotX = 45, rotY = 30;  // yaw and pitch, degrees
     float MouseSpeed = 4;
     float MouseScrollSpeed = 2;

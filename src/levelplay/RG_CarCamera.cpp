@@ -23,11 +23,16 @@ void SetActive(const Ref<Camera>& camera, bool on) {
 
 Event<>& EventOf(EventTrigger& trigger, EventTriggerType type) {
     switch (type) {
-        case EventTriggerType::PointerUp: return trigger.pointerUp;
-        case EventTriggerType::PointerEnter: return trigger.pointerEnter;
-        case EventTriggerType::PointerExit: return trigger.pointerExit;
-        case EventTriggerType::PointerClick: return trigger.pointerClick;
-        case EventTriggerType::PointerDown: break;
+        case EventTriggerType::PointerUp:
+            return trigger.pointerUp;
+        case EventTriggerType::PointerEnter:
+            return trigger.pointerEnter;
+        case EventTriggerType::PointerExit:
+            return trigger.pointerExit;
+        case EventTriggerType::PointerClick:
+            return trigger.pointerClick;
+        case EventTriggerType::PointerDown:
+            break;
     }
     return trigger.pointerDown;
 }
@@ -103,9 +108,7 @@ void RG_CarCamera::Update() {
     if (Input::GetKeyDown(cameraSwitchKey)) CycleCamera();
 }
 
-float RG_CarCamera::Throttle() const {
-    return mobile ? VirtualInput::GetAxis("Vertical") : Input::GetAxis("Vertical");
-}
+float RG_CarCamera::Throttle() const { return mobile ? VirtualInput::GetAxis("Vertical") : Input::GetAxis("Vertical"); }
 
 void RG_CarCamera::FixedUpdate() {
     GameObject* vehicle = car.get();

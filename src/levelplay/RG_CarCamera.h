@@ -22,7 +22,7 @@ enum class CameraType { CarCamera = 0, HelmetCamera = 1 };
 class RG_CarCamera : public Component {
 public:
     KeyCode cameraSwitchKey = KeyCode::C;
-    bool mobile = true;            // throttle from the on-screen controls (set at start)
+    bool mobile = true;  // throttle from the on-screen controls (set at start)
     bool findCameraButton = true;  // hook the switch button at start (set at start)
     // Which pointer event of "Camera Switch Button" toggles the view.
     EventTriggerType switchCameraEvent = EventTriggerType::PointerDown;
@@ -33,12 +33,12 @@ public:
     std::vector<Ref<GameObject>> interiorCameraComponents;
     float distance = 6, height = 2.5f, rotationDamping = 3, heightDamping = 2;
     float zoomRatio = 0.5f;  // field-of-view growth per unit of speed
-    float DefaultFOV = 60;   // degrees
+    float DefaultFOV = 60;  // degrees
     Vector3 rotationVector;  // y: the yaw the outside view aims at
-    Vector3 position;        // last rig position
+    Vector3 position;  // last rig position
     Ref<Rigidbody> carBody;
-    float max = 0.5f;        // sideways pivot offset while steering
-    float value = 0;         // current pivot target
+    float max = 0.5f;  // sideways pivot offset while steering
+    float value = 0;  // current pivot target
     float minPivotMoveSpeed = 1, maxPivotMoveSpeed = 3;
     float pivotMoveSpeed = 0;
     Vector3 targetPivotPosition;  // local position of the outside camera

@@ -12,8 +12,8 @@ namespace {
 
 constexpr float kTouchFactor = 0.008f;
 constexpr float kMouseFactor = 0.02f;
-constexpr float kMinFlickPixels = 5;   // both travels must reach this for the short delay
-constexpr float kReleaseDelay = 0.01f; // seconds a flick keeps dragging
+constexpr float kMinFlickPixels = 5;  // both travels must reach this for the short delay
+constexpr float kReleaseDelay = 0.01f;  // seconds a flick keeps dragging
 
 }  // namespace
 
@@ -65,8 +65,7 @@ void RG_RotateAround::OnPointerUp(const PointerEventData&) {
     yMouseMoved = mouseUpPosition.y - mouseDownPosition.y;
     if (Mathf::Abs(xMouseMoved) >= kMinFlickPixels && Mathf::Abs(yMouseMoved) >= kMinFlickPixels)
         InvokeRepeating("ReleaseTimer", kReleaseDelay, kReleaseDelay);
-    else
-        isDrag = false;
+    else isDrag = false;
 }
 
 void RG_RotateAround::ReleaseTimer() {

@@ -2,6 +2,7 @@
 // An orbit camera that circles its target by itself and can be turned by
 // dragging on the right half of the screen (the main menu's backdrop). The
 // drag state is shared by all orbit cameras.
+#include "levelplay/MouseAxes.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -10,7 +11,6 @@
 #include "platform/math/Vector3.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/Rect.h"
-#include "levelplay/MouseAxes.h"
 
 namespace bc {
 
@@ -19,10 +19,10 @@ public:
     Ref<GameObject> target;
     float distance = 10;
     float xSpeed = 250, ySpeed = 120;  // drag sensitivity; menus set xSpeed 0 behind panels
-    float xSpeedRotation = 250;        // self-rotation factor
+    float xSpeedRotation = 250;  // self-rotation factor
     float yMinLimit = -20, yMaxLimit = 80;  // pitch limits, degrees
-    float rotationSpeed = 1;           // self-rotation speed
-    float x = 0, y = 0;                // yaw and pitch, degrees
+    float rotationSpeed = 1;  // self-rotation speed
+    float x = 0, y = 0;  // yaw and pitch, degrees
     float xx = 0, yy = 0;
     Vector3 position;
     Quaternion rotation;

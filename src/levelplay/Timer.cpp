@@ -77,8 +77,9 @@ const std::string& Timer::GetTImeValueFormated() {
     const int seconds = static_cast<int>((wholeTicks / 60) % 60);
     const int sixtieths = static_cast<int>(wholeTicks % 60);
     char buffer[48];
-    const int n = isCheckPointFormat ? std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", minutes, seconds, sixtieths)
-                                     : std::snprintf(buffer, sizeof buffer, "%02d:%02d", minutes, seconds);
+    const int n = isCheckPointFormat
+        ? std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", minutes, seconds, sixtieths)
+        : std::snprintf(buffer, sizeof buffer, "%02d:%02d", minutes, seconds);
     formatted_.assign(buffer, static_cast<std::size_t>(n));
 
     if (CurrentTime > kHurryFrom && CurrentTime <= kHurryTo && !isHurry) {

@@ -18,19 +18,19 @@ class Timer : public Component {
 public:
     static constexpr float kTicksPerSecond = 60.0f;
     static constexpr float kHurryFrom = 650.0f;  // ticks, exclusive
-    static constexpr float kHurryTo = 700.0f;    // ticks, inclusive
+    static constexpr float kHurryTo = 700.0f;  // ticks, inclusive
     static constexpr float kHurrySeconds = 5.0f;
 
-    float MaxTime = 0;             // ticks that ResetTimer restores
-    float CurrentTime = 0;         // ticks left
+    float MaxTime = 0;  // ticks that ResetTimer restores
+    float CurrentTime = 0;  // ticks left
     float CurrentTimeSeconds = 0;  // seconds left, refreshed each frame
-    float Interval = 7;            // ticks per step
+    float Interval = 7;  // ticks per step
     std::string formatedTime;
     Ref<Text> TimerText;
     Ref<GameplayController> gpController;
     Ref<GameObject> HurryText;  // optional
-    bool isHurry = false;       // the warning is showing or suppressed
-    bool isRunning = false;     // the repeating step is scheduled
+    bool isHurry = false;  // the warning is showing or suppressed
+    bool isRunning = false;  // the repeating step is scheduled
     bool isCheckPointFormat = false;
 
     BC_MESSAGES(Timer, {"TimerTickMS", &Timer::TimerTickMS}, {"InitHuury", &Timer::InitHuury},

@@ -14,10 +14,10 @@ namespace bc {
 class starFxController : public Component {
 public:
     std::vector<Ref<GameObject>> starFX;  // the three stars
-    int ea = 0;                           // stars to show
-    int currentEa = 0;                    // stars shown so far
-    float delay = 0.5f;                   // seconds between stars
-    float currentDelay = 0;               // seconds to the next star
+    int ea = 0;  // stars to show
+    int currentEa = 0;  // stars shown so far
+    float delay = 0.5f;  // seconds between stars
+    float currentDelay = 0;  // seconds to the next star
     bool isEnd = false;
     int idStar = 0;
 

@@ -21,7 +21,7 @@ public:
 
     Ref<HDK_UIFade> BlackGui;
     Ref<HDK_UIFade> LoadingScreen;
-    Ref<GameObject> LoadingScaleImage;     // optional: its x scale follows the progress
+    Ref<GameObject> LoadingScaleImage;  // optional: its x scale follows the progress
     Ref<GameObject> LoadingTextMaskImage;  // optional: its image's fill follows the progress
     Ref<Text> LoadingPercentage;
     std::shared_ptr<SceneLoadOperation> async;

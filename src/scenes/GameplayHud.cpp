@@ -19,8 +19,8 @@ namespace bc::scenes {
 namespace {
 
 // A control held down with a finger or the mouse.
-EventTrigger& HoldControl(GameObject& parent, const char* name, const char* caption, Vector2 anchor,
-                          Vector2 position, Vector2 size, Color color) {
+EventTrigger& HoldControl(GameObject& parent, const char* name, const char* caption, Vector2 anchor, Vector2 position,
+                          Vector2 size, Color color) {
     GameObject& o = parent.CreateChild(name);
     Place(o, anchor, position, size);
     o.AddComponent<Image>().color = color;
@@ -74,14 +74,22 @@ void BuildDrivingControls(GameObject& ui) {
     const Ref<OnScreenDriveControls> c(&controls);
     const Color pedal{0.1f, 0.5f, 0.15f, 0.7f};
     EventTrigger& gas = HoldControl(ui, "GasPedal", "Gas", {1, 0}, {-130, 110}, {180, 150}, pedal);
-    gas.pointerDown.AddListener([c] { if (c) c->SetGas(true); });
-    gas.pointerUp.AddListener([c] { if (c) c->SetGas(false); });
+    gas.pointerDown.AddListener([c] {
+        if (c) c->SetGas(true);
+    });
+    gas.pointerUp.AddListener([c] {
+        if (c) c->SetGas(false);
+    });
     // The brake pedal (its lights are the gameplay controller's) pulls the
     // throttle back, which brakes rolling wheels and then reverses.
     if (Transform* brakeObject = ui.transform().Find("BrakeButton"))
         if (auto* brake = brakeObject->gameObject().GetComponent<EventTrigger>()) {
-            brake->pointerDown.AddListener([c] { if (c) c->SetReverse(true); });
-            brake->pointerUp.AddListener([c] { if (c) c->SetReverse(false); });
+            brake->pointerDown.AddListener([c] {
+                if (c) c->SetReverse(true);
+            });
+            brake->pointerUp.AddListener([c] {
+                if (c) c->SetReverse(false);
+            });
         }
 
     // The two arrows share one steering value, each passing it to the other.
@@ -96,8 +104,12 @@ void BuildDrivingControls(GameObject& ui) {
     rightArrow.TheOtherArrow = &left.gameObject();
     for (auto [trigger, arrow] : {std::pair{&left, &leftArrow}, std::pair{&right, &rightArrow}}) {
         const Ref<ArrowControl> a(arrow);
-        trigger->pointerDown.AddListener([a] { if (a) a->ButtonPressed(); });
-        trigger->pointerUp.AddListener([a] { if (a) a->ButtonReleased(); });
+        trigger->pointerDown.AddListener([a] {
+            if (a) a->ButtonPressed();
+        });
+        trigger->pointerUp.AddListener([a] {
+            if (a) a->ButtonReleased();
+        });
     }
     controls.steeringArrow = &leftArrow;
 }

@@ -36,11 +36,11 @@
 #include "platform/ui/Text.h"
 #include "progress/SoundController.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/GameplayVehicles.h"
 #include "scenes/HudSprites.h"
+#include "scenes/UiBuild.h"
 #include "scenes/dressing/CourseDressing.h"
 #include "scenes/dressing/EnvironmentLook.h"
-#include "scenes/GameplayVehicles.h"
-#include "scenes/UiBuild.h"
 
 namespace bc::scenes {
 namespace {
@@ -231,7 +231,8 @@ void BuildUi(Scene& scene, GameplayController& gp, Timer& timer) {
     GameObject& pause = Panel(canvas, "PauseScreen");
     Label(pause, "Title", "Paused", kCentre, {0, 140}, 44);
     ActionButton(pause, "ResumeButton", "Resume", kCentre, {0, 40}, On(c, &GameplayController::ResumeButtonPressed));
-    ActionButton(pause, "RestartButton", "Restart", kCentre, {0, -50}, On(c, &GameplayController::RestartButtonPressed));
+    ActionButton(pause, "RestartButton", "Restart", kCentre, {0, -50},
+                 On(c, &GameplayController::RestartButtonPressed));
     ActionButton(pause, "HomeButton", "Home", kCentre, {0, -140}, On(c, &GameplayController::HomeButtonPressed));
 
     GameObject& complete = Panel(canvas, "GameCompleteScreen");
@@ -287,10 +288,8 @@ void BuildGameplay(Scene& scene) {
     for (std::size_t i = 0; i < descriptions.size(); ++i) {
         LevelInfo level;
         BuildCourse(levels, descriptions[i], level);
-        if (i == played)
-            DressPlayedCourse(scene, *level.LevelObject, static_cast<int>(i));
-        else
-            BuildCourseGround(*level.LevelObject, descriptions[i]);
+        if (i == played) DressPlayedCourse(scene, *level.LevelObject, static_cast<int>(i));
+        else BuildCourseGround(*level.LevelObject, descriptions[i]);
         gp.levels.push_back(level);
     }
     BuildGameplayVehicles(scene, gp, finishCamera);

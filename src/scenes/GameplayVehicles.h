@@ -7,7 +7,6 @@ class GameplayController;
 class Scene;
 }  // namespace bc
 
-
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 

@@ -12,7 +12,7 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kStarOuter = 0.48f;
 constexpr float kStarInner = kStarOuter * 0.382f;  // a regular pentagram's notch
-constexpr int kSamples = 4;                       // per axis, for soft edges
+constexpr int kSamples = 4;  // per axis, for soft edges
 
 // The angle from straight up (clockwise), folded into one half arm: 0 at a
 // tip, 36 degrees at the notch beside it. `leftHalf` tells which half of
@@ -84,8 +84,7 @@ std::shared_ptr<Texture> PaintStar(int size) {
             // A darker rim gives the star an outline on any background.
             const float depth = StarDepth(x, y);
             if (depth < 0.035f) shade *= 0.72f;
-            pixels[std::size_t(j * size + i)] =
-                Pixel(Color{shade, shade, shade, 1}, Coverage(i, j, size, InsideStar));
+            pixels[std::size_t(j * size + i)] = Pixel(Color{shade, shade, shade, 1}, Coverage(i, j, size, InsideStar));
         }
     auto tex = Texture::FromPixels(size, size, std::move(pixels));
     tex->wrapMode = WrapMode::Clamp;

@@ -1,6 +1,5 @@
 #include "scenes/MainMenuScene.h"
 
-
 #include "ads/AdInitializer.h"
 #include "levelplay/LevelData.h"
 #include "menus/QORNApplication.h"

@@ -207,7 +207,8 @@ private:
         GameObject* steerParent = &mount;
         if (front) {
             GameObject& knuckle = mount.CreateChild("Knuckle" + n);
-            Show(knuckle, Mesh::Box({0.08f, 0.22f, 0.12f}), looks_.frame, Quaternion::identity(), {-side * 0.12f, 0, 0});
+            Show(knuckle, Mesh::Box({0.08f, 0.22f, 0.12f}), looks_.frame, Quaternion::identity(),
+                 {-side * 0.12f, 0, 0});
             wheel.Knuckle = knuckle;
             steerParent = &knuckle;
         }
@@ -225,7 +226,8 @@ private:
         GameObject& holder = hub2.CreateChild("Wheel" + n);
         wheel.Wheel = holder;
         GameObject& model = holder.CreateChild("WheelModel");
-        Show(model, Mesh::Cylinder(kModelWheelRadius, kModelWheelWidth, 20), looks_.rubber, Quaternion::Euler(90, 0, 0));
+        Show(model, Mesh::Cylinder(kModelWheelRadius, kModelWheelWidth, 20), looks_.rubber,
+             Quaternion::Euler(90, 0, 0));
         Show(model, Mesh::Cylinder(kModelWheelRadius * 0.6f, kModelWheelWidth * 1.05f, 12), looks_.steel,
              Quaternion::Euler(90, 0, 0));
 
@@ -246,7 +248,8 @@ private:
         wheel.Spring = spring;
 
         // Trailing arm from the frame to the hub.
-        GameObject& armFrame = Part(*rigRoot_, "Arm1_" + n, {hub.x - side * 0.35f, hub.y, hub.z - (front ? 0.5f : -0.5f)});
+        GameObject& armFrame =
+            Part(*rigRoot_, "Arm1_" + n, {hub.x - side * 0.35f, hub.y, hub.z - (front ? 0.5f : -0.5f)});
         GameObject& armHub = mount.CreateChild("Arm2_" + n);
         armHub.transform().SetLocalPosition({-side * 0.3f, -0.05f, 0});
         ShowRod(armFrame, 0.03f, 0.55f, looks_.frame, 0.275f);
@@ -456,7 +459,9 @@ private:
     SuspensionOffroadCar* rig_ = nullptr;
 };
 
-std::string PathOf(std::string_view name) { return std::string(BC_CONTENT_DIR) + "/vehicles/" + std::string(name) + ".json"; }
+std::string PathOf(std::string_view name) {
+    return std::string(BC_CONTENT_DIR) + "/vehicles/" + std::string(name) + ".json";
+}
 
 }  // namespace
 

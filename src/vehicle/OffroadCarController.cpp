@@ -13,7 +13,7 @@ namespace {
 constexpr float kIdlePitch = 0.5f;
 constexpr float kTopPitch = 1.4f;
 constexpr float kPitchPerSpeed = 0.3f;  // pitch per unit/s
-constexpr float kBrakeRpm = 20;         // counter-spin below this only drives
+constexpr float kBrakeRpm = 20;  // counter-spin below this only drives
 
 const EngineDriveInput kEngineInput;
 const VirtualDriveInput kVirtualInput;

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "levelplay/VehicleDriveLink.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/Rigidbody.h"
-#include "levelplay/VehicleDriveLink.h"
 #include "vehicle/Offroad_Wheel.h"
 
 namespace bc {
@@ -24,12 +24,12 @@ class OffroadCarController : public Component, public VehicleDriveLink {
 public:
     bool isMobileController = false;  // true: on-screen controls (virtual axes)
     std::vector<Offroad_Wheel> Wheels;
-    float MotorPower = 0;       // wheel torque at full throttle and standstill
-    float SteeringAngle = 0;    // degrees at full steering input
-    float BrakingTorque = 0;    // torque on a braking wheel
-    float MaxSpeed = 1;         // units/s at which the drive torque has faded out
+    float MotorPower = 0;  // wheel torque at full throttle and standstill
+    float SteeringAngle = 0;  // degrees at full steering input
+    float BrakingTorque = 0;  // torque on a braking wheel
+    float MaxSpeed = 1;  // units/s at which the drive torque has faded out
     Ref<GameObject> CenterOfMass;  // optional marker; the chase camera follows it
-    Ref<Rigidbody> m_rigidbody;    // looked up on this object at creation
+    Ref<Rigidbody> m_rigidbody;  // looked up on this object at creation
     Ref<AudioSource> engineSound;
     std::vector<Ref<GameObject>> BrakeLights;  // switched by the gameplay controller
 

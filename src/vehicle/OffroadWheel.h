@@ -11,8 +11,8 @@ namespace bc {
 struct OffroadWheel {
     Ref<WheelCollider> wheelCollider;
     Ref<GameObject> SteeringJoint1, SteeringJoint2;  // optional hub parts that spin
-    Ref<GameObject> Wheel;                           // holder; its first child is the model
-    Ref<GameObject> Arm1, Arm2;                      // both ends of an arm, or neither
+    Ref<GameObject> Wheel;  // holder; its first child is the model
+    Ref<GameObject> Arm1, Arm2;  // both ends of an arm, or neither
     Ref<GameObject> AbsorberUp, AbsorberDown;
     Ref<GameObject> Spring;
     Ref<GameObject> Knuckle;  // front wheels

@@ -104,10 +104,10 @@ void SuspensionOffroadCar::EnsureParts() {
     for (std::size_t i = 0; i < Wheels.size() && i < kMaxWheels; ++i) wheelParts_[i] = PartsOf(Wheels[i]);
     const OtherOffroadElements& e = otherElements;
     OtherParts& o = otherParts_;
-    const Ref<GameObject>* cardans[3][4] = {{&e.FrontCardan1, &e.FrontCardan2, &e.FrontCardan3, &e.FrontCardan4},
-                                            {&e.RearCardan1, &e.RearCardan2, &e.RearCardan3, &e.RearCardan4},
-                                            {&e.RearRearCardan1, &e.RearRearCardan2, &e.RearRearCardan3,
-                                             &e.RearRearCardan4}};
+    const Ref<GameObject>* cardans[3][4] = {
+        {&e.FrontCardan1, &e.FrontCardan2, &e.FrontCardan3, &e.FrontCardan4},
+        {&e.RearCardan1, &e.RearCardan2, &e.RearCardan3, &e.RearCardan4},
+        {&e.RearRearCardan1, &e.RearRearCardan2, &e.RearRearCardan3, &e.RearRearCardan4}};
     for (int shaft = 0; shaft < 3; ++shaft)
         for (int k = 0; k < 4; ++k) o.cardans[shaft][k] = TransformOf(*cardans[shaft][k]);
     o.steeringWheel = TransformOf(e.SteeringWheel);
@@ -121,8 +121,7 @@ void SuspensionOffroadCar::EnsureParts() {
     o.leftAxles[0] = TransformOf(e.FrontLeftAxle);
     o.leftAxles[1] = TransformOf(e.RearLeftAxle);
     o.leftAxles[2] = TransformOf(e.RearRearLeftAxle);
-    for (int shaft = 0; shaft < 2; ++shaft)
-        o.shaftBelowCardan[shaft] = Below(o.cardans[shaft][2], o.cardans[shaft][1]);
+    for (int shaft = 0; shaft < 2; ++shaft) o.shaftBelowCardan[shaft] = Below(o.cardans[shaft][2], o.cardans[shaft][1]);
     o.shaftBelowSteeringWheel = Below(o.steeringShaft1, o.steeringWheel);
     o.tieRodBelow[0] = Below(o.tieRods[1], o.tieRods[0]);
     o.tieRodBelow[1] = Below(o.tieRods[3], o.tieRods[2]);
@@ -134,8 +133,8 @@ void SuspensionOffroadCar::FixedUpdate() {
     EnsureParts();
     if (!Wheels.empty())
         if (WheelCollider* front = Wheels[0].wheelCollider.get())
-            SmoothedSteeringAngle = Mathf::MoveTowards(SmoothedSteeringAngle, front->steerAngle,
-                                                       Time::fixedDeltaTime() * SteeringSpeed);
+            SmoothedSteeringAngle =
+                Mathf::MoveTowards(SmoothedSteeringAngle, front->steerAngle, Time::fixedDeltaTime() * SteeringSpeed);
 
     // The knuckles' Euler angles (0, steer, 0): one turn about up serves both.
     const Quaternion steer = Quaternion::AngleAxis(SmoothedSteeringAngle, Vector3::up());

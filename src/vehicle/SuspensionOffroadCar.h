@@ -28,19 +28,19 @@ public:
     float SteeringAngleMultiplier = 1;  // steering-shaft turn per degree of steer
 
     // Geometry values (local units) and the values last applied by the editor hook.
-    float SuspensionWidth = 0, _suspensionWidth = 0;      // track widening per side
-    float WheelsRadius = 1, _wheelsRadius = 1;            // size factor
-    float WheelsWidth = 1, _wheelsWidth = 1;              // width factor
-    float FrontAxleOffset = 0, _frontAxleOffset = 0;      // front axle forward
-    float RearAxlesOffset = 0, _rearAxlesOffset = 0;      // rear axles backward
+    float SuspensionWidth = 0, _suspensionWidth = 0;  // track widening per side
+    float WheelsRadius = 1, _wheelsRadius = 1;  // size factor
+    float WheelsWidth = 1, _wheelsWidth = 1;  // width factor
+    float FrontAxleOffset = 0, _frontAxleOffset = 0;  // front axle forward
+    float RearAxlesOffset = 0, _rearAxlesOffset = 0;  // rear axles backward
     float RearRearAxlesOffset = 0, _rearRearAxlesOffset = 0;  // third axle further back
     float CenterHeight = 0, _centerHeight = 0;
-    float AbsorbersOffset = 0, _absorbersOffset = 0;      // upper mounts stay this far inboard
+    float AbsorbersOffset = 0, _absorbersOffset = 0;  // upper mounts stay this far inboard
     float SteeringWheelOffset_X = 0, SteeringWheelOffset_Y = 0, SteeringWheelOffset_Z = 0;
     float _steeringWheelOffset_X = 0, _steeringWheelOffset_Y = 0, _steeringWheelOffset_Z = 0;
 
     float SteeringSpeed = 70;  // degrees per second the visible steering follows the wheels
-    bool ShowGUI = false;      // tuning overlay
+    bool ShowGUI = false;  // tuning overlay
     float SmoothedSteeringAngle = 0;  // visible steer angle, degrees
     bool ExternalSpinConnected = false;  // another component writes AngularVelocity
 

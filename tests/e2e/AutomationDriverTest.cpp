@@ -51,8 +51,8 @@ TEST(AutomationDriverTest, AnswersEveryCommandAgainstTheTestScene) {
     EXPECT_TRUE(a[20]["ok"].Bool());
 
     // What was set survives into the next run of the same data folder.
-    const RunResult again = RunGame({"--headless", "--data-dir", dir, "--script", "-"},
-                                    "{\"op\":\"pref\",\"key\":\"TotalCoins\"}\n");
+    const RunResult again =
+        RunGame({"--headless", "--data-dir", dir, "--script", "-"}, "{\"op\":\"pref\",\"key\":\"TotalCoins\"}\n");
     ASSERT_EQ(again.answers.size(), 1u);
     EXPECT_EQ(Json::Parse(again.answers[0])["value"].Int(), 100);
 }
@@ -97,8 +97,8 @@ not json
 }
 
 TEST(AutomationDriverTest, BadCommandLineIsRefusedWithUsage) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--frame-dt", "zero"}, {"--seed", "-1"}, {"--bogus"}, {"--data-dir"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--frame-dt", "zero"}, {"--seed", "-1"}, {"--bogus"}, {"--data-dir"}}) {
         const RunResult r = RunGame(args, "");
         EXPECT_EQ(r.exitCode, 2) << args[0];
         EXPECT_NE(r.log.find("usage:"), std::string::npos);

@@ -19,22 +19,22 @@ class AutopilotLevelTest : public ::testing::TestWithParam<int> {};
 TEST_P(AutopilotLevelTest, FinishesBeforeTimeRunsOutAndScores) {
     const int level = GetParam();
     const std::string script = Set("SelectedLevel", level) + Set("TotalLevels", 12) +
-                               Set("UnlockedLevelsCount", level + 1) + Set("TotalCoins", 500) +
-                               R"({"op":"load","scene":"Gameplay"}
+        Set("UnlockedLevelsCount", level + 1) + Set("TotalCoins", 500) +
+        R"({"op":"load","scene":"Gameplay"}
 {"op":"frames","n":2}
 {"op":"click","object":"OkButton"}
 {"op":"autopilot","on":true}
 {"op":"advance","seconds":150}
 {"op":"active","object":"GameCompleteScreen"}
 {"op":"active","object":"GameFailScreen"}
-{"op":"pref","key":"StarsOfLevel)" + std::to_string(level) + R"("}
+{"op":"pref","key":"StarsOfLevel)" +
+        std::to_string(level) + R"("}
 {"op":"pref","key":"TotalCoins"}
 {"op":"pref","key":"UnlockedLevelsCount"}
 {"op":"text","object":"LevelCompletePanel/Coins"}
 )";
-    const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir("level" + std::to_string(level)),
-                                 "--script", "-"},
-                                script);
+    const RunResult r =
+        RunGame({"--headless", "--data-dir", FreshDataDir("level" + std::to_string(level)), "--script", "-"}, script);
     ASSERT_EQ(r.exitCode, 0) << r.log;
     const auto a = Answers(r);
     ASSERT_EQ(a.size(), 15u);
@@ -51,9 +51,9 @@ TEST_P(AutopilotLevelTest, FinishesBeforeTimeRunsOutAndScores) {
 INSTANTIATE_TEST_SUITE_P(EveryLevel, AutopilotLevelTest, ::testing::Range(0, 12));
 
 TEST(LevelPlayTest, NoInputRunsOutOfTimeIntoTheFailScreenOnce) {
-    const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir("timeup"), "--frame-dt", "0.05",
-                                 "--script", "-"},
-                                Set("SelectedLevel", 0) + R"({"op":"load","scene":"Gameplay"}
+    const RunResult r =
+        RunGame({"--headless", "--data-dir", FreshDataDir("timeup"), "--frame-dt", "0.05", "--script", "-"},
+                Set("SelectedLevel", 0) + R"({"op":"load","scene":"Gameplay"}
 {"op":"frames","n":2}
 {"op":"click","object":"OkButton"}
 {"op":"advance","seconds":95}

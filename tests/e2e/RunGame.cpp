@@ -1,17 +1,16 @@
 #include "e2e/RunGame.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace bc::e2e {
 
 std::string FreshDataDir(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("bc-e2e-" + name + "-" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() / ("bc-e2e-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();

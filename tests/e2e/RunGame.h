@@ -10,7 +10,7 @@ namespace bc::e2e {
 struct RunResult {
     int exitCode = -1;
     std::vector<std::string> answers;  // one per line of standard output
-    std::string log;                   // standard error
+    std::string log;  // standard error
 };
 
 // `args` are extra command-line arguments; the script goes to standard input.

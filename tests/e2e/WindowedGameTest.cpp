@@ -59,7 +59,8 @@ TEST_F(WindowedGameTest, GameplayScreenshotShowsSkyGroundAndHud) {
 {"op":"frames","n":2}
 {"op":"tap","object":"OkButton"}
 {"op":"frames","n":30}
-{"op":"screenshot","path":")" + shot + R"("}
+{"op":"screenshot","path":")" + shot +
+                                    R"("}
 {"op":"tap","object":"PauseButton"}
 {"op":"frames","n":2}
 {"op":"timescale"}

@@ -14,7 +14,9 @@ inline constexpr int kRoundInts = 40;
 inline std::string RoundKey(const char* stem, int i) { return stem + std::to_string(i); }
 inline float RoundFloat(int round, int i) { return static_cast<float>(round) * 0.25f + static_cast<float>(i); }
 // Long enough that a round spans several database pages.
-inline std::string RoundText(int round) { return std::string(3000, static_cast<char>('a' + round % 26)) + std::to_string(round); }
+inline std::string RoundText(int round) {
+    return std::string(3000, static_cast<char>('a' + round % 26)) + std::to_string(round);
+}
 
 inline void WriteRound(PreferenceStore& store, int round) {
     store.SetInt(kRoundKey, round);

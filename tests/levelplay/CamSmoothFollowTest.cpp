@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "levelplay/CamSmoothFollow.h"
-#include "platform/core/Time.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace bc {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "LevelFixture.h"
 #include "levelplay/CheckPointsController.h"
-#include "levelplay/CollisionAndTriggerHandler.h"
 #include "levelplay/CoinsController.h"
+#include "levelplay/CollisionAndTriggerHandler.h"
 #include "levelplay/CollisionDetector.h"
 #include "levelplay/Cross.h"
 #include "levelplay/Deactive.h"

@@ -75,12 +75,12 @@ struct DamageCase {
 TEST_F(DamageManagerTest, EachIncreaseRedrawsReadOutBarAndSmoke) {
     const DamageCase cases[] = {
         {18, 5, 23, "23%", 1, false, false, false},
-        {15, 5, 20, "20%", 0, false, false, false},   // the tests are strictly above
+        {15, 5, 20, "20%", 0, false, false, false},  // the tests are strictly above
         {38.9f, 1.2f, 40.1f, "40%", 2, false, false, false},
         {78, 5, 83, "83%", 4, true, true, false},
-        {85, 5, 90, "90%", 5, true, false, true},      // 90 itself is busted
+        {85, 5, 90, "90%", 5, true, false, true},  // 90 itself is busted
         {88, 5, 93, "93%", 5, true, false, true},
-        {97.5f, 5, 100, "100%", 5, true, false, true}, // capped
+        {97.5f, 5, 100, "100%", 5, true, false, true},  // capped
     };
     for (const DamageCase& c : cases) {
         Fresh();

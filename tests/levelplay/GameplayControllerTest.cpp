@@ -35,18 +35,19 @@ TEST_P(ScoringTest, StarsAndCoinsFollowConesAndTime) {
     EXPECT_EQ(PlayerPrefs::GetInt("TotalCoins"), 40 + c.award);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ScoringTest,
-    ::testing::Values(ScoreCase{"NoConesJustUnderThreeStarTime", 0, 119.99f, 3, 300},
-                      ScoreCase{"NoConesAtThreeStarTime", 0, 120.0f, 1, 100},
-                      ScoreCase{"FourConesTooSlowForThreeStars", 4, 125.0f, 1, 100},
-                      ScoreCase{"FourConesBetweenLimits", 4, 110.0f, 3, 300},
-                      ScoreCase{"FourConesFast", 4, 90.0f, 3, 300},
-                      ScoreCase{"FiveConesUnderTwoStarTime", 5, 99.9f, 2, 150},
-                      ScoreCase{"FiveConesBetweenLimits", 5, 110.0f, 1, 100},
-                      ScoreCase{"TwelveConesFast", 12, 10.0f, 2, 150},
-                      ScoreCase{"ThirteenConesFast", 13, 10.0f, 1, 100}),
-    [](const ::testing::TestParamInfo<ScoreCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ScoringTest,
+                         ::testing::Values(ScoreCase{"NoConesJustUnderThreeStarTime", 0, 119.99f, 3, 300},
+                                           ScoreCase{"NoConesAtThreeStarTime", 0, 120.0f, 1, 100},
+                                           ScoreCase{"FourConesTooSlowForThreeStars", 4, 125.0f, 1, 100},
+                                           ScoreCase{"FourConesBetweenLimits", 4, 110.0f, 3, 300},
+                                           ScoreCase{"FourConesFast", 4, 90.0f, 3, 300},
+                                           ScoreCase{"FiveConesUnderTwoStarTime", 5, 99.9f, 2, 150},
+                                           ScoreCase{"FiveConesBetweenLimits", 5, 110.0f, 1, 100},
+                                           ScoreCase{"TwelveConesFast", 12, 10.0f, 2, 150},
+                                           ScoreCase{"ThirteenConesFast", 13, 10.0f, 1, 100}),
+                         [](const ::testing::TestParamInfo<ScoreCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 class GameplayControllerTest : public LevelFixture {};
 

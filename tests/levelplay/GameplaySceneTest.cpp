@@ -120,7 +120,8 @@ TEST_F(GameplaySceneTest, DrivingThroughTheCourseEndsInTheCompleteScreen) {
     EXPECT_EQ(gates.currentGate, static_cast<int>(gates.Gates.size()) - 1);
 
     ASSERT_TRUE(Press("Canvas/GameplayUI/ResetButton"));
-    const Vector3 resetAt = gates.Gates.back()->GetComponent<CheckPointsController>()->VehiclePos->transform().position();
+    const Vector3 resetAt =
+        gates.Gates.back()->GetComponent<CheckPointsController>()->VehiclePos->transform().position();
     EXPECT_EQ(vehicle.transform().position(), resetAt);
 
     Transform* finish = c.levels[1].LevelObject->transform().Find("Finish");

@@ -77,12 +77,11 @@ TEST_P(UnlockTest, OnlyTheHighestPlayableLevelOpensTheNext) {
     EXPECT_EQ(PlayerPrefs::GetInt("UnlockedLevelsCount"), c.unlockedAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UnlockTest,
-                         ::testing::Values(UnlockCase{"HighestPlayable", 2, 3, 12, 4},
-                                           UnlockCase{"EarlierLevelReplayed", 1, 3, 12, 3},
-                                           UnlockCase{"LastLevel", 11, 12, 12, 12},
-                                           UnlockCase{"LevelSelectionNeverVisited", 0, 1, 0, 1}),
-                         [](const ::testing::TestParamInfo<UnlockCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnlockTest,
+    ::testing::Values(UnlockCase{"HighestPlayable", 2, 3, 12, 4}, UnlockCase{"EarlierLevelReplayed", 1, 3, 12, 3},
+                      UnlockCase{"LastLevel", 11, 12, 12, 12}, UnlockCase{"LevelSelectionNeverVisited", 0, 1, 0, 1}),
+    [](const ::testing::TestParamInfo<UnlockCase>& param) { return std::string(param.param.name); });
 
 TEST_F(GameplayScreensTest, CardGiftComesBeforeTheCompleteScreen) {
     PlayerPrefs::SetInt("UnlockedLevelsCount", 1);

@@ -38,8 +38,10 @@ TEST_F(OffroadCameraControllerTest, OperationsChooseTheMode) {
         const char* operation;
         CamType mode;
     };
-    const Case cases[] = {{"SetRotatingCamera", CamType::Rotating}, {"SetPoint1Camera", CamType::Point1},
-                          {"SetPoint2Camera", CamType::Point2},     {"SetPoint3Camera", CamType::Point3},
+    const Case cases[] = {{"SetRotatingCamera", CamType::Rotating},
+                          {"SetPoint1Camera", CamType::Point1},
+                          {"SetPoint2Camera", CamType::Point2},
+                          {"SetPoint3Camera", CamType::Point3},
                           {"SetFreeCamera", CamType::Free}};
     for (const Case& c : cases) {
         cam->gameObject().SendMessage(c.operation);
@@ -61,7 +63,7 @@ TEST_F(OffroadCameraControllerTest, AViewpointPlacesTheCameraLookingAtTheTarget)
 
 TEST_F(OffroadCameraControllerTest, RotatingModeCirclesAtTheClampedDistance) {
     cam->SetRotatingCamera();
-    cam->rotY = 95;        // clamped to 70
+    cam->rotY = 95;  // clamped to 70
     cam->DistanceCam = 9;  // clamped to the zoom limit of 5
     engine.Frame(kFrame);
     EXPECT_FLOAT_EQ(cam->rotY, 70);

@@ -10,7 +10,7 @@ TEST(OnScreenDriveControlsTest, PedalsWinOverTheKeyboardAndCancelEachOther) {
         bool gas, reverse;
         float keyboard, expected;
     } cases[] = {
-        {true, false, 0.0f, 1.0f},   {false, true, 0.5f, -1.0f}, {true, true, 0.3f, 0.3f},
+        {true, false, 0.0f, 1.0f},    {false, true, 0.5f, -1.0f}, {true, true, 0.3f, 0.3f},
         {false, false, -0.4f, -0.4f}, {false, false, 0.0f, 0.0f},
     };
     for (const Case& c : cases)

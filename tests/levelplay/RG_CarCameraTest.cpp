@@ -46,11 +46,11 @@ protected:
 
     bool Outside() const {
         return rig->carCamera->gameObject().activeSelf() && !rig->helmetCamera->gameObject().activeSelf() &&
-               !dash->activeSelf() && !hands->activeSelf() && arrow->activeSelf();
+            !dash->activeSelf() && !hands->activeSelf() && arrow->activeSelf();
     }
     bool Inside() const {
         return !rig->carCamera->gameObject().activeSelf() && rig->helmetCamera->gameObject().activeSelf() &&
-               dash->activeSelf() && hands->activeSelf() && !arrow->activeSelf();
+            dash->activeSelf() && hands->activeSelf() && !arrow->activeSelf();
     }
 
     Engine engine;

@@ -77,7 +77,7 @@ TEST_F(TimerTest, WarningShowsAtSixNinetyNineAndHidesFiveSecondsLater) {
     Run(1);
     RunUntil([&] { return timer->CurrentTime <= 700; });
     EXPECT_FLOAT_EQ(timer->CurrentTime, 699.0f);  // the step from 706
-    EXPECT_FALSE(hurry->activeSelf());            // not yet formatted
+    EXPECT_FALSE(hurry->activeSelf());  // not yet formatted
     Run(1);
     EXPECT_TRUE(hurry->activeSelf());
     const int shownFor = RunUntil([&] { return !hurry->activeSelf(); });

@@ -25,8 +25,8 @@
 #include "platform/physics/TerrainCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/TerrainRenderer.h"
@@ -41,7 +41,8 @@ namespace bc::scenes {
 namespace {
 
 // The shape of level 1: a 400 m course bending left and right.
-const std::vector<Vector3> kRoute{{0, 1, 0}, {23.5f, 2.5f, 100}, {29.2f, 2.5f, 200}, {12.8f, 2.5f, 300}, {-13.3f, 2.5f, 400}};
+const std::vector<Vector3> kRoute{
+    {0, 1, 0}, {23.5f, 2.5f, 100}, {29.2f, 2.5f, 200}, {12.8f, 2.5f, 300}, {-13.3f, 2.5f, 400}};
 
 float DistanceToPolyline(Vector3 p, const std::vector<Vector3>& line) {
     float best = 1e30f;
@@ -84,7 +85,9 @@ protected:
             controller.CpNo = &number;
             // Nested and away from its parent, where the ground is at another height.
             cp.CreateChild("RunUp").transform().SetLocalPosition({0, 1, -9});
-            course.CreateChild("ResetPoint" + std::to_string(i)).transform().SetPosition(kRoute[i] + Vector3{-2, -1.5f, -9});
+            course.CreateChild("ResetPoint" + std::to_string(i))
+                .transform()
+                .SetPosition(kRoute[i] + Vector3{-2, -1.5f, -9});
         }
         for (int i = 0; i < 24; ++i) {
             const float z = 8.0f + 16.0f * float(i);
@@ -140,7 +143,8 @@ TEST_P(CourseDressingCorridor, TrackIsGentleAndSmoothWhileTheLandAroundIsHilly) 
             }
         }
     }
-    EXPECT_LT(worstSlope, maxSlope) << "steepest corridor slope " << std::atan(worstSlope) * Mathf::Rad2Deg << " degrees";
+    EXPECT_LT(worstSlope, maxSlope) << "steepest corridor slope " << std::atan(worstSlope) * Mathf::Rad2Deg
+                                    << " degrees";
     // No kinks along the track: the grade changes little from metre to metre.
     for (std::size_t i = 2; i + 2 < centre.size(); ++i)
         worstBend = std::max(worstBend, std::abs(centre[i + 2] - 2 * centre[i] + centre[i - 2]));
@@ -160,7 +164,8 @@ TEST_F(CourseDressing, SameSeedSameLandAndForestOtherSeedOtherLand) {
         GameObject& level = e.activeScene().CreateObject("Level");
         GameObject& terrain = BuildCourseTerrain(e.activeScene(), level, kRoute, look, seed);
         std::vector<Vector3> out;
-        for (const auto& p : terrain.transform().Find("Props")->gameObject().children()) out.push_back(p->transform().position());
+        for (const auto& p : terrain.transform().Find("Props")->gameObject().children())
+            out.push_back(p->transform().position());
         return std::make_pair(terrain.GetComponent<TerrainCollider>()->heightField.heights, out);
     };
     const auto a = propPositions(42), b = propPositions(42), c = propPositions(43);
@@ -248,7 +253,8 @@ TEST_P(CourseDressingProps, PropsStandOnTheGroundClearOfTheTrackSharingMeshes) {
         // The whole prop, not just its centre, keeps clear of the track,
         // however it is turned.
         const Bounds& b = mesh->bounds();
-        const float x = std::max(std::abs(b.min().x), std::abs(b.max().x)), z = std::max(std::abs(b.min().z), std::abs(b.max().z));
+        const float x = std::max(std::abs(b.min().x), std::abs(b.max().x)),
+                    z = std::max(std::abs(b.min().z), std::abs(b.max().z));
         const float footprint = std::sqrt(x * x + z * z) * scale;
         EXPECT_GT(DistanceToPolyline(at, kRoute) - footprint, 12.0f) << p->name;
         EXPECT_NEAR(at.y, GroundAt(terrain, at), 1.0f) << p->name;
@@ -329,7 +335,9 @@ TEST_F(CourseDressing, CourseObjectsGetMeshesSizedToThemWithoutColliderChanges) 
     ASSERT_NE(firstCone, nullptr);
 
     for (const char* gate : {"CheckPoint1", "CheckPoint2", "CheckPoint3"}) {
-        const Transform* g = scene().Find(std::string("Level 1/") + gate) ? &scene().Find(std::string("Level 1/") + gate)->transform() : nullptr;
+        const Transform* g = scene().Find(std::string("Level 1/") + gate)
+            ? &scene().Find(std::string("Level 1/") + gate)->transform()
+            : nullptr;
         ASSERT_NE(g, nullptr);
         const Transform* arch = g->Find("DressingArch");
         ASSERT_NE(arch, nullptr) << gate;
@@ -343,7 +351,8 @@ TEST_F(CourseDressing, CourseObjectsGetMeshesSizedToThemWithoutColliderChanges) 
     }
     // Each sign shows its own number: three different meshes.
     std::set<const Mesh*> signs;
-    for (const char* gate : {"Level 1/CheckPoint1/DressingSign", "Level 1/CheckPoint2/DressingSign", "Level 1/CheckPoint3/DressingSign"})
+    for (const char* gate :
+         {"Level 1/CheckPoint1/DressingSign", "Level 1/CheckPoint2/DressingSign", "Level 1/CheckPoint3/DressingSign"})
         signs.insert(scene().Find(gate)->GetComponent<MeshFilter>()->mesh.get());
     EXPECT_EQ(signs.size(), 3u);
 
@@ -358,15 +367,11 @@ TEST_F(CourseDressing, CourseObjectsGetMeshesSizedToThemWithoutColliderChanges) 
     for (ParticleSystem* p : bursts) {
         EXPECT_TRUE(p->isPlaying()) << p->gameObject().name << ": confetti once it does";
         // The bursts throw their paper at once, the showers within the first second.
-        if (!p->loop) {
-            EXPECT_GT(p->particleCount(), 0u) << p->gameObject().name;
-        }
+        if (!p->loop) { EXPECT_GT(p->particleCount(), 0u) << p->gameObject().name; }
     }
     for (int i = 0; i < 60; ++i) engine.Frame(1 / 60.0f);
     for (ParticleSystem* p : bursts) {
-        if (p->loop) {
-            EXPECT_GT(p->particleCount(), 0u) << p->gameObject().name;
-        }
+        if (p->loop) { EXPECT_GT(p->particleCount(), 0u) << p->gameObject().name; }
     }
     // Well after the bursts have fallen, the showers still celebrate.
     for (int i = 0; i < 300; ++i) engine.Frame(1 / 60.0f);
@@ -456,9 +461,11 @@ TEST_P(CourseDressingBadFile, FallsBackWithOneClearWarning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CourseDressingBadFile,
-    ::testing::Values(BadFileCase{"missing", nullptr, 1}, BadFileCase{"notJson", "{ sky: ", 1},
-                      BadFileCase{"notAnObject", "[1, 2]", 1},
-                      BadFileCase{"badValues", R"({"sky": {"tint": "blue"}, "terrain": {"low": 3}, "props": {"kinds": [{"kind": "palm"}]}})", 3}),
+    ::testing::Values(
+        BadFileCase{"missing", nullptr, 1}, BadFileCase{"notJson", "{ sky: ", 1},
+        BadFileCase{"notAnObject", "[1, 2]", 1},
+        BadFileCase{"badValues",
+                    R"({"sky": {"tint": "blue"}, "terrain": {"low": 3}, "props": {"kinds": [{"kind": "palm"}]}})", 3}),
     [](const ::testing::TestParamInfo<BadFileCase>& shown) { return std::string(shown.param.name); });
 
 TEST_F(CourseDressing, GoodKeysAreReadBesideBadOnes) {

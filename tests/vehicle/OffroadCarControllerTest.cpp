@@ -21,7 +21,7 @@ struct PitchCase {
 
 TEST(OffroadCarControllerRules, EnginePitchFollowsSpeedBetweenIdleAndTop) {
     const PitchCase cases[] = {{0, 0.5f}, {0.5f, 0.5f}, {1.0f, 0.5f}, {1.5f, 0.5f},
-                               {2, 0.6f},  {3, 0.9f},    {10, 1.4f},  {40, 1.4f}};
+                               {2, 0.6f}, {3, 0.9f},    {10, 1.4f},   {40, 1.4f}};
     for (const PitchCase& c : cases)
         EXPECT_NEAR(OffroadCarController::EnginePitch(c.speed), c.pitch, 1e-6f) << "speed " << c.speed;
 }
@@ -31,8 +31,7 @@ struct FadeCase {
 };
 
 TEST(OffroadCarControllerRules, DriveTorqueFadesOutAtMaxSpeed) {
-    const FadeCase cases[] = {{0, 20, 1},  {5, 20, 0.75f}, {19.9f, 20, 0.005f},
-                              {20, 20, 0}, {35, 20, 0},     {3, 0, 0}};
+    const FadeCase cases[] = {{0, 20, 1}, {5, 20, 0.75f}, {19.9f, 20, 0.005f}, {20, 20, 0}, {35, 20, 0}, {3, 0, 0}};
     for (const FadeCase& c : cases)
         EXPECT_NEAR(OffroadCarController::DriveFade(c.speed, c.maxSpeed), c.fade, 1e-5f)
             << "speed " << c.speed << " of " << c.maxSpeed;
@@ -45,17 +44,16 @@ struct BrakeCase {
 
 TEST(OffroadCarControllerRules, WheelBrakesWhenThrottlePushesAgainstItsSpin) {
     const BrakeCase cases[] = {
-        {-1, 25, false, true},    // reversing while still rolling forward: brake first
-        {-1, 15, false, false},   // slow enough: only drive backwards
-        {-1, 20, false, false},   // exactly 20 is not above it
-        {1, -25, false, true},    // forward throttle against a backwards roll
-        {0.2f, -21, false, true}, // any push against the spin counts
-        {1, 300, false, false},   // pushing the way it turns
-        {1, 0, false, false},     // a stopped wheel turns forward
-        {-1, 0, false, false},    // ... and is not above 20 either
-        {0, 500, false, false},   // releasing the throttle never brakes
-        {0, -500, false, false},
-        {1, 300, true, true},     // space brakes whatever the throttle
+        {-1, 25, false, true},  // reversing while still rolling forward: brake first
+        {-1, 15, false, false},  // slow enough: only drive backwards
+        {-1, 20, false, false},  // exactly 20 is not above it
+        {1, -25, false, true},  // forward throttle against a backwards roll
+        {0.2f, -21, false, true},  // any push against the spin counts
+        {1, 300, false, false},  // pushing the way it turns
+        {1, 0, false, false},  // a stopped wheel turns forward
+        {-1, 0, false, false},  // ... and is not above 20 either
+        {0, 500, false, false},  // releasing the throttle never brakes
+        {0, -500, false, false},  {1, 300, true, true},  // space brakes whatever the throttle
         {0, 0, true, true},
     };
     for (const BrakeCase& c : cases)
@@ -168,8 +166,8 @@ TEST_F(OffroadCarControllerTest, EnginePitchAndDriveFadeFollowTheBodysSpeed) {
     struct Case {
         float speed, pitch, torque;
     };
-    const Case cases[] = {{0.8f, 0.5f, 400 * 0.96f}, {3, 0.9f, 400 * 0.85f}, {10, 1.4f, 200}, {20, 1.4f, 0},
-                          {25, 1.4f, 0}};
+    const Case cases[] = {
+        {0.8f, 0.5f, 400 * 0.96f}, {3, 0.9f, 400 * 0.85f}, {10, 1.4f, 200}, {20, 1.4f, 0}, {25, 1.4f, 0}};
     for (const Case& c : cases) {
         car.m_rigidbody->SetVelocity({0, 0, c.speed});  // drifting: no gravity, wheels in the air
         engine.Frame(1.0f / 60);
@@ -262,9 +260,7 @@ protected:
     }
     void TearDown() override { VirtualInput::Reset(); }
 
-    float ForwardSpeed() const {
-        return car->transform().InverseTransformDirection(car->m_rigidbody->velocity()).z;
-    }
+    float ForwardSpeed() const { return car->transform().InverseTransformDirection(car->m_rigidbody->velocity()).z; }
     void Drive(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.Frame(1.0f / 60);
     }

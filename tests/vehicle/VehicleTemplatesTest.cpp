@@ -194,8 +194,8 @@ TEST_F(VehicleTemplatesTest, KnockingAPartOffRaisesTheDamageReadOut) {
     GameObject& v = Vehicle("ridgeback");
     Run(1);
     EXPECT_EQ(DamageManager::damageScore, 0);
-    GameObject* mirror = v.transform().Find("Parts/LeftMirror") ? &v.transform().Find("Parts/LeftMirror")->gameObject()
-                                                                  : nullptr;
+    GameObject* mirror =
+        v.transform().Find("Parts/LeftMirror") ? &v.transform().Find("Parts/LeftMirror")->gameObject() : nullptr;
     ASSERT_TRUE(mirror);
     mirror->GetComponent<Rigidbody>()->AddForce({-400, 0, 0}, ForceMode::Impulse);
     Run(0.5f);

@@ -7,7 +7,8 @@ namespace bc {
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, std::vector<float> samples) {
     auto c = std::make_shared<AudioClip>();
     if (channels != 1 && channels != 2) {
-        Log::Error("AudioClip " + name + ": " + std::to_string(channels) + " channels; only mono and stereo play. Using mono");
+        Log::Error("AudioClip " + name + ": " + std::to_string(channels) +
+                   " channels; only mono and stereo play. Using mono");
         channels = 1;
     }
     if (samples.size() % std::size_t(channels) != 0) {

@@ -30,7 +30,7 @@ void AddTone(std::vector<float>& out, float start, float seconds, float freq, fl
     for (std::size_t i = 0; i < n && s0 + i < out.size(); ++i) {
         const float t = float(i) / kRate;
         const float env = Mathf::Min(t / attack, 1.0f) * std::exp(-t * decay) *
-                          Mathf::Clamp01((seconds - t) / 0.01f);  // no click at the cut
+            Mathf::Clamp01((seconds - t) / 0.01f);  // no click at the cut
         float v = 0;
         for (int h = 1; h <= harmonics; ++h) v += std::sin(kTwoPi * freq * float(h) * t) / float(h * h);
         out[s0 + i] += v * env * amp;
@@ -39,7 +39,9 @@ void AddTone(std::vector<float>& out, float start, float seconds, float freq, fl
 
 float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, float(semitonesFromA4) / 12.0f); }
 
-std::shared_ptr<AudioClip> Mono(const char* name, std::vector<float> s) { return AudioClip::Create(name, 1, std::move(s)); }
+std::shared_ptr<AudioClip> Mono(const char* name, std::vector<float> s) {
+    return AudioClip::Create(name, 1, std::move(s));
+}
 
 }  // namespace
 
@@ -54,7 +56,7 @@ std::shared_ptr<AudioClip> EngineLoop() {
             const float t = float(i) / kRate;
             const float firing = 0.6f + 0.4f * std::sin(kTwoPi * 28 * t);  // cylinder pulses
             float v = 0.55f * std::sin(kTwoPi * 56 * t) + 0.3f * std::sin(kTwoPi * 112 * t + 0.5f) +
-                      0.18f * std::sin(kTwoPi * 168 * t + 1.1f) + 0.1f * std::sin(kTwoPi * 224 * t);
+                0.18f * std::sin(kTwoPi * 168 * t + 1.1f) + 0.1f * std::sin(kTwoPi * 224 * t);
             rumble += (noise.Next() - rumble) * 0.05f;
             s[i] = (v * firing + rumble * 0.25f) * 0.5f;
         }
@@ -176,8 +178,10 @@ std::shared_ptr<AudioClip> Thunder() {
             b += (a - b) * 0.03f;
             swell += (std::abs(noise.Next()) - swell) * 0.0004f;  // slow rolling
             const float crack = n * std::exp(-t * 30) * 0.5f;
-            s[i] = Mathf::Clamp((b * 6 * (0.5f + swell * 2) * std::exp(-t * 0.9f) + crack) *
-                                    Mathf::Min(t / 0.01f, 1.0f), -1.0f, 1.0f) * 0.9f;
+            s[i] =
+                Mathf::Clamp((b * 6 * (0.5f + swell * 2) * std::exp(-t * 0.9f) + crack) * Mathf::Min(t / 0.01f, 1.0f),
+                             -1.0f, 1.0f) *
+                0.9f;
         }
         return Mono("Thunder", std::move(s));
     }();

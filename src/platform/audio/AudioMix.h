@@ -40,7 +40,7 @@ private:
     std::vector<VoiceState> pending_;
     bool hasPending_ = false;
     std::vector<VoiceState> current_;  // device thread only
-    std::vector<Playing> playing_;     // device thread only
+    std::vector<Playing> playing_;  // device thread only
     std::vector<Playing> nextPlaying_;
 };
 

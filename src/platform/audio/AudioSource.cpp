@@ -47,7 +47,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
         return;
     }
     // A burst of hits should not pile up without bound.
-    if (voices_.size() >= 16) voices_.erase(std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.main; }));
+    if (voices_.size() >= 16)
+        voices_.erase(std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.main; }));
     voices_.push_back({std::move(oneShot), 0, volumeScale, g_nextSerial++, false, false});
 }
 

@@ -22,7 +22,7 @@ public:
     bool playOnAwake = false;
     bool mute = false;
     float spatialBlend = 0;  // 0 = 2D, 1 = 3D
-    float minDistance = 1;   // world units
+    float minDistance = 1;  // world units
     float maxDistance = 500;
     std::string mixerGroup = "Effects";  // "Music" or "Effects"
     // Keeps playing while AudioListener::pause is set (menu sounds).
@@ -45,11 +45,11 @@ public:
     // One playing sound of this source, as the device needs it.
     struct Voice {
         std::shared_ptr<AudioClip> clip;
-        double position = 0;       // frames
+        double position = 0;  // frames
         float volumeScale = 1;
         std::uint32_t serial = 0;  // changes when the playhead jumps
         bool loop = false;
-        bool main = false;         // the clip (not a one-shot)
+        bool main = false;  // the clip (not a one-shot)
     };
     const std::vector<Voice>& voices() const { return voices_; }
     bool paused() const { return paused_; }

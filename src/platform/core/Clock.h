@@ -5,11 +5,11 @@
 namespace bc {
 
 struct Clock {
-    double time = 0;            // scaled seconds since start
-    double unscaledTime = 0;    // real seconds since start (frame time in headless runs)
-    double sceneLoadTime = 0;   // `time` when the active scene was switched in
-    double fixedTime = 0;       // scaled time of the last fixed step
-    float deltaTime = 0;        // scaled seconds of this frame
+    double time = 0;  // scaled seconds since start
+    double unscaledTime = 0;  // real seconds since start (frame time in headless runs)
+    double sceneLoadTime = 0;  // `time` when the active scene was switched in
+    double fixedTime = 0;  // scaled time of the last fixed step
+    float deltaTime = 0;  // scaled seconds of this frame
     float unscaledDeltaTime = 0;
     float fixedDeltaTime = 0.02f;
     float timeScale = 1;

@@ -58,7 +58,9 @@ void Component::InvokeRepeating(std::string_view name, float delaySeconds, float
 
 void Component::CancelInvoke(std::string_view name) { Engine::Current().scheduler().Cancel(*this, name); }
 void Component::CancelInvoke() { Engine::Current().scheduler().CancelAll(*this); }
-bool Component::IsInvoking(std::string_view name) const { return Engine::Current().scheduler().IsScheduled(*this, name); }
+bool Component::IsInvoking(std::string_view name) const {
+    return Engine::Current().scheduler().IsScheduled(*this, name);
+}
 bool Component::IsInvoking() const { return Engine::Current().scheduler().IsScheduled(*this); }
 
 CoroutineId Component::StartCoroutine(Coroutine routine) {

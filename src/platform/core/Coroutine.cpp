@@ -13,19 +13,23 @@ void BeginWait(Coroutine::Handle h, CoroutineWait::Kind kind) {
 }
 }  // namespace
 
-void Coroutine::promise_type::unhandled_exception() {
-    Log::Error("A coroutine stopped on an uncaught exception");
-}
+void Coroutine::promise_type::unhandled_exception() { Log::Error("A coroutine stopped on an uncaught exception"); }
 
 bool CoroutineWait::Ready() const {
     const Clock& clock = Engine::Current().clock();
     switch (kind) {
-        case Kind::None: return true;
-        case Kind::NextFrame: return clock.frameCount > frame;
-        case Kind::ScaledTime: return clock.time >= until;
-        case Kind::UnscaledTime: return clock.unscaledTime >= until;
-        case Kind::Condition: return condition();
-        case Kind::Operation: return !operation || operation->isDone();
+        case Kind::None:
+            return true;
+        case Kind::NextFrame:
+            return clock.frameCount > frame;
+        case Kind::ScaledTime:
+            return clock.time >= until;
+        case Kind::UnscaledTime:
+            return clock.unscaledTime >= until;
+        case Kind::Condition:
+            return condition();
+        case Kind::Operation:
+            return !operation || operation->isDone();
     }
     return true;
 }

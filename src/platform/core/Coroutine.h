@@ -18,8 +18,8 @@ using CoroutineId = std::uint64_t;
 struct CoroutineWait {
     enum class Kind : std::uint8_t { None, NextFrame, ScaledTime, UnscaledTime, Condition, Operation };
     Kind kind = Kind::None;
-    double until = 0;          // seconds, on the clock of `kind`
-    std::uint64_t frame = 0;   // frame on which the wait began
+    double until = 0;  // seconds, on the clock of `kind`
+    std::uint64_t frame = 0;  // frame on which the wait began
     std::function<bool()> condition;
     const AsyncOperation* operation = nullptr;
 
@@ -63,7 +63,7 @@ public:
     struct promise_type {
         CoroutineWait wait;
         promise_type* root = this;
-        promise_type* leaf = this;          // meaningful on the root: the routine now waiting
+        promise_type* leaf = this;  // meaningful on the root: the routine now waiting
         std::coroutine_handle<promise_type> continuation;  // the routine that awaits this one
         Handle self() { return Handle::from_promise(*this); }
 

@@ -21,7 +21,7 @@ const char* AbsoluteEnv(const char* name) {
     if (value == nullptr || *value == '\0') return nullptr;
     if (!fs::path(value).is_absolute()) {
         Log::Warning(std::string("Ignoring $") + name + "='" + value +
-                                       "' for the data folder: it is not an absolute path");
+                     "' for the data folder: it is not an absolute path");
         return nullptr;
     }
     return value;
@@ -35,8 +35,8 @@ fs::path Choose() {
     fs::path temp = fs::temp_directory_path(ec);
     if (ec) temp = "/tmp";
     fs::path folder = temp / "backcountry-data";
-    Log::Warning("Neither $XDG_DATA_HOME nor $HOME is set; keeping game data in " +
-                                   folder.string() + ", which may not survive a reboot");
+    Log::Warning("Neither $XDG_DATA_HOME nor $HOME is set; keeping game data in " + folder.string() +
+                 ", which may not survive a reboot");
     return folder;
 }
 }  // namespace

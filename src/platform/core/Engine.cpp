@@ -122,10 +122,18 @@ void Engine::RunPhase(int phaseIndex) {
         if (!c || !c->started_ || !c->enabled_ || c->isDestroying()) continue;
         if (!c->gameObject_->activeInHierarchy()) continue;
         switch (phaseIndex) {
-            case kFixed: c->FixedUpdate(); break;
-            case kUpdate: c->Update(); break;
-            case kLate: c->LateUpdate(); break;
-            default: c->OnGUI(); break;
+            case kFixed:
+                c->FixedUpdate();
+                break;
+            case kUpdate:
+                c->Update();
+                break;
+            case kLate:
+                c->LateUpdate();
+                break;
+            default:
+                c->OnGUI();
+                break;
         }
     }
 }

@@ -85,9 +85,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t phase
     }
 }
 
-GameObject& GameObject::CreateChild(std::string_view childName) {
-    return scene_->CreateObject(childName, &transform_);
-}
+GameObject& GameObject::CreateChild(std::string_view childName) { return scene_->CreateObject(childName, &transform_); }
 
 void GameObject::SendMessage(std::string_view message) {
     for (std::size_t i = 0; i < components_.size(); ++i)

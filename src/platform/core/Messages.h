@@ -20,12 +20,12 @@ public:
     struct Entry {
         std::string_view name;
         Thunk thunk;
-        alignas(void*) unsigned char member[sizeof(void (Component::*)())];
+        alignas(void*) unsigned char member[sizeof(void(Component::*)())];
     };
 
     template <class T>
     static MessageTable Make(std::initializer_list<std::pair<std::string_view, void (T::*)()>> entries) {
-        static_assert(sizeof(void (T::*)()) <= sizeof(void (Component::*)()));
+        static_assert(sizeof(void(T::*)()) <= sizeof(void(Component::*)()));
         MessageTable table;
         for (const auto& [name, method] : entries) {
             Entry e{name, &Call<T>, {}};
@@ -56,8 +56,8 @@ private:
 
 }  // namespace bc
 
-#define BC_MESSAGES(Type, ...)                                                           \
-    const ::bc::MessageTable* messages() const override {                                \
+#define BC_MESSAGES(Type, ...)                                                                 \
+    const ::bc::MessageTable* messages() const override {                                      \
         static const ::bc::MessageTable table = ::bc::MessageTable::Make<Type>({__VA_ARGS__}); \
-        return &table;                                                                   \
+        return &table;                                                                         \
     }

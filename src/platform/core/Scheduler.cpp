@@ -61,10 +61,8 @@ void Scheduler::RunDue(double now) {
         Call& call = calls_[best];
         Component* target = call.target;
         const MessageTable::Entry* entry = call.entry;
-        if (call.interval > 0)
-            call.due += call.interval;
-        else
-            call.cancelled = true;
+        if (call.interval > 0) call.due += call.interval;
+        else call.cancelled = true;
         // The call may schedule more calls (growing calls_), so `call` is not
         // used after this point.
         MessageTable::Run(*entry, *target);

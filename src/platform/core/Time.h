@@ -5,9 +5,9 @@
 
 namespace bc::Time {
 
-float time();                // scaled seconds since start
-float deltaTime();           // scaled seconds of this frame (the fixed step inside FixedUpdate)
-float fixedDeltaTime();      // scaled seconds per fixed step (0.02)
+float time();  // scaled seconds since start
+float deltaTime();  // scaled seconds of this frame (the fixed step inside FixedUpdate)
+float fixedDeltaTime();  // scaled seconds per fixed step (0.02)
 float timeScale();
 void SetTimeScale(float scale);
 float unscaledTime();

@@ -9,7 +9,9 @@ namespace bc {
 
 namespace {
 float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
-Vector3 InverseScale(Vector3 v, Vector3 s) { return {v.x * SafeInverse(s.x), v.y * SafeInverse(s.y), v.z * SafeInverse(s.z)}; }
+Vector3 InverseScale(Vector3 v, Vector3 s) {
+    return {v.x * SafeInverse(s.x), v.y * SafeInverse(s.y), v.z * SafeInverse(s.z)};
+}
 }  // namespace
 
 void Transform::MarkChanged() {
@@ -164,17 +166,13 @@ void Transform::Translate(Vector3 offset, Space space) {
 
 void Transform::Rotate(Vector3 eulerDegrees, Space space) {
     const Quaternion q = Quaternion::Euler(eulerDegrees);
-    if (space == Space::Self)
-        SetLocalRotation(localRotation_ * q);
-    else
-        SetRotation(q * rotation());
+    if (space == Space::Self) SetLocalRotation(localRotation_ * q);
+    else SetRotation(q * rotation());
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, Space space) {
-    if (space == Space::Self)
-        SetLocalRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
-    else
-        SetRotation(Quaternion::AngleAxis(degrees, axis) * rotation());
+    if (space == Space::Self) SetLocalRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
+    else SetRotation(Quaternion::AngleAxis(degrees, axis) * rotation());
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {

@@ -108,8 +108,8 @@ public:
     static std::uint64_t hierarchyEpoch() { return hierarchyEpoch_.load(std::memory_order_relaxed); }
 
 private:
-    friend class Scene;       // sets parent_ when it makes or adopts an object
-    friend class Engine;      // unlinks an object it destroys
+    friend class Scene;  // sets parent_ when it makes or adopts an object
+    friend class Engine;  // unlinks an object it destroys
     friend class GameObject;  // its children go with it
 
     // The children as a list through the transforms themselves, beside the
@@ -158,9 +158,9 @@ private:
     Transform* parent_ = nullptr;  // mirrors the owner's parent object
     Transform* firstChild_ = nullptr;
     Transform* nextSibling_ = nullptr;
-    mutable bool worldDirty_ = true;    // set with every change of this transform or an ancestor
-    mutable bool positionDirty_ = true; // worldPosition_ is stale too
-    mutable bool rotationDirty_ = true; // worldRotation_ is stale too
+    mutable bool worldDirty_ = true;  // set with every change of this transform or an ancestor
+    mutable bool positionDirty_ = true;  // worldPosition_ is stale too
+    mutable bool rotationDirty_ = true;  // worldRotation_ is stale too
     mutable bool inverseDirty_ = true;
     bool hasChanged_ = true;
     Vector3 localPosition_{0, 0, 0};

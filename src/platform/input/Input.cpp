@@ -66,9 +66,18 @@ bool GetKey(KeyCode key) { return state().held[Index(key)] || state().down[Index
 bool GetKeyDown(KeyCode key) { return state().down[Index(key)]; }
 bool GetKeyUp(KeyCode key) { return state().up[Index(key)]; }
 
-bool GetMouseButton(int button) { return button >= 0 && button < 3 && GetKey(static_cast<KeyCode>(Index(KeyCode::Mouse0) + static_cast<std::size_t>(button))); }
-bool GetMouseButtonDown(int button) { return button >= 0 && button < 3 && GetKeyDown(static_cast<KeyCode>(Index(KeyCode::Mouse0) + static_cast<std::size_t>(button))); }
-bool GetMouseButtonUp(int button) { return button >= 0 && button < 3 && GetKeyUp(static_cast<KeyCode>(Index(KeyCode::Mouse0) + static_cast<std::size_t>(button))); }
+bool GetMouseButton(int button) {
+    return button >= 0 && button < 3 &&
+        GetKey(static_cast<KeyCode>(Index(KeyCode::Mouse0) + static_cast<std::size_t>(button)));
+}
+bool GetMouseButtonDown(int button) {
+    return button >= 0 && button < 3 &&
+        GetKeyDown(static_cast<KeyCode>(Index(KeyCode::Mouse0) + static_cast<std::size_t>(button)));
+}
+bool GetMouseButtonUp(int button) {
+    return button >= 0 && button < 3 &&
+        GetKeyUp(static_cast<KeyCode>(Index(KeyCode::Mouse0) + static_cast<std::size_t>(button)));
+}
 
 float GetAxis(std::string_view name) {
     const int i = AxisIndex(name);

@@ -34,10 +34,8 @@ float GetAxis(std::string_view name) {
 
 void SetAxis(std::string_view name, float value) {
     value = std::clamp(value, -1.0f, 1.0f);
-    if (Entry* e = Find(axes(), name))
-        e->value = value;
-    else
-        axes().push_back({std::string(name), value});
+    if (Entry* e = Find(axes(), name)) e->value = value;
+    else axes().push_back({std::string(name), value});
 }
 
 bool GetButton(std::string_view name) {
@@ -46,10 +44,8 @@ bool GetButton(std::string_view name) {
 }
 
 void SetButton(std::string_view name, bool down) {
-    if (Entry* e = Find(buttons(), name))
-        e->value = down ? 1.0f : 0.0f;
-    else
-        buttons().push_back({std::string(name), down ? 1.0f : 0.0f});
+    if (Entry* e = Find(buttons(), name)) e->value = down ? 1.0f : 0.0f;
+    else buttons().push_back({std::string(name), down ? 1.0f : 0.0f});
 }
 
 void Reset() {

@@ -11,10 +11,10 @@ class Light;
 
 class SkyDayNight : public Component {
 public:
-    float hour = 12;           // 0..24, wraps
-    float sunIntensity = 1.1f; // at noon
+    float hour = 12;  // 0..24, wraps
+    float sunIntensity = 1.1f;  // at noon
     float hoursPerSecond = 0;  // > 0 runs the clock (scaled time)
-    Ref<Light> sun;            // null = Light::sun()
+    Ref<Light> sun;  // null = Light::sun()
 
     // Sky tint for an hour (night blue, dawn orange, day blue).
     static Color SkyTintAt(float hour);

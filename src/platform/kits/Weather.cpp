@@ -24,9 +24,9 @@ void Weather::Set(WeatherKind kind, float intensity) {
         particles_ = &ps;
     }
     ParticleSystem& ps = *particles_;
-    ps.ApplyPreset(kind == WeatherKind::Rain ? ParticlePreset::Rain
-                   : kind == WeatherKind::Snow ? ParticlePreset::Snow
-                                               : ParticlePreset::Dust);
+    ps.ApplyPreset(kind == WeatherKind::Rain       ? ParticlePreset::Rain
+                       : kind == WeatherKind::Snow ? ParticlePreset::Snow
+                                                   : ParticlePreset::Dust);
     ps.emissionRate *= intensity_;
     ps.Play();
     // Rain and dust thicken the air.

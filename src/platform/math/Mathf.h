@@ -33,10 +33,10 @@ constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 // root and division would each wait on the one before.
 inline float InverseSqrt(float v) {
 #if defined(__SSE__)
-  const float e = _mm_cvtss_f32(_mm_rsqrt_ss(_mm_set_ss(v)));
-  return e * (1.5f - 0.5f * v * e * e);
+    const float e = _mm_cvtss_f32(_mm_rsqrt_ss(_mm_set_ss(v)));
+    return e * (1.5f - 0.5f * v * e * e);
 #else
-  return 1.0f / std::sqrt(v);
+    return 1.0f / std::sqrt(v);
 #endif
 }
 
@@ -46,26 +46,22 @@ constexpr float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 constexpr float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
 // Where `v` sits between a and b, clamped to [0,1]; 0 when a == b.
-constexpr float InverseLerp(float a, float b, float v) {
-  return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
-}
+constexpr float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
 
 // Steps towards target by at most maxDelta, never past it.
 constexpr float MoveTowards(float current, float target, float maxDelta) {
-  if (Abs(target - current) <= maxDelta) return target;
-  return current + Sign(target - current) * maxDelta;
+    if (Abs(target - current) <= maxDelta) return target;
+    return current + Sign(target - current) * maxDelta;
 }
 
 // Hermite-smoothed blend from `from` to `to`; t is clamped to [0,1].
 constexpr float SmoothStep(float from, float to, float t) {
-  t = Clamp01(t);
-  t = t * t * (3.0f - 2.0f * t);
-  return LerpUnclamped(from, to, t);
+    t = Clamp01(t);
+    t = t * t * (3.0f - 2.0f * t);
+    return LerpUnclamped(from, to, t);
 }
 
-inline bool Approximately(float a, float b) {
-  return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
-}
+inline bool Approximately(float a, float b) { return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f); }
 
 inline float Sqrt(float v) { return std::sqrt(v); }
 inline float Sin(float radians) { return std::sin(radians); }
@@ -100,7 +96,6 @@ float LerpAngle(float a, float b, float t);
 float MoveTowardsAngle(float current, float target, float maxDelta);
 // Critically damped follow (camera, needles). `velocity` carries state between
 // calls; maxSpeed caps units/second; a non-positive deltaTime changes nothing.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                 float deltaTime);
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
 
 }  // namespace bc::Mathf

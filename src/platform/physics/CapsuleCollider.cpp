@@ -19,12 +19,16 @@ std::unique_ptr<NativeShape> CapsuleCollider::BuildShape() const {
     const float straight = std::max(std::isfinite(height) ? height - 2.0f * r : 0.0f, 0.0f);
     std::unique_ptr<btCollisionShape> shape;
     switch (direction) {
-        case 0: shape = std::make_unique<btCapsuleShapeX>(r, straight); break;
-        case 2: shape = std::make_unique<btCapsuleShapeZ>(r, straight); break;
+        case 0:
+            shape = std::make_unique<btCapsuleShapeX>(r, straight);
+            break;
+        case 2:
+            shape = std::make_unique<btCapsuleShapeZ>(r, straight);
+            break;
         default:
             if (direction != 1)
-                Log::Warning("CapsuleCollider on " + gameObject().name + " has direction " +
-                             std::to_string(direction) + "; using y");
+                Log::Warning("CapsuleCollider on " + gameObject().name + " has direction " + std::to_string(direction) +
+                             "; using y");
             shape = std::make_unique<btCapsuleShape>(r, straight);
             break;
     }

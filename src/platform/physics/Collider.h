@@ -41,7 +41,7 @@ private:
 
     PhysicsWorld* world_ = nullptr;  // set while registered
     Rigidbody* body_ = nullptr;
-    bool triggerApplied_ = false;    // isTrigger as registered
+    bool triggerApplied_ = false;  // isTrigger as registered
     std::unique_ptr<NativeShape> shape_;
     std::unique_ptr<NativeColliderObject> object_;  // own collision object (static or trigger)
 };

@@ -16,8 +16,8 @@ struct Collision {
     // Other side's velocity minus ours at the contact, before the step's
     // impulses (m/s): its length is the impact speed damage code wants.
     Vector3 relativeVelocity;
-    Vector3 point;    // world contact point
-    Vector3 normal;   // unit, pointing from the other side towards us
+    Vector3 point;  // world contact point
+    Vector3 normal;  // unit, pointing from the other side towards us
     Vector3 impulse;  // N·s the solver pushed us with during the step
 };
 

@@ -8,7 +8,7 @@ namespace bc {
 
 bool HeightField::valid() const {
     return width >= 2 && depth >= 2 && cellSize > 0.0f &&
-           heights.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(depth);
+        heights.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(depth);
 }
 
 float HeightField::Height(int x, int z) const {

@@ -7,9 +7,9 @@
 namespace bc {
 
 struct HeightField {
-    int width = 0;             // samples along x
-    int depth = 0;             // samples along z
-    float cellSize = 1.0f;     // metres between samples
+    int width = 0;  // samples along x
+    int depth = 0;  // samples along z
+    float cellSize = 1.0f;  // metres between samples
     std::vector<float> heights;  // row-major (z * width + x), metres above the terrain object
 
     bool valid() const;

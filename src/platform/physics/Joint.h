@@ -22,10 +22,10 @@ public:
     ~Joint() override;
 
     Ref<Rigidbody> connectedBody;  // empty: the world
-    float breakForce = Mathf::Infinity;   // N
+    float breakForce = Mathf::Infinity;  // N
     float breakTorque = Mathf::Infinity;  // N·m
-    Vector3 anchor;                       // this object's frame, metres
-    bool enableCollision = false;         // between the two joined bodies
+    Vector3 anchor;  // this object's frame, metres
+    bool enableCollision = false;  // between the two joined bodies
 
     bool broken() const { return broken_; }
     // Impulse threshold (N·s) in use for the current fixed step; infinite when unbreakable.

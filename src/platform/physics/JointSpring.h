@@ -5,7 +5,7 @@ namespace bc {
 // extended, 1 = fully compressed).
 struct JointSpring {
     float spring = 35000.0f;  // N/m
-    float damper = 4500.0f;   // N·s/m
+    float damper = 4500.0f;  // N·s/m
     float targetPosition = 0.5f;
 };
 

@@ -57,9 +57,9 @@ std::unique_ptr<NativeShape> MeshCollider::BuildShape() const {
         Log::Warning("MeshCollider on " + gameObject().name + " has no valid triangles; it collides with nothing");
         return nullptr;
     }
-    s->mesh = std::make_unique<btTriangleIndexVertexArray>(
-        static_cast<int>(s->indices.size() / 3), s->indices.data(), static_cast<int>(3 * sizeof(int)),
-        static_cast<int>(vcount), s->vertices.data(), static_cast<int>(3 * sizeof(btScalar)));
+    s->mesh = std::make_unique<btTriangleIndexVertexArray>(static_cast<int>(s->indices.size() / 3), s->indices.data(),
+                                                           static_cast<int>(3 * sizeof(int)), static_cast<int>(vcount),
+                                                           s->vertices.data(), static_cast<int>(3 * sizeof(btScalar)));
     s->shape = std::make_unique<btBvhTriangleMeshShape>(s->mesh.get(), true);
     s->concave = true;
     s->volume = BoundsVolume(vertices);

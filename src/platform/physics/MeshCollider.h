@@ -12,7 +12,7 @@ namespace bc {
 class MeshCollider : public Collider {
 public:
     bool convex = false;
-    std::vector<Vector3> vertices;         // object frame, metres
+    std::vector<Vector3> vertices;  // object frame, metres
     std::vector<std::uint32_t> triangles;  // three vertex indices per triangle
 
 protected:

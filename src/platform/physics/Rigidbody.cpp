@@ -104,12 +104,10 @@ void Rigidbody::SetConstraints(std::uint32_t flags) {
     constraints_ = flags;
     if (!native_) return;
     auto axis = [&](std::uint32_t bit) { return (flags & bit) ? 0.0f : 1.0f; };
-    native_->body.setLinearFactor(
-        btVector3(axis(kFreezePositionX), axis(kFreezePositionY), axis(kFreezePositionZ)));
-    native_->body.setAngularFactor(
-        btVector3(axis(kFreezeRotationX), axis(kFreezeRotationY), axis(kFreezeRotationZ)));
-    if (flags & kFreezeRotation) native_->body.setAngularVelocity(native_->body.getAngularVelocity() *
-                                                                  native_->body.getAngularFactor());
+    native_->body.setLinearFactor(btVector3(axis(kFreezePositionX), axis(kFreezePositionY), axis(kFreezePositionZ)));
+    native_->body.setAngularFactor(btVector3(axis(kFreezeRotationX), axis(kFreezeRotationY), axis(kFreezeRotationZ)));
+    if (flags & kFreezeRotation)
+        native_->body.setAngularVelocity(native_->body.getAngularVelocity() * native_->body.getAngularFactor());
 }
 
 void Rigidbody::SetFreezeRotation(bool freeze) {
@@ -121,10 +119,18 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     btRigidBody& b = native_->body;
     const btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: b.applyCentralForce(f); break;
-        case ForceMode::Acceleration: b.applyCentralForce(f * mass); break;
-        case ForceMode::Impulse: b.applyCentralImpulse(f); break;
-        case ForceMode::VelocityChange: b.applyCentralImpulse(f * mass); break;
+        case ForceMode::Force:
+            b.applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            b.applyCentralForce(f * mass);
+            break;
+        case ForceMode::Impulse:
+            b.applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            b.applyCentralImpulse(f * mass);
+            break;
     }
     b.activate(true);
 }
@@ -139,10 +145,18 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
         return inv.determinant() != 0 ? inv.inverse() * v : btVector3(0, 0, 0);
     };
     switch (mode) {
-        case ForceMode::Force: b.applyTorque(t); break;
-        case ForceMode::Acceleration: b.applyTorque(inertia(t)); break;
-        case ForceMode::Impulse: b.applyTorqueImpulse(t); break;
-        case ForceMode::VelocityChange: b.setAngularVelocity(b.getAngularVelocity() + t * b.getAngularFactor()); break;
+        case ForceMode::Force:
+            b.applyTorque(t);
+            break;
+        case ForceMode::Acceleration:
+            b.applyTorque(inertia(t));
+            break;
+        case ForceMode::Impulse:
+            b.applyTorqueImpulse(t);
+            break;
+        case ForceMode::VelocityChange:
+            b.setAngularVelocity(b.getAngularVelocity() + t * b.getAngularFactor());
+            break;
     }
     b.activate(true);
 }
@@ -153,10 +167,8 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPosition, ForceMo
     const btVector3 rel = ToBt(worldPosition) - b.getCenterOfMassPosition();
     btVector3 f = ToBt(force);
     if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) f *= mass;
-    if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
-        b.applyForce(f, rel);
-    else
-        b.applyImpulse(f, rel);
+    if (mode == ForceMode::Force || mode == ForceMode::Acceleration) b.applyForce(f, rel);
+    else b.applyImpulse(f, rel);
     b.activate(true);
 }
 

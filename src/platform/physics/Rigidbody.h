@@ -25,8 +25,8 @@ public:
     Rigidbody();
     ~Rigidbody() override;
 
-    float mass = 1.0f;          // kg; read when enabled, SetMass afterwards
-    float drag = 0.0f;          // linear damping, 1/s
+    float mass = 1.0f;  // kg; read when enabled, SetMass afterwards
+    float drag = 0.0f;  // linear damping, 1/s
     float angularDrag = 0.05f;  // angular damping, 1/s
     bool useGravity = true;
 
@@ -37,9 +37,9 @@ public:
     // its transform; switching back makes it fall from where it is, at rest.
     void SetKinematic(bool kinematic);
 
-    Vector3 velocity() const;                // m/s, world
+    Vector3 velocity() const;  // m/s, world
     void SetVelocity(Vector3 metresPerSecond);
-    Vector3 angularVelocity() const;         // rad/s, world
+    Vector3 angularVelocity() const;  // rad/s, world
     void SetAngularVelocity(Vector3 radiansPerSecond);
     // Velocity of the body at a world point (m/s).
     Vector3 GetPointVelocity(Vector3 worldPoint) const;
@@ -77,10 +77,10 @@ private:
     friend class Joint;
     friend class ContactTracker;
 
-    PhysicsWorld* world_ = nullptr;   // set while registered
+    PhysicsWorld* world_ = nullptr;  // set while registered
     std::unique_ptr<NativeBody> native_;
     std::vector<Collider*> colliders_;  // solid colliders forming the shape
-    std::vector<Collider*> triggers_;   // trigger colliders riding along
+    std::vector<Collider*> triggers_;  // trigger colliders riding along
     std::vector<WheelCollider*> wheels_;
     Vector3 centerOfMass_;
     bool centerOfMassSet_ = false;

@@ -13,9 +13,9 @@ namespace bc {
 std::unique_ptr<NativeShape> TerrainCollider::BuildShape() const {
     const HeightField& hf = heightField;
     if (!hf.valid()) {
-        Log::Warning("TerrainCollider on " + gameObject().name + " has a height field of " +
-                     std::to_string(hf.width) + " x " + std::to_string(hf.depth) + " with " +
-                     std::to_string(hf.heights.size()) + " heights; it collides with nothing");
+        Log::Warning("TerrainCollider on " + gameObject().name + " has a height field of " + std::to_string(hf.width) +
+                     " x " + std::to_string(hf.depth) + " with " + std::to_string(hf.heights.size()) +
+                     " heights; it collides with nothing");
         return nullptr;
     }
     auto s = std::make_unique<NativeShape>();
@@ -23,7 +23,7 @@ std::unique_ptr<NativeShape> TerrainCollider::BuildShape() const {
     const float lo = hf.minHeight();
     const float hi = hf.maxHeight() > lo ? hf.maxHeight() : lo + 0.01f;
     s->shape = std::make_unique<btHeightfieldTerrainShape>(hf.width, hf.depth, s->heights.data(), 1.0f, lo, hi, 1,
-                                                          PHY_FLOAT, false);
+                                                           PHY_FLOAT, false);
     // Bullet centres the grid on its bounds; our sample (0,0) is the object's origin.
     const float sx = static_cast<float>(hf.width - 1) * hf.cellSize;
     const float sz = static_cast<float>(hf.depth - 1) * hf.cellSize;

@@ -42,7 +42,8 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
     // A centred wheel needs only where its object is, not its whole matrix.
     const Vector3 top = center == Vector3::zero() ? t.position() : t.TransformPoint(center);
     position = top + r * Vector3::down() * travel;
-    rotation = r * Quaternion::AngleAxis(steerAngle, Vector3::up()) * Quaternion::AngleAxis(spinDegrees_, Vector3::right());
+    rotation =
+        r * Quaternion::AngleAxis(steerAngle, Vector3::up()) * Quaternion::AngleAxis(spinDegrees_, Vector3::right());
 }
 
 }  // namespace bc

@@ -21,15 +21,15 @@ public:
     ~WheelCollider() override;
 
     // Read every fixed step:
-    float radius = 0.35f;              // metres
-    float suspensionDistance = 0.3f;   // metres of travel
+    float radius = 0.35f;  // metres
+    float suspensionDistance = 0.3f;  // metres of travel
     JointSpring suspensionSpring;
     WheelFrictionCurve forwardFriction;
     WheelFrictionCurve sidewaysFriction;
-    float mass = 20.0f;                // kg, for the wheel's spin inertia
-    float motorTorque = 0.0f;          // N·m, positive drives forward
-    float brakeTorque = 0.0f;          // N·m, >= 0
-    float steerAngle = 0.0f;           // degrees about the vehicle's up, positive steers right
+    float mass = 20.0f;  // kg, for the wheel's spin inertia
+    float motorTorque = 0.0f;  // N·m, positive drives forward
+    float brakeTorque = 0.0f;  // N·m, >= 0
+    float steerAngle = 0.0f;  // degrees about the vehicle's up, positive steers right
     // Read when the vehicle is built; call Refresh() after changing it.
     Vector3 center;
 
@@ -56,13 +56,13 @@ private:
     Rigidbody* body_ = nullptr;
     // Simulation state, updated after each step.
     float angularVelocity_ = 0.0f;  // rad/s about the axle
-    float slipSpin_ = 0.0f;         // rad/s beyond rolling speed while the tyre slips
+    float slipSpin_ = 0.0f;  // rad/s beyond rolling speed while the tyre slips
     float spinDegrees_ = 0.0f;
-    float groundSpeed_ = 0.0f;      // m/s along the rolling direction
-    float suspensionLength_ = 0.0f; // metres from the compressed position
+    float groundSpeed_ = 0.0f;  // m/s along the rolling direction
+    float suspensionLength_ = 0.0f;  // metres from the compressed position
     float suspensionForce_ = 0.0f;  // N
     float skid_ = 1.0f;
-    float holdImpulse_ = 0.0f;      // N·s the brake/tyre can hold this step; 0 while driving
+    float holdImpulse_ = 0.0f;  // N·s the brake/tyre can hold this step; 0 while driving
     bool grounded_ = false;
     WheelHit hit_;
 };

@@ -174,10 +174,14 @@ bool PreferenceStore::WriteDirty() {
 std::string_view PreferenceStore::KindName(std::string_view key) const {
     const Value* v = Find(key);
     switch (v ? v->kind : Kind::None) {
-        case Kind::Int: return "int";
-        case Kind::Float: return "float";
-        case Kind::String: return "string";
-        case Kind::None: break;
+        case Kind::Int:
+            return "int";
+        case Kind::Float:
+            return "float";
+        case Kind::String:
+            return "string";
+        case Kind::None:
+            break;
     }
     return "absent";
 }

@@ -89,7 +89,8 @@ bool MoveAside(const fs::path& file, fs::path& aside, std::string& why) {
         fs::path to = aside;
         to += suffix;
         fs::rename(from, to, ec);
-        if (ec) Log::Warning("Could not move " + Quoted(from) + " next to " + Quoted(aside) + " (" + ec.message() + ")");
+        if (ec)
+            Log::Warning("Could not move " + Quoted(from) + " next to " + Quoted(aside) + " (" + ec.message() + ")");
     }
     return true;
 }
@@ -128,7 +129,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file) {
 
     if (!fs::exists(file, ec)) {
         const Attempt fresh = store->TryOpen(file, true);
-        if (fresh.outcome != Outcome::Ok) Log::Error("Cannot create the preference store " + name + " (" + fresh.reason + ")" + inMemory);
+        if (fresh.outcome != Outcome::Ok)
+            Log::Error("Cannot create the preference store " + name + " (" + fresh.reason + ")" + inMemory);
         return store;
     }
 
@@ -142,11 +144,12 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file) {
             return store;
         case Outcome::ReadOnly:
             store->Close();
-            Log::Error("Preference store " + name + " is read-only; using what it holds, but changes made in this run will not be saved");
+            Log::Error("Preference store " + name +
+                       " is read-only; using what it holds, but changes made in this run will not be saved");
             return store;
         case Outcome::Busy:
-            Log::Error("Preference store " + name + " stays locked by another program (" + attempt.reason + ")" + inMemory +
-                       " and leaving the file untouched");
+            Log::Error("Preference store " + name + " stays locked by another program (" + attempt.reason + ")" +
+                       inMemory + " and leaving the file untouched");
             return store;
         case Outcome::Failed:
             Log::Error("Preference store " + name + " could not be read (" + attempt.reason + ")" + inMemory +
@@ -196,7 +199,10 @@ PreferenceStore::Attempt PreferenceStore::TryOpen(const fs::path& file, bool cre
 // with the bytes it came with.
 PreferenceStore::Attempt PreferenceStore::CheckAndLoad() {
     const auto failure = [this](int rc) {
-        return Attempt{IsBusy(rc) ? Outcome::Busy : IsDamage(rc) ? Outcome::Unreadable : Outcome::Failed, Message(db_, rc)};
+        return Attempt{IsBusy(rc)         ? Outcome::Busy
+                           : IsDamage(rc) ? Outcome::Unreadable
+                                          : Outcome::Failed,
+                       Message(db_, rc)};
     };
 
     std::string verdict;
@@ -205,10 +211,12 @@ PreferenceStore::Attempt PreferenceStore::CheckAndLoad() {
 
     std::int64_t ours = 0;
     std::int64_t objects = 0;
-    if (const int rc = Query(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", nullptr, &ours);
+    if (const int rc =
+            Query(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", nullptr, &ours);
         rc != SQLITE_OK)
         return failure(rc);
-    if (const int rc = Query(db_, "SELECT count(*) FROM sqlite_master", nullptr, &objects); rc != SQLITE_OK) return failure(rc);
+    if (const int rc = Query(db_, "SELECT count(*) FROM sqlite_master", nullptr, &objects); rc != SQLITE_OK)
+        return failure(rc);
     if (ours == 0 && objects > 0) return {Outcome::Unreadable, "it is a database without a preference table"};
     const bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
     if (ours > 0) {
@@ -230,7 +238,9 @@ PreferenceStore::Attempt PreferenceStore::CheckAndLoad() {
     if (!readOnly) {
         std::string mode;
         if (const int rc = Query(db_, "PRAGMA journal_mode = WAL", &mode); rc != SQLITE_OK) return failure(rc);
-        if (mode != "wal") Log::Warning("Preference store " + Quoted(file_) + " cannot use write-ahead logging (journal mode " + mode + ")");
+        if (mode != "wal")
+            Log::Warning("Preference store " + Quoted(file_) + " cannot use write-ahead logging (journal mode " + mode +
+                         ")");
         if (const int rc = Query(db_, "PRAGMA synchronous = NORMAL"); rc != SQLITE_OK) return failure(rc);
         if (ours == 0) {
             if (const int rc = Query(db_, kCreateTable); rc != SQLITE_OK) return failure(rc);
@@ -239,7 +249,8 @@ PreferenceStore::Attempt PreferenceStore::CheckAndLoad() {
     }
 
     sqlite3_stmt* select = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, int_value, real_value, text_value FROM prefs", -1, &select, nullptr);
+    int rc =
+        sqlite3_prepare_v2(db_, "SELECT key, kind, int_value, real_value, text_value FROM prefs", -1, &select, nullptr);
     if (rc != SQLITE_OK) return failure(rc);
     rc = LoadRows(select);
     sqlite3_finalize(select);
@@ -251,7 +262,8 @@ PreferenceStore::Attempt PreferenceStore::Prepare() {
     const struct {
         const char* sql;
         sqlite3_stmt** statement;
-    } statements[] = {{"BEGIN IMMEDIATE", &begin_}, {kUpsert, &upsert_}, {"COMMIT", &commit_}, {"ROLLBACK", &rollback_}};
+    } statements[] = {
+        {"BEGIN IMMEDIATE", &begin_}, {kUpsert, &upsert_}, {"COMMIT", &commit_}, {"ROLLBACK", &rollback_}};
     for (const auto& s : statements) {
         const int rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.statement, nullptr);
         // The only way our own statements fail to compile is a table that is not ours.
@@ -268,7 +280,9 @@ int PreferenceStore::LoadRows(sqlite3_stmt* select) {
     int rc;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-        const std::string key = keyText != nullptr ? std::string(keyText, static_cast<std::size_t>(sqlite3_column_bytes(select, 0))) : std::string();
+        const std::string key = keyText != nullptr
+            ? std::string(keyText, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)))
+            : std::string();
         const std::int64_t kind = sqlite3_column_int64(select, 1);
         const bool hasInt = sqlite3_column_type(select, 2) == SQLITE_INTEGER;
         const std::int64_t number = sqlite3_column_int64(select, 2);
@@ -276,14 +290,15 @@ int PreferenceStore::LoadRows(sqlite3_stmt* select) {
         bool ok = keyText != nullptr;
         if (kind == static_cast<int>(Kind::Int)) {
             ok = ok && hasInt && number >= std::numeric_limits<std::int32_t>::min() &&
-                 number <= std::numeric_limits<std::int32_t>::max();
+                number <= std::numeric_limits<std::int32_t>::max();
             value.kind = Kind::Int;
             value.i = static_cast<std::int32_t>(number);
         } else if (kind == static_cast<int>(Kind::Float)) {
             value.kind = Kind::Float;
             if (hasInt && number >= 0 && number <= std::numeric_limits<std::uint32_t>::max()) {
                 value.f = std::bit_cast<float>(static_cast<std::uint32_t>(number));
-            } else if (sqlite3_column_type(select, 3) == SQLITE_FLOAT || sqlite3_column_type(select, 3) == SQLITE_INTEGER) {
+            } else if (sqlite3_column_type(select, 3) == SQLITE_FLOAT ||
+                       sqlite3_column_type(select, 3) == SQLITE_INTEGER) {
                 value.f = static_cast<float>(sqlite3_column_double(select, 3));  // written by hand, most likely
             } else {
                 ok = false;
@@ -303,7 +318,8 @@ int PreferenceStore::LoadRows(sqlite3_stmt* select) {
     }
     if (skipped > 0) {
         Log::Warning("Preference store " + Quoted(file_) + ": skipped " + std::to_string(skipped) +
-                     " stored values it could not read (the first has key '" + firstSkipped + "'); they stay in the file");
+                     " stored values it could not read (the first has key '" + firstSkipped +
+                     "'); they stay in the file");
     }
     return rc;
 }

@@ -35,7 +35,8 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 Matrix4x4 Camera::projectionMatrix(float aspect) const {
     const float nearPlane = Mathf::Max(nearClipPlane, 0.001f);
     const float farPlane = Mathf::Max(farClipPlane, nearPlane + 0.01f);
-    return Matrix4x4::Perspective(Mathf::Clamp(fieldOfView, 1.0f, 179.0f), aspect > 0 ? aspect : 1.0f, nearPlane, farPlane);
+    return Matrix4x4::Perspective(Mathf::Clamp(fieldOfView, 1.0f, 179.0f), aspect > 0 ? aspect : 1.0f, nearPlane,
+                                  farPlane);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

@@ -21,9 +21,7 @@ const Material& DefaultMaterial() {
     return m;
 }
 
-void Push(DrawList& out, const DrawItem& item) {
-    (item.transparent ? out.transparent : out.opaque).push_back(item);
-}
+void Push(DrawList& out, const DrawItem& item) { (item.transparent ? out.transparent : out.opaque).push_back(item); }
 
 // Material lookups go by name: remember the last answer, as neighbouring
 // renderers mostly share a material.
@@ -75,7 +73,7 @@ constexpr float kNearMetres = 30;
 
 bool SameBatch(const DrawItem& a, const DrawItem& b) {
     return a.mesh == b.mesh && a.material == b.material && a.features == b.features && a.start == b.start &&
-           a.count == b.count;
+        a.count == b.count;
 }
 
 bool BatchOrder(const DrawItem& a, const DrawItem& b) {
@@ -137,21 +135,21 @@ void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectSha
         const Bounds world = full.bounds().Transformed(model);
         const bool visible = frustum.Intersects(world);
         const float distance = Vector3::Distance(world.center, eye);
-        const bool caster = collectShadowCasters && r->castShadows &&
-                            distance - world.extents.Magnitude() < shadowDistance;
+        const bool caster =
+            collectShadowCasters && r->castShadows && distance - world.extents.Magnitude() < shadowDistance;
         if (!visible) ++out.culled;
         if (!visible && !caster) continue;
         const Mesh& mesh = DetailFor(full, distance / lodScale);
-        DrawItem item{&mesh, nullptr, model, 0, std::uint32_t(mesh.triangles.size()), distance, r->castShadows,
-                      false, 0, {}};
+        DrawItem item{&mesh,    nullptr,        model, 0, std::uint32_t(mesh.triangles.size()),
+                      distance, r->castShadows, false, 0, {}};
         NormalMatrix(model, item.normalMatrix);
         const unsigned meshBits =
             !mesh.colors.empty() && mesh.colors.size() == mesh.vertices.size() ? LitFeature::kVertexColor : 0;
         const std::size_t ranges = mesh.subMeshes.empty() ? 1 : mesh.subMeshes.size();
         for (std::size_t i = 0; i < ranges; ++i) {
             const Material* mat = i < r->materials.size() && r->materials[i] ? r->materials[i].get()
-                                  : !r->materials.empty() && r->materials[0] ? r->materials[0].get()
-                                                                            : &DefaultMaterial();
+                : !r->materials.empty() && r->materials[0]                   ? r->materials[0].get()
+                                                                             : &DefaultMaterial();
             item.material = mat;
             item.transparent = mat->blend != BlendMode::Opaque;
             item.features = features.Of(*mat) | meshBits;

@@ -18,7 +18,7 @@ struct DrawItem {
     const Material* material;
     Matrix4x4 model;
     std::uint32_t start, count;  // index range
-    float distance;              // from the camera, for sorting
+    float distance;  // from the camera, for sorting
     bool castShadows;
     bool transparent;
     // The lit features the material and mesh need (LitFeature bits).
@@ -50,7 +50,7 @@ struct DrawList {
 
 // Fills `out` for a camera at `eye` with the given view-projection. Shadow
 // casters are collected when `collectShadowCasters` (within shadowDistance).
-void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectShadowCasters,
-                   float shadowDistance, DrawList& out);
+void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectShadowCasters, float shadowDistance,
+                   DrawList& out);
 
 }  // namespace bc

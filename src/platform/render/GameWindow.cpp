@@ -32,20 +32,35 @@ KeyCode FromSdl(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return KeyCode(int(KeyCode::Alpha0) + (k - SDLK_0));
     if (k >= SDLK_F1 && k <= SDLK_F12) return KeyCode(int(KeyCode::F1) + (k - SDLK_F1));
     switch (k) {
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        default: return KeyCode::None;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        default:
+            return KeyCode::None;
     }
 }
 
@@ -111,7 +126,9 @@ struct GameWindow::Impl {
             if (io) ImGui_ImplSDL2_ProcessEvent(&e);
             const bool guiMouse = io && io->WantCaptureMouse;
             switch (e.type) {
-                case SDL_QUIT: quit = true; break;
+                case SDL_QUIT:
+                    quit = true;
+                    break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                         UpdateSize();
@@ -138,9 +155,9 @@ struct GameWindow::Impl {
                     const bool down = e.type == SDL_MOUSEBUTTONDOWN;
                     const Vector2 p = ToScreen(float(e.button.x), float(e.button.y));
                     Input::SetMousePosition(p);
-                    const KeyCode k = e.button.button == SDL_BUTTON_LEFT    ? KeyCode::Mouse0
-                                      : e.button.button == SDL_BUTTON_RIGHT ? KeyCode::Mouse1
-                                                                            : KeyCode::Mouse2;
+                    const KeyCode k = e.button.button == SDL_BUTTON_LEFT ? KeyCode::Mouse0
+                        : e.button.button == SDL_BUTTON_RIGHT            ? KeyCode::Mouse1
+                                                                         : KeyCode::Mouse2;
                     Input::SetKey(k, down);
                     if (k == KeyCode::Mouse0 && (!guiMouse || !down)) {
                         if (down) EventSystem::PointerDown(EventSystem::kMousePointer, p);
@@ -163,17 +180,27 @@ struct GameWindow::Impl {
                     break;
                 case SDL_CONTROLLERAXISMOTION:
                     switch (e.caxis.axis) {
-                        case SDL_CONTROLLER_AXIS_LEFTX: stickX = Deadzone(e.caxis.value); break;
-                        case SDL_CONTROLLER_AXIS_LEFTY: stickY = -Deadzone(e.caxis.value); break;
-                        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: triggerL = Mathf::Max(Deadzone(e.caxis.value), 0.0f); break;
-                        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: triggerR = Mathf::Max(Deadzone(e.caxis.value), 0.0f); break;
-                        default: break;
+                        case SDL_CONTROLLER_AXIS_LEFTX:
+                            stickX = Deadzone(e.caxis.value);
+                            break;
+                        case SDL_CONTROLLER_AXIS_LEFTY:
+                            stickY = -Deadzone(e.caxis.value);
+                            break;
+                        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+                            triggerL = Mathf::Max(Deadzone(e.caxis.value), 0.0f);
+                            break;
+                        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+                            triggerR = Mathf::Max(Deadzone(e.caxis.value), 0.0f);
+                            break;
+                        default:
+                            break;
                     }
                     Input::SetControllerAxis("Horizontal", stickX);
                     // Triggers drive like pedals; without them the stick does.
                     Input::SetControllerAxis("Vertical", (triggerL > 0 || triggerR > 0) ? triggerR - triggerL : stickY);
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
     }
@@ -184,7 +211,8 @@ struct GameWindow::Impl {
         GLint maxSize = 0;
         glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
         if (w > maxSize || h > maxSize) {
-            if (error) *error = "screenshot of " + std::to_string(w) + "x" + std::to_string(h) + " exceeds the GPU limit";
+            if (error)
+                *error = "screenshot of " + std::to_string(w) + "x" + std::to_string(h) + " exceeds the GPU limit";
             return false;
         }
         GLuint fbo = 0, color = 0, depth = 0;

@@ -143,7 +143,8 @@ struct GlRenderer::Impl {
         GLint viewProj = -1, dir = -1, color = -1;
     };
     SunProgram sunDisc;
-    GLint particleViewProj = -1, uiScreen = -1, uiPlainScreen = -1, uiTex = -1, blurTex = -1, blurStep = -1, copyTex = -1;
+    GLint particleViewProj = -1, uiScreen = -1, uiPlainScreen = -1, uiTex = -1, blurTex = -1, blurStep = -1,
+          copyTex = -1;
     GLint depthModel = -1, depthViewProj = -1;
 
     // How many renderers had arrived when the scene was last readied, and
@@ -162,7 +163,8 @@ struct GlRenderer::Impl {
 
     bool Init() {
         for (int textured = 0; textured < 2; ++textured) {
-            const char* header = textured ? "#version 330 core\n#define TEXTURED 1\n" : "#version 330 core\n#define TEXTURED 0\n";
+            const char* header =
+                textured ? "#version 330 core\n#define TEXTURED 1\n" : "#version 330 core\n#define TEXTURED 0\n";
             const char* vs[] = {header, GlShaders::kSkyVertex};
             const char* fs[] = {header, GlShaders::kSkyFragment};
             SkyProgram& k = skies[textured];
@@ -374,7 +376,8 @@ struct GlRenderer::Impl {
         if (t->gpuVersion != t->version) {
             t->gpuVersion = t->version;
             glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t->pixels.data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         t->pixels.data());
             const bool mips = t->mipmaps && t->filterMode == FilterMode::Bilinear;
             if (mips) glGenerateMipmap(GL_TEXTURE_2D);
             const GLint mag = t->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
@@ -434,7 +437,7 @@ struct GlRenderer::Impl {
 
     static bool SameBatch(const DrawItem& a, const DrawItem& b) {
         return a.mesh == b.mesh && a.material == b.material && a.features == b.features && a.start == b.start &&
-               a.count == b.count;
+            a.count == b.count;
     }
 
     // Finds the runs worth instancing and uploads all their matrices at once.
@@ -612,7 +615,8 @@ struct GlRenderer::Impl {
                                                 p.position - ax + ay};
                     const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
                     for (int k = 0; k < 4; ++k) {
-                        const float v[9] = {corners[k].x, corners[k].y, corners[k].z, uv[k][0], uv[k][1], c.r, c.g, c.b, c.a};
+                        const float v[9] = {corners[k].x, corners[k].y, corners[k].z, uv[k][0], uv[k][1],
+                                            c.r,          c.g,          c.b,          c.a};
                         particleVerts.insert(particleVerts.end(), v, v + 9);
                     }
                 }
@@ -691,7 +695,9 @@ struct GlRenderer::Impl {
         FrameUniforms& f = frame;
         std::copy(viewProj.m, viewProj.m + 16, f.viewProj);
         std::copy(shadowMatrix.m, shadowMatrix.m + 16, f.shadowMatrix);
-        auto put = [](float* out, float x, float y, float z, float w) { out[0] = x, out[1] = y, out[2] = z, out[3] = w; };
+        auto put = [](float* out, float x, float y, float z, float w) {
+            out[0] = x, out[1] = y, out[2] = z, out[3] = w;
+        };
         put(f.eye, eye.x, eye.y, eye.z, 1);
         put(f.sunDir, sunDir.x, sunDir.y, sunDir.z, 0);
         put(f.sunColor, sunColor.r, sunColor.g, sunColor.b, 1);
@@ -713,8 +719,8 @@ struct GlRenderer::Impl {
         glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlockBinding, frameUbo);  // the GUI may have moved it
         glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameUniforms), &f);
         return (density > 0 ? LitFeature::kFog : 0u) | (points ? LitFeature::kPointLights : 0u) |
-               (shadowsOn ? LitFeature::kShadows : 0u) |
-               (QualitySettings::current().vertexLighting ? LitFeature::kVertexLight : 0u);
+            (shadowsOn ? LitFeature::kShadows : 0u) |
+            (QualitySettings::current().vertexLighting ? LitFeature::kVertexLight : 0u);
     }
 
     // The sun's depth map around the part of the view nearest the camera.
@@ -723,7 +729,8 @@ struct GlRenderer::Impl {
         const Vector3 centre = eye + cam.transform().forward() * (shadowDistance * 0.4f);
         const Vector3 lightForward = -sunDir;
         const Matrix4x4 lightView =
-            Matrix4x4::TRS(centre - lightForward * 150, Quaternion::LookRotation(lightForward), Vector3::one()).Inverse();
+            Matrix4x4::TRS(centre - lightForward * 150, Quaternion::LookRotation(lightForward), Vector3::one())
+                .Inverse();
         const float r = shadowDistance * 0.7f;
         const Matrix4x4 shadowMatrix = Matrix4x4::Ortho(-r, r, -r, r, 1, 300) * lightView;
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
@@ -765,8 +772,8 @@ struct GlRenderer::Impl {
         BuildDrawList(viewProj, eye, shadows, shadowDistance, list);
 
         const bool shadowsOn = shadows && !list.shadowCasters.empty();
-        const Matrix4x4 shadowMatrix = shadowsOn ? RenderShadowMap(cam, eye, sunDir, shadowDistance, q.shadowMapSize)
-                                                 : Matrix4x4::zero();
+        const Matrix4x4 shadowMatrix =
+            shadowsOn ? RenderShadowMap(cam, eye, sunDir, shadowDistance, q.shadowMapSize) : Matrix4x4::zero();
 
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         glViewport(0, 0, sw, sh);
@@ -776,10 +783,17 @@ struct GlRenderer::Impl {
         switch (cam.clearFlags) {
             // The sky fills every pixel the geometry leaves: clearing colour
             // first would only write the whole screen once more.
-            case CameraClearFlags::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;
-            case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
-            case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-            case CameraClearFlags::Nothing: break;
+            case CameraClearFlags::Skybox:
+                glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            case CameraClearFlags::SolidColor:
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                break;
+            case CameraClearFlags::Depth:
+                glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            case CameraClearFlags::Nothing:
+                break;
         }
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
@@ -845,7 +859,8 @@ struct GlRenderer::Impl {
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uiBatch.vertices.size() * sizeof(UiVertex)), uiBatch.vertices.data(),
                      GL_STREAM_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynEbo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(uiBatch.indices.size() * 4), uiBatch.indices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(uiBatch.indices.size() * 4), uiBatch.indices.data(),
+                     GL_STREAM_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(0));
         glEnableVertexAttribArray(1);

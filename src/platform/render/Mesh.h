@@ -42,7 +42,10 @@ public:
     void RecalculateNormals();
     void RecalculateBounds();
     const Bounds& bounds() const { return bounds_; }
-    void MarkChanged() { ++version_; RecalculateBounds(); }
+    void MarkChanged() {
+        ++version_;
+        RecalculateBounds();
+    }
     std::uint32_t version() const { return version_; }
     // Checks the arrays agree; logs and fixes what it can (drops bad indices).
     bool Validate();

@@ -20,34 +20,89 @@ float Unit(std::uint32_t& s) {  // xorshift32 in [0, 1)
 void ParticleSystem::ApplyPreset(ParticlePreset preset) {
     switch (preset) {
         case ParticlePreset::Rain:
-            emissionRate = 600; lifetime = 1.4f; startSpeed = 14; startSize = 0.025f; endSizeFactor = 1;
-            startColor = {0.75f, 0.8f, 0.9f, 0.55f}; endColor = {0.75f, 0.8f, 0.9f, 0.4f};
-            gravity = {0, -4, 0}; direction = {0.05f, -1, 0}; spread = 0.02f; boxSize = {40, 0, 40};
-            stretch = 0.05f; maxParticles = 2000; loop = true; additive = false;
+            emissionRate = 600;
+            lifetime = 1.4f;
+            startSpeed = 14;
+            startSize = 0.025f;
+            endSizeFactor = 1;
+            startColor = {0.75f, 0.8f, 0.9f, 0.55f};
+            endColor = {0.75f, 0.8f, 0.9f, 0.4f};
+            gravity = {0, -4, 0};
+            direction = {0.05f, -1, 0};
+            spread = 0.02f;
+            boxSize = {40, 0, 40};
+            stretch = 0.05f;
+            maxParticles = 2000;
+            loop = true;
+            additive = false;
             break;
         case ParticlePreset::Snow:
-            emissionRate = 250; lifetime = 7; startSpeed = 1.2f; startSize = 0.07f; endSizeFactor = 1;
-            startColor = {1, 1, 1, 0.9f}; endColor = {1, 1, 1, 0.6f};
-            gravity = {0, -0.2f, 0}; direction = {0, -1, 0}; spread = 0.35f; boxSize = {40, 0, 40};
-            stretch = 0; maxParticles = 2000; loop = true; additive = false;
+            emissionRate = 250;
+            lifetime = 7;
+            startSpeed = 1.2f;
+            startSize = 0.07f;
+            endSizeFactor = 1;
+            startColor = {1, 1, 1, 0.9f};
+            endColor = {1, 1, 1, 0.6f};
+            gravity = {0, -0.2f, 0};
+            direction = {0, -1, 0};
+            spread = 0.35f;
+            boxSize = {40, 0, 40};
+            stretch = 0;
+            maxParticles = 2000;
+            loop = true;
+            additive = false;
             break;
         case ParticlePreset::Dust:
-            emissionRate = 40; lifetime = 4; startSpeed = 0.6f; startSize = 0.8f; endSizeFactor = 2.5f;
-            startColor = {0.72f, 0.62f, 0.48f, 0.3f}; endColor = {0.72f, 0.62f, 0.48f, 0};
-            gravity = {0, 0.05f, 0}; direction = {0, 1, 0}; spread = 0.8f; boxSize = {30, 2, 30};
-            stretch = 0; maxParticles = 400; loop = true; additive = false;
+            emissionRate = 40;
+            lifetime = 4;
+            startSpeed = 0.6f;
+            startSize = 0.8f;
+            endSizeFactor = 2.5f;
+            startColor = {0.72f, 0.62f, 0.48f, 0.3f};
+            endColor = {0.72f, 0.62f, 0.48f, 0};
+            gravity = {0, 0.05f, 0};
+            direction = {0, 1, 0};
+            spread = 0.8f;
+            boxSize = {30, 2, 30};
+            stretch = 0;
+            maxParticles = 400;
+            loop = true;
+            additive = false;
             break;
         case ParticlePreset::Smoke:
-            emissionRate = 15; lifetime = 3; startSpeed = 1; startSize = 0.4f; endSizeFactor = 4;
-            startColor = {0.4f, 0.4f, 0.4f, 0.55f}; endColor = {0.55f, 0.55f, 0.55f, 0};
-            gravity = {0, 0.6f, 0}; direction = {0, 1, 0}; spread = 0.25f; boxSize = {0.2f, 0.2f, 0.2f};
-            stretch = 0; maxParticles = 200; loop = true; additive = false;
+            emissionRate = 15;
+            lifetime = 3;
+            startSpeed = 1;
+            startSize = 0.4f;
+            endSizeFactor = 4;
+            startColor = {0.4f, 0.4f, 0.4f, 0.55f};
+            endColor = {0.55f, 0.55f, 0.55f, 0};
+            gravity = {0, 0.6f, 0};
+            direction = {0, 1, 0};
+            spread = 0.25f;
+            boxSize = {0.2f, 0.2f, 0.2f};
+            stretch = 0;
+            maxParticles = 200;
+            loop = true;
+            additive = false;
             break;
         case ParticlePreset::Shatter:
-            emissionRate = 0; lifetime = 1.6f; startSpeed = 5; startSize = 0.07f; endSizeFactor = 0.6f;
-            startColor = {0.85f, 0.95f, 1, 0.9f}; endColor = {0.85f, 0.95f, 1, 0};
-            gravity = {0, -9.81f, 0}; direction = {0, 1, 0}; spread = 1; boxSize = {0.5f, 0.5f, 0.5f};
-            stretch = 0; maxParticles = 300; loop = false; additive = true;
+            emissionRate = 0;
+            lifetime = 1.6f;
+            startSpeed = 5;
+            startSize = 0.07f;
+            endSizeFactor = 0.6f;
+            startColor = {0.85f, 0.95f, 1, 0.9f};
+            endColor = {0.85f, 0.95f, 1, 0};
+            gravity = {0, -9.81f, 0};
+            direction = {0, 1, 0};
+            spread = 1;
+            boxSize = {0.5f, 0.5f, 0.5f};
+            stretch = 0;
+            maxParticles = 300;
+            loop = false;
+            additive = true;
             break;
     }
 }
@@ -68,7 +123,8 @@ void ParticleSystem::Stop() { playing_ = false; }
 void ParticleSystem::Clear() { particles_.clear(); }
 
 Vector3 ParticleSystem::EmissionPoint() {
-    const Vector3 local{(Unit(rng_) - 0.5f) * boxSize.x, (Unit(rng_) - 0.5f) * boxSize.y, (Unit(rng_) - 0.5f) * boxSize.z};
+    const Vector3 local{(Unit(rng_) - 0.5f) * boxSize.x, (Unit(rng_) - 0.5f) * boxSize.y,
+                        (Unit(rng_) - 0.5f) * boxSize.z};
     return transform().TransformPoint(local);
 }
 
@@ -78,8 +134,8 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && particles_.size() < std::size_t(std::max(maxParticles, 0)); ++i) {
         const Vector3 random = Vector3{Unit(rng_) * 2 - 1, Unit(rng_) * 2 - 1, Unit(rng_) * 2 - 1}.Normalized();
         const Vector3 v = Vector3::Lerp(dir, random, spread).Normalized() * startSpeed * (0.8f + 0.4f * Unit(rng_));
-        particles_.push_back({EmissionPoint(), v, 0, lifetime * (0.75f + 0.5f * Unit(rng_)),
-                              startSize * (0.7f + 0.6f * Unit(rng_))});
+        particles_.push_back(
+            {EmissionPoint(), v, 0, lifetime * (0.75f + 0.5f * Unit(rng_)), startSize * (0.7f + 0.6f * Unit(rng_))});
     }
 }
 

@@ -14,18 +14,18 @@ enum class ParticlePreset { Rain, Snow, Dust, Smoke, Shatter };
 
 class ParticleSystem : public Component {
 public:
-    float emissionRate = 20;     // particles per second while playing
-    float lifetime = 2;          // seconds
-    float startSpeed = 2;        // world units per second
-    float startSize = 0.2f;      // world units
-    float endSizeFactor = 1;     // size at death / start size
+    float emissionRate = 20;  // particles per second while playing
+    float lifetime = 2;  // seconds
+    float startSpeed = 2;  // world units per second
+    float startSize = 0.2f;  // world units
+    float endSizeFactor = 1;  // size at death / start size
     Color startColor = Color::white();
     Color endColor{1, 1, 1, 0};
     Vector3 gravity{0, -9.81f, 0};
     Vector3 direction{0, 1, 0};  // main emission direction (local)
-    float spread = 0.3f;         // 0 = along direction, 1 = any direction
-    Vector3 boxSize{0, 0, 0};    // emission volume (local), 0 = a point
-    float stretch = 0;           // elongate along velocity (rain streaks)
+    float spread = 0.3f;  // 0 = along direction, 1 = any direction
+    Vector3 boxSize{0, 0, 0};  // emission volume (local), 0 = a point
+    float stretch = 0;  // elongate along velocity (rain streaks)
     int maxParticles = 1000;
     bool playOnAwake = true;
     bool loop = true;

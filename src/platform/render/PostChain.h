@@ -8,9 +8,9 @@ class Camera;
 struct PostChain {
     bool offscreen = false;  // the camera renders into a texture first
     bool blur = false;
-    int blurPasses = 0;      // separable passes (each horizontal + vertical)
+    int blurPasses = 0;  // separable passes (each horizontal + vertical)
     float blurRadiusPixels = 0;
-    int downsample = 1;      // blur works on an image this many times smaller
+    int downsample = 1;  // blur works on an image this many times smaller
 };
 
 // For one camera: its enabled BlurEffect (if any), scaled to the target height.

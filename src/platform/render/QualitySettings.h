@@ -8,17 +8,17 @@ namespace bc {
 
 struct QualityLevel {
     std::string_view name;
-    int terrainDetail;        // 2 = full detail nearby; each step less halves the grid
-    float lodDistanceScale;   // multiplies the distance at which terrain coarsens
-    float particleScale;      // multiplies particle emission
-    bool shadows;             // sun shadow map
-    int shadowMapSize;        // texels per side
-    int msaa;                 // unused on the default framebuffer; kept for offscreen
+    int terrainDetail;  // 2 = full detail nearby; each step less halves the grid
+    float lodDistanceScale;  // multiplies the distance at which terrain coarsens
+    float particleScale;  // multiplies particle emission
+    bool shadows;  // sun shadow map
+    int shadowMapSize;  // texels per side
+    int msaa;  // unused on the default framebuffer; kept for offscreen
     float drawDistanceScale;  // multiplies far clip
-    float shadowDistance;     // world units from the camera that cast sun shadows
-    int blurDownsample;       // the blur effect works on an image this many times smaller
-    bool vertexLighting;      // diffuse light per vertex instead of per pixel
-    float renderScale;        // the world is drawn this much smaller and scaled up; the HUD stays sharp
+    float shadowDistance;  // world units from the camera that cast sun shadows
+    int blurDownsample;  // the blur effect works on an image this many times smaller
+    bool vertexLighting;  // diffuse light per vertex instead of per pixel
+    float renderScale;  // the world is drawn this much smaller and scaled up; the HUD stays sharp
 };
 
 namespace QualitySettings {

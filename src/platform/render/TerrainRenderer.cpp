@@ -65,8 +65,9 @@ std::shared_ptr<Mesh> BuildChunk(const TerrainData& t, int x0, int z0, int cells
 
 bool TerrainRenderer::SetTerrain(const TerrainData& terrain) {
     if (!terrain.valid() || terrain.cellSize <= 0) {
-        Log::Error("TerrainRenderer: height field " + std::to_string(terrain.width) + "x" + std::to_string(terrain.depth) +
-                   " with " + std::to_string(terrain.heights.size()) + " heights is not usable; keeping the old ground");
+        Log::Error("TerrainRenderer: height field " + std::to_string(terrain.width) + "x" +
+                   std::to_string(terrain.depth) + " with " + std::to_string(terrain.heights.size()) +
+                   " heights is not usable; keeping the old ground");
         return false;
     }
     terrain_ = terrain;

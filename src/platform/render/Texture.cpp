@@ -48,8 +48,11 @@ float Hash(int x, int y, unsigned seed) {
 float ValueNoise(float x, float y, int period, unsigned seed) {
     const int x0 = Mathf::FloorToInt(x), y0 = Mathf::FloorToInt(y);
     const float fx = Mathf::SmoothStep(0, 1, x - float(x0)), fy = Mathf::SmoothStep(0, 1, y - float(y0));
-    auto at = [&](int i, int j) { return Hash(((i % period) + period) % period, ((j % period) + period) % period, seed); };
-    return Mathf::Lerp(Mathf::Lerp(at(x0, y0), at(x0 + 1, y0), fx), Mathf::Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx), fy);
+    auto at = [&](int i, int j) {
+        return Hash(((i % period) + period) % period, ((j % period) + period) % period, seed);
+    };
+    return Mathf::Lerp(Mathf::Lerp(at(x0, y0), at(x0 + 1, y0), fx), Mathf::Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx),
+                       fy);
 }
 }  // namespace
 
@@ -62,8 +65,9 @@ std::shared_ptr<Texture> Texture::Noise(int size, float scale, Color a, Color b,
             float v = 0, amp = 0.5f, total = 0;
             for (int o = 0; o < 4; ++o) {
                 const float f = float(1 << o);
-                v += amp * ValueNoise(float(x) / float(size) * float(period) * f,
-                                      float(y) / float(size) * float(period) * f, period * (1 << o), seed + unsigned(o));
+                v += amp *
+                    ValueNoise(float(x) / float(size) * float(period) * f, float(y) / float(size) * float(period) * f,
+                               period * (1 << o), seed + unsigned(o));
                 total += amp;
                 amp *= 0.5f;
             }
@@ -98,7 +102,8 @@ Color Texture::Sample(float u, float v) const {
     const int x0 = Mathf::FloorToInt(fx), y0 = Mathf::FloorToInt(fy);
     const float tx = fx - float(x0), ty = fy - float(y0);
     auto c = [&](int x, int y) { return Color::FromBytes(GetPixel(x, y)); };
-    return Color::Lerp(Color::Lerp(c(x0, y0), c(x0 + 1, y0), tx), Color::Lerp(c(x0, y0 + 1), c(x0 + 1, y0 + 1), tx), ty);
+    return Color::Lerp(Color::Lerp(c(x0, y0), c(x0 + 1, y0), tx), Color::Lerp(c(x0, y0 + 1), c(x0 + 1, y0 + 1), tx),
+                       ty);
 }
 
 }  // namespace bc

@@ -4,11 +4,16 @@ namespace bc {
 
 Event<>& EventTrigger::For(EventTriggerType type) {
     switch (type) {
-        case EventTriggerType::PointerDown: return pointerDown;
-        case EventTriggerType::PointerUp: return pointerUp;
-        case EventTriggerType::PointerEnter: return pointerEnter;
-        case EventTriggerType::PointerExit: return pointerExit;
-        case EventTriggerType::PointerClick: break;
+        case EventTriggerType::PointerDown:
+            return pointerDown;
+        case EventTriggerType::PointerUp:
+            return pointerUp;
+        case EventTriggerType::PointerEnter:
+            return pointerEnter;
+        case EventTriggerType::PointerExit:
+            return pointerExit;
+        case EventTriggerType::PointerClick:
+            break;
     }
     return pointerClick;
 }

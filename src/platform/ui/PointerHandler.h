@@ -6,8 +6,8 @@
 namespace bc {
 
 struct PointerEventData {
-    int pointerId = 0;    // -1 mouse, else the finger id
-    Vector2 position;     // screen pixels, origin bottom left
+    int pointerId = 0;  // -1 mouse, else the finger id
+    Vector2 position;  // screen pixels, origin bottom left
     Vector2 pressPosition;
 };
 

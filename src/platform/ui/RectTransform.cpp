@@ -75,7 +75,8 @@ Rect RectTransform::worldRect() const {
 
     // A layout group on the direct parent places its children itself.
     if (parentRt && parentObject == &parentRt->gameObject()) {
-        if (const auto* group = parentObject->GetComponent<HorizontalLayoutGroup>(); group && group->isActiveAndEnabled()) {
+        if (const auto* group = parentObject->GetComponent<HorizontalLayoutGroup>();
+            group && group->isActiveAndEnabled()) {
             thread_local std::vector<Vector2> sizes;
             thread_local std::vector<Rect> slots;
             sizes.clear();

@@ -17,8 +17,8 @@ public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition;        // pivot offset from the anchor point
-    Vector2 sizeDelta{100, 100};     // size beyond the anchors' span
+    Vector2 anchoredPosition;  // pivot offset from the anchor point
+    Vector2 sizeDelta{100, 100};  // size beyond the anchors' span
 
     // Screen pixels, origin bottom left.
     Rect worldRect() const;
@@ -26,13 +26,16 @@ public:
     Canvas* canvas() const;
     // Fills the parent exactly.
     void Stretch();
-    void SetAnchors(Vector2 min, Vector2 max) { anchorMin = min; anchorMax = max; }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        anchorMin = min;
+        anchorMax = max;
+    }
 };
 
 // The anchoring rule on its own: `parent` in screen pixels, `scale` screen
 // pixels per reference pixel.
-Rect ResolveRect(const Rect& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
-                 Vector2 anchoredPosition, Vector2 sizeDelta, float scale);
+Rect ResolveRect(const Rect& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition,
+                 Vector2 sizeDelta, float scale);
 // Scales a rectangle about the point at `pivot` (fractions of it).
 Rect ScaleRectAbout(const Rect& r, Vector2 pivot, Vector2 scale);
 

@@ -15,7 +15,7 @@ public:
     float value = 0;
     bool wholeNumbers = false;
     Event<float> onValueChanged;
-    Ref<RectTransform> fillRect;    // anchors stretched from 0 to the value
+    Ref<RectTransform> fillRect;  // anchors stretched from 0 to the value
     Ref<RectTransform> handleRect;  // anchored at the value
 
     // Clamped (and rounded with wholeNumbers); fires onValueChanged on change.

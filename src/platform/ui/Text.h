@@ -8,16 +8,22 @@
 namespace bc {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 enum class FontStyle { Normal, Bold };
 
 class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }  // labels let taps through to their button
-    std::string text;                  // UTF-8; '\n' breaks lines
+    std::string text;  // UTF-8; '\n' breaks lines
     int fontSize = 24;
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;

@@ -21,8 +21,7 @@ void Command(UiBatch& b, const Texture* texture, std::uint32_t first) {
     if (!b.commands.empty() && b.commands.back().texture == texture &&
         b.commands.back().firstIndex + b.commands.back().indexCount == first)
         b.commands.back().indexCount += count;
-    else
-        b.commands.push_back({texture, first, count});
+    else b.commands.push_back({texture, first, count});
 }
 
 Color Tinted(const GameObject& o, const Graphic& g, float alpha) {
@@ -86,8 +85,7 @@ void DrawTree(UiBatch& b, const GameObject& o, float alpha, float scale, bool ro
         const Rect r = rt->worldRect();
         for (const auto& c : o.components()) {
             if (c->isDestroying() || !c->enabled()) continue;
-            if (const auto* img = dynamic_cast<const Image*>(c.get()))
-                DrawImage(b, *img, r, Tinted(o, *img, alpha));
+            if (const auto* img = dynamic_cast<const Image*>(c.get())) DrawImage(b, *img, r, Tinted(o, *img, alpha));
             else if (const auto* txt = dynamic_cast<const Text*>(c.get()))
                 DrawText(b, *txt, r, scale, Tinted(o, *txt, alpha));
         }

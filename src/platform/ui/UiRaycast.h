@@ -16,7 +16,7 @@ class PointerHandler;
 
 struct UiHit {
     Graphic* graphic = nullptr;
-    GameObject* object = nullptr;       // the graphic's object
+    GameObject* object = nullptr;  // the graphic's object
     PointerHandler* handler = nullptr;  // nearest handler at or above it
     GameObject* handlerObject = nullptr;
     explicit operator bool() const { return graphic != nullptr; }

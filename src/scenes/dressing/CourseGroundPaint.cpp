@@ -15,7 +15,8 @@ constexpr float kTrackEdgeMetres = 1.6f;  // soft verge
 
 template <class T>
 T Bilinear(const std::vector<T>& values, const HeightField& f, float x, float z) {
-    const float gx = std::clamp(x / f.cellSize, 0.0f, float(f.width - 1)), gz = std::clamp(z / f.cellSize, 0.0f, float(f.depth - 1));
+    const float gx = std::clamp(x / f.cellSize, 0.0f, float(f.width - 1)),
+                gz = std::clamp(z / f.cellSize, 0.0f, float(f.depth - 1));
     const int x0 = std::min(int(gx), f.width - 2), z0 = std::min(int(gz), f.depth - 2);
     const float tx = gx - float(x0), tz = gz - float(z0);
     auto at = [&](int ix, int iz) { return values[std::size_t(iz) * std::size_t(f.width) + std::size_t(ix)]; };
@@ -41,7 +42,8 @@ std::shared_ptr<Texture> PaintCourseGround(const CourseGroundShape& ground, cons
     std::vector<Color> land(f.heights.size());
     for (int gz = 0; gz < f.depth; ++gz)
         for (int gx = 0; gx < f.width; ++gx) {
-            const float dx = f.Height(gx + 1, gz) - f.Height(gx - 1, gz), dz = f.Height(gx, gz + 1) - f.Height(gx, gz - 1);
+            const float dx = f.Height(gx + 1, gz) - f.Height(gx - 1, gz),
+                        dz = f.Height(gx, gz + 1) - f.Height(gx, gz - 1);
             const float slopeDegrees = std::atan(std::sqrt(dx * dx + dz * dz) / (2 * f.cellSize)) * Mathf::Rad2Deg;
             const float rise = ((f.Height(gx, gz) - lo) / range - 0.2f) / 0.6f;
             Color c = Color::Lerp(look.terrainLow, look.terrainHigh, Mathf::SmoothStep(0, 1, rise));
@@ -66,7 +68,8 @@ std::shared_ptr<Texture> PaintCourseGround(const CourseGroundShape& ground, cons
                 c = Color::Lerp(c, track, onTrack);
             }
             // Broad patches (meadow and bare earth, wind-packed snow) and fine grain.
-            const float grain = 1 + 0.09f * mottle.At(world.x / 28, world.y / 28) + 0.08f * mottle.At(world.x / 7, world.y / 7) + 0.07f * mottle.At(world.x / 1.6f, world.y / 1.6f);
+            const float grain = 1 + 0.09f * mottle.At(world.x / 28, world.y / 28) +
+                0.08f * mottle.At(world.x / 7, world.y / 7) + 0.07f * mottle.At(world.x / 1.6f, world.y / 1.6f);
             pixels[std::size_t(j) * std::size_t(w) + std::size_t(i)] = Scaled(c, grain).ToBytes();
         }
     auto tex = Texture::FromPixels(w, h, std::move(pixels));

@@ -19,11 +19,11 @@ struct Hills {
 
     float At(Vector2 p, float distanceFromRoute) const {
         const float gain = 0.3f + 0.4f * Mathf::Clamp01(look.roughness);
-        const float hills = look.heightAmplitude * 1.6f *
-                            noise.Fractal(p.x / kHillSizeMetres, p.y / kHillSizeMetres, 5, gain);
+        const float hills =
+            look.heightAmplitude * 1.6f * noise.Fractal(p.x / kHillSizeMetres, p.y / kHillSizeMetres, 5, gain);
         // The valley sides: higher and more broken in some places than others.
         const float rim = look.rimHeight * Mathf::SmoothStep(0, 1, (distanceFromRoute - 35) / 85) *
-                          (0.75f + 0.35f * rimNoise.At(p.x / 90, p.y / 90));
+            (0.75f + 0.35f * rimNoise.At(p.x / 90, p.y / 90));
         return Terraced(hills + rim);
     }
 
@@ -52,9 +52,11 @@ std::vector<float> RouteProfile(const RouteLine& route, const Hills& hills) {
     }
     const float maxStep = std::tan(GroundShape::kMaxGradeDegrees * Mathf::Deg2Rad) * kProfileStepMetres;
     for (int i = 1; i < n; ++i)
-        h[std::size_t(i)] = std::clamp(h[std::size_t(i)], h[std::size_t(i - 1)] - maxStep, h[std::size_t(i - 1)] + maxStep);
+        h[std::size_t(i)] =
+            std::clamp(h[std::size_t(i)], h[std::size_t(i - 1)] - maxStep, h[std::size_t(i - 1)] + maxStep);
     for (int i = n - 2; i >= 0; --i)
-        h[std::size_t(i)] = std::clamp(h[std::size_t(i)], h[std::size_t(i + 1)] - maxStep, h[std::size_t(i + 1)] + maxStep);
+        h[std::size_t(i)] =
+            std::clamp(h[std::size_t(i)], h[std::size_t(i + 1)] - maxStep, h[std::size_t(i + 1)] + maxStep);
     return h;
 }
 
@@ -95,7 +97,8 @@ CourseGroundShape ShapeCourseGround(const RouteLine& route, const EnvironmentLoo
             const RouteLine::Nearest near = route.NearestTo(p);
             const float track = ProfileAt(profile, near.along);
             const float t = Mathf::SmoothStep(0, 1, (near.distance - kFlatHalfWidthMetres) / kBlendMetres);
-            const float h = near.distance <= kFlatHalfWidthMetres ? track : Mathf::Lerp(track, hills.At(p, near.distance), t);
+            const float h =
+                near.distance <= kFlatHalfWidthMetres ? track : Mathf::Lerp(track, hills.At(p, near.distance), t);
             const std::size_t i = std::size_t(z) * std::size_t(f.width) + std::size_t(x);
             f.heights[i] = h - startHeight;
             out.routeDistance[i] = near.distance;

@@ -22,10 +22,10 @@ struct CourseGroundShape {
 
 namespace GroundShape {
 inline constexpr int kCellsAlongLongestSide = 256;
-inline constexpr float kMarginMetres = 80;        // around the route's bounds
+inline constexpr float kMarginMetres = 80;  // around the route's bounds
 inline constexpr float kFlatHalfWidthMetres = 9;  // level from side to side
-inline constexpr float kBlendMetres = 26;         // from the corridor into the hills
-inline constexpr float kMaxGradeDegrees = 6;      // along the route
+inline constexpr float kBlendMetres = 26;  // from the corridor into the hills
+inline constexpr float kMaxGradeDegrees = 6;  // along the route
 }  // namespace GroundShape
 
 CourseGroundShape ShapeCourseGround(const RouteLine& route, const EnvironmentLook& look, std::uint64_t seed);

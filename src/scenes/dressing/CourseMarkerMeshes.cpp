@@ -39,8 +39,9 @@ void Digit(Mesh& m, int digit, Vector3 centre, float facing) {
         bool across;
     };
     // a top, b upper right, c lower right, d bottom, e lower left, f upper left, g middle
-    const Seg segs[7] = {{0, h, true}, {w / 2, h / 2, false}, {w / 2, -h / 2, false}, {0, -h, true},
-                         {-w / 2, -h / 2, false}, {-w / 2, h / 2, false}, {0, 0, true}};
+    const Seg segs[7] = {{0, h, true},  {w / 2, h / 2, false},   {w / 2, -h / 2, false},
+                         {0, -h, true}, {-w / 2, -h / 2, false}, {-w / 2, h / 2, false},
+                         {0, 0, true}};
     for (int s = 0; s < 7; ++s) {
         if (!(kSegments[digit] >> s & 1)) continue;
         const Vector3 size = segs[s].across ? Vector3{w + t, t, depth} : Vector3{t, h + t, depth};
@@ -97,8 +98,8 @@ std::shared_ptr<Mesh> FinishArchMesh(float width, float clearance) {
     const float cell = span / float(columns);
     for (int row = 0; row < 2; ++row)
         for (int c = 0; c < columns; ++c)
-            Block(*m, {-span / 2 + cell * (float(c) + 0.5f), clearance + 0.3f + 0.6f * float(row), 0}, {cell, 0.6f, 0.22f},
-                  (row + c) % 2 ? kBlack : kWhite);
+            Block(*m, {-span / 2 + cell * (float(c) + 0.5f), clearance + 0.3f + 0.6f * float(row), 0},
+                  {cell, 0.6f, 0.22f}, (row + c) % 2 ? kBlack : kWhite);
     Block(*m, {0, clearance - 0.04f, 0}, {span, 0.08f, 0.26f}, kRed);
     Block(*m, {0, clearance + 1.24f, 0}, {span, 0.08f, 0.26f}, kRed);
     return FinishAssembly(std::move(m));
@@ -111,8 +112,8 @@ std::shared_ptr<Mesh> FinishFlagMesh(float pole) {
     constexpr float kCell = 0.32f;
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
-            Block(*m, {0.06f + kCell * (float(c) + 0.5f), pole - 0.1f - kCell * (float(r) + 0.5f), 0}, {kCell, kCell, 0.03f},
-                  (r + c) % 2 ? kBlack : kWhite);
+            Block(*m, {0.06f + kCell * (float(c) + 0.5f), pole - 0.1f - kCell * (float(r) + 0.5f), 0},
+                  {kCell, kCell, 0.03f}, (r + c) % 2 ? kBlack : kWhite);
     return FinishAssembly(std::move(m));
 }
 

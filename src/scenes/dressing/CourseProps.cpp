@@ -27,8 +27,8 @@ struct Kit {
     std::shared_ptr<Mesh> flag;
 };
 
-GameObject& Show(GameObject& owner, std::string_view what, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
-                 Vector3 localPosition) {
+GameObject& Show(GameObject& owner, std::string_view what, std::shared_ptr<Mesh> mesh,
+                 std::shared_ptr<Material> material, Vector3 localPosition) {
     GameObject& o = owner.CreateChild(std::string(kDressingPrefix) + std::string(what));
     o.transform().SetLocalPosition(localPosition);
     o.AddComponent<MeshFilter>().mesh = std::move(mesh);
@@ -77,7 +77,8 @@ void DressGate(GameObject& gate, CheckPointsController* cp, int number, Kit& kit
     // Its own material, so passing the gate tints this sign alone.
     std::shared_ptr<Material> signPaint = VertexColorMaterial();
     signPaint->SetColor("_Emission", Color::black());  // here, so passing the gate only changes values
-    Show(gate, "Sign", NumberSignMesh(SignNumber(gate, cp, number)), signPaint, foot + Vector3{0, box.size.y + 0.9f, 0});
+    Show(gate, "Sign", NumberSignMesh(SignNumber(gate, cp, number)), signPaint,
+         foot + Vector3{0, box.size.y + 0.9f, 0});
     if (cp) cp->onPassed.AddListener([signPaint] { PaintPassed(*signPaint); });
 }
 
@@ -93,8 +94,8 @@ void DressFinish(GameObject& finish, Kit& kit) {
 // a shower of paper in more colours that keeps falling across the arch while
 // the result is shown.
 void DressVictory(GameObject& effect) {
-    const Color colours[5] = {{1, 0.8f, 0.15f, 1}, {1, 0.45f, 0.1f, 1}, {1, 1, 1, 1}, {0.2f, 0.55f, 1, 1},
-                              {0.3f, 0.9f, 0.35f, 1}};
+    const Color colours[5] = {
+        {1, 0.8f, 0.15f, 1}, {1, 0.45f, 0.1f, 1}, {1, 1, 1, 1}, {0.2f, 0.55f, 1, 1}, {0.3f, 0.9f, 0.35f, 1}};
     auto confetti = [&](const std::string& name, int colour, Vector3 at) -> ParticleSystem& {
         GameObject& o = effect.CreateChild(std::string(kDressingPrefix) + name);
         o.transform().SetLocalPosition(at);

@@ -111,7 +111,8 @@ std::vector<Vector3> RouteOfCourse(const GameObject& levelObject) {
         else if (const int n = TrailingNumber(child->name, "CheckPoint"); n >= 0)
             checkpoints.push_back({n, child->transform().position()});
     }
-    std::stable_sort(checkpoints.begin(), checkpoints.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(checkpoints.begin(), checkpoints.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     if (start) route.push_back(start->transform().position());
     for (const auto& [n, p] : checkpoints) route.push_back(p);
     if (finish) route.push_back(finish->transform().position());

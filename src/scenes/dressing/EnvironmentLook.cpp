@@ -89,7 +89,8 @@ public:
         for (std::size_t i = 0; i < kinds.size(); ++i) {
             const std::string name = kinds[i]["kind"].String();
             const float weight = kinds[i]["weight"].Float(1);
-            const auto it = std::find_if(kPropNames.begin(), kPropNames.end(), [&](const PropName& p) { return p.name == name; });
+            const auto it =
+                std::find_if(kPropNames.begin(), kPropNames.end(), [&](const PropName& p) { return p.name == name; });
             if (it == kPropNames.end() || weight <= 0) {
                 Bad("props.kinds[" + std::to_string(i) + "]", "needs a known kind and a positive weight");
                 continue;
@@ -101,7 +102,8 @@ public:
 
 private:
     void Bad(std::string_view key, const std::string& why) const {
-        Log::Warning("Environment file " + path_ + ": \"" + std::string(key) + "\" " + why + "; keeping the built-in value");
+        Log::Warning("Environment file " + path_ + ": \"" + std::string(key) + "\" " + why +
+                     "; keeping the built-in value");
     }
     std::string path_;
 };
@@ -142,7 +144,8 @@ EnvironmentLook LoadEnvironmentFile(const std::string& path, const EnvironmentLo
 
 EnvironmentLook LoadEnvironment(int environment) {
     const int e = std::clamp(environment, 0, kEnvironmentCount - 1);
-    const std::string path = std::string(BC_CONTENT_DIR) + "/environments/" + std::string(kFileNames[std::size_t(e)]) + ".json";
+    const std::string path =
+        std::string(BC_CONTENT_DIR) + "/environments/" + std::string(kFileNames[std::size_t(e)]) + ".json";
     return LoadEnvironmentFile(path, BuiltInEnvironment(e));
 }
 

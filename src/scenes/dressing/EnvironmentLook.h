@@ -41,9 +41,9 @@ struct EnvironmentLook {
     std::vector<PropChoice> props;
     int propCount = 200;
     float heightAmplitude = 10;  // metres, the hills' typical rise and fall
-    float roughness = 0.5f;      // 0..1: smooth rolling land to broken ground
-    float rimHeight = 18;        // metres the valley sides climb away from the track
-    float terraceMetres = 0;     // > 0: the land rises in ledges this high (canyon cliffs)
+    float roughness = 0.5f;  // 0..1: smooth rolling land to broken ground
+    float rimHeight = 18;  // metres the valley sides climb away from the track
+    float terraceMetres = 0;  // > 0: the land rises in ledges this high (canyon cliffs)
     WeatherKind weather = WeatherKind::Clear;
     float weatherIntensity = 0;  // 0..1
 };

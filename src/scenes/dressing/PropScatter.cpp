@@ -26,15 +26,24 @@ constexpr float kCornerSlackMetres = 2;
 
 const char* NameOf(PropKind kind) {
     switch (kind) {
-        case PropKind::Pine: return "Pine";
-        case PropKind::Broadleaf: return "Broadleaf";
-        case PropKind::SnowyPine: return "SnowyPine";
-        case PropKind::Snowdrift: return "Snowdrift";
-        case PropKind::MudPuddle: return "MudPuddle";
-        case PropKind::Rock: return "Rock";
-        case PropKind::Bush: return "Bush";
-        case PropKind::RockPillar: return "RockPillar";
-        case PropKind::Cactus: return "Cactus";
+        case PropKind::Pine:
+            return "Pine";
+        case PropKind::Broadleaf:
+            return "Broadleaf";
+        case PropKind::SnowyPine:
+            return "SnowyPine";
+        case PropKind::Snowdrift:
+            return "Snowdrift";
+        case PropKind::MudPuddle:
+            return "MudPuddle";
+        case PropKind::Rock:
+            return "Rock";
+        case PropKind::Bush:
+            return "Bush";
+        case PropKind::RockPillar:
+            return "RockPillar";
+        case PropKind::Cactus:
+            return "Cactus";
     }
     return "Prop";
 }
@@ -50,7 +59,8 @@ void AddDistantDetail(Mesh& mesh) {
         float distance, cellFraction;
     };
     for (const Step step : {Step{100, 0.1f}, Step{220, 0.2f}})
-        if (auto coarse = ClusterSimplify(mesh, extent * step.cellFraction)) mesh.lods.push_back({step.distance, coarse});
+        if (auto coarse = ClusterSimplify(mesh, extent * step.cellFraction))
+            mesh.lods.push_back({step.distance, coarse});
 }
 
 struct Placed {
@@ -126,7 +136,8 @@ int ScatterProps(GameObject& parent, const CourseGroundShape& ground, const Rout
         GameObject& o = parent.CreateChild(std::string("Prop") + NameOf(look.props[k].kind));
         const float y = ground.origin.y + f.SampleHeight(lx, lz) - shape.sinkMetres * scale;
         Quaternion rotation = Quaternion::Euler(0, yaw, 0);
-        if (shape.followsSlope) rotation = Quaternion::FromToRotation(Vector3::up(), GroundNormal(f, lx, lz)) * rotation;
+        if (shape.followsSlope)
+            rotation = Quaternion::FromToRotation(Vector3::up(), GroundNormal(f, lx, lz)) * rotation;
         o.transform().SetPositionAndRotation({at.x, y, at.y}, rotation);
         o.transform().SetLocalScale({scale, scale, scale});
         o.AddComponent<MeshFilter>().mesh = shape.mesh;

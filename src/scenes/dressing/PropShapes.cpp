@@ -25,8 +25,8 @@ void AddPine(Mesh& m, bool snowy) {
         const Color shade = Shade(kNeedles, 0.9f + 0.12f * float(t));
         AppendPart(m, *Mesh::Cone(radius[t], height[t], 10), At({0, y[t], 0}), shade);
         if (snowy)
-            AppendPart(m, *Mesh::Cone(radius[t] * 0.72f, height[t] * 0.62f, 10),
-                       At({0, y[t] + height[t] * 0.22f, 0}), kSnow);
+            AppendPart(m, *Mesh::Cone(radius[t] * 0.72f, height[t] * 0.62f, 10), At({0, y[t] + height[t] * 0.22f, 0}),
+                       kSnow);
     }
 }
 
@@ -83,7 +83,8 @@ PropShape MakePropShape(PropKind kind, const EnvironmentLook& look) {
         }
         case PropKind::RockPillar: {
             // Layered sandstone: bands of red and orange, a wider cap on top.
-            const Color bands[4] = {{0.66f, 0.33f, 0.19f}, {0.78f, 0.45f, 0.27f}, {0.6f, 0.28f, 0.16f}, {0.74f, 0.4f, 0.24f}};
+            const Color bands[4] = {
+                {0.66f, 0.33f, 0.19f}, {0.78f, 0.45f, 0.27f}, {0.6f, 0.28f, 0.16f}, {0.74f, 0.4f, 0.24f}};
             AppendPart(*m, *Mesh::Cylinder(3.2f, 5, 7), At({0, 2.5f, 0}), bands[0]);
             AppendPart(*m, *Mesh::Cylinder(2.6f, 5, 7), At({0, 7.5f, 0}), bands[1]);
             AppendPart(*m, *Mesh::Cylinder(2.2f, 4, 7), At({0, 12, 0}), bands[2]);
@@ -100,7 +101,8 @@ PropShape MakePropShape(PropKind kind, const EnvironmentLook& look) {
             const Quaternion sideways = Quaternion::Euler(0, 0, 90);
             AppendPart(*m, *Mesh::Capsule(0.26f, 1.2f, 8), {{0.5f, 2.0f, 0}, sideways, {1, 1, 1}}, Shade(skin, 0.95f));
             AppendPart(*m, *Mesh::Capsule(0.26f, 1.7f, 8), At({0.95f, 2.6f, 0}), Shade(skin, 0.95f));
-            AppendPart(*m, *Mesh::Capsule(0.24f, 1.0f, 8), {{-0.45f, 2.7f, 0}, sideways, {1, 1, 1}}, Shade(skin, 1.05f));
+            AppendPart(*m, *Mesh::Capsule(0.24f, 1.0f, 8), {{-0.45f, 2.7f, 0}, sideways, {1, 1, 1}},
+                       Shade(skin, 1.05f));
             AppendPart(*m, *Mesh::Capsule(0.24f, 1.4f, 8), At({-0.8f, 3.2f, 0}), Shade(skin, 1.05f));
             s.collider = PropCollider::Capsule;
             s.colliderSize = {0.45f, 4.4f, 0};
@@ -110,7 +112,8 @@ PropShape MakePropShape(PropKind kind, const EnvironmentLook& look) {
     s.mesh = FinishAssembly(std::move(m));
     // The ground it covers, however it is turned: the farthest corner of its bounds.
     const Bounds& b = s.mesh->bounds();
-    const float x = std::max(std::abs(b.min().x), std::abs(b.max().x)), z = std::max(std::abs(b.min().z), std::abs(b.max().z));
+    const float x = std::max(std::abs(b.min().x), std::abs(b.max().x)),
+                z = std::max(std::abs(b.min().z), std::abs(b.max().z));
     s.radiusMetres = std::sqrt(x * x + z * z);
     return s;
 }

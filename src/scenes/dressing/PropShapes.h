@@ -13,11 +13,11 @@ enum class PropCollider { None, Capsule, Box };
 
 struct PropShape {
     std::shared_ptr<Mesh> mesh;
-    float radiusMetres = 1;    // ground it covers at scale 1, turned any way
+    float radiusMetres = 1;  // ground it covers at scale 1, turned any way
     PropCollider collider = PropCollider::None;
-    Vector3 colliderSize;      // capsule: (radius, height, -); box: size; base at y = 0
-    bool followsSlope = false; // lies on the ground (puddles, drifts) instead of standing up
-    float sinkMetres = 0;      // pushed into the ground so no edge floats on a slope
+    Vector3 colliderSize;  // capsule: (radius, height, -); box: size; base at y = 0
+    bool followsSlope = false;  // lies on the ground (puddles, drifts) instead of standing up
+    float sinkMetres = 0;  // pushed into the ground so no edge floats on a slope
     bool glossy = false;
 };
 

@@ -18,7 +18,7 @@ public:
 
     struct Nearest {
         float distance = 0;  // metres from the line, on the ground plane
-        float along = 0;     // metres along the line from its (extended) start
+        float along = 0;  // metres along the line from its (extended) start
     };
     Nearest NearestTo(Vector2 xz) const;
     float DistanceTo(Vector2 xz) const { return NearestTo(xz).distance; }

@@ -15,7 +15,7 @@ ValueNoise::ValueNoise(std::uint64_t seed) {
 
 float ValueNoise::Lattice(int x, int z) const {
     std::uint64_t h = seed_ ^ (std::uint64_t(std::uint32_t(x)) * 0x9E3779B97F4A7C15ull) ^
-                      (std::uint64_t(std::uint32_t(z)) * 0xC2B2AE3D27D4EB4Full);
+        (std::uint64_t(std::uint32_t(z)) * 0xC2B2AE3D27D4EB4Full);
     h ^= h >> 33;
     h *= 0xFF51AFD7ED558CCDull;
     h ^= h >> 33;

@@ -19,9 +19,7 @@ TEST(AudioMixer, DecibelsMapToGainBothWays) {
     } cases[] = {{0, 1}, {-6.0206f, 0.5f}, {-20, 0.1f}, {-40, 0.01f}, {6.0206f, 2}, {-80, 0}, {-120, 0}};
     for (const Case& c : cases) {
         EXPECT_NEAR(AudioMixer::DecibelsToGain(c.db), c.gain, 1e-4f) << c.db << " dB";
-        if (c.gain > 0) {
-            EXPECT_NEAR(AudioMixer::GainToDecibels(c.gain), c.db, 1e-3f) << c.gain;
-        }
+        if (c.gain > 0) { EXPECT_NEAR(AudioMixer::GainToDecibels(c.gain), c.db, 1e-3f) << c.gain; }
     }
     EXPECT_FLOAT_EQ(AudioMixer::GainToDecibels(0), AudioMixer::kSilentDb);
     EXPECT_FLOAT_EQ(AudioMixer::DecibelsToGain(std::nanf("")), 0);
@@ -133,9 +131,9 @@ TEST_F(AudioMixTest, PlayheadRunsOnRealTimeAndPauseHoldsIt) {
 }
 
 TEST(AudioClips, SynthesisedClipsAreAudibleAndInRange) {
-    for (const auto& clip : {AudioClips::EngineLoop(), AudioClips::ButtonClick(), AudioClips::Play(),
-                             AudioClips::Win(), AudioClips::Lose(), AudioClips::Reset(), AudioClips::ConeHit(),
-                             AudioClips::Shatter(), AudioClips::Thunder(), AudioClips::Music()}) {
+    for (const auto& clip : {AudioClips::EngineLoop(), AudioClips::ButtonClick(), AudioClips::Play(), AudioClips::Win(),
+                             AudioClips::Lose(), AudioClips::Reset(), AudioClips::ConeHit(), AudioClips::Shatter(),
+                             AudioClips::Thunder(), AudioClips::Music()}) {
         ASSERT_GT(clip->frames(), 0u) << clip->name;
         float peak = 0;
         for (float v : clip->samples) peak = std::max(peak, std::abs(v));

@@ -83,10 +83,8 @@ TEST_P(PhysicsContactsSwitchedOff, NeitherCollidesNorTriggers) {
         onGate = &ground.AddComponent<ContactCounter>();
         target = ground.GetComponent<BoxCollider>();
     }
-    if (c.deactivateObject)
-        target->gameObject().SetActive(false);
-    else
-        target->SetEnabled(false);
+    if (c.deactivateObject) target->gameObject().SetActive(false);
+    else target->SetEnabled(false);
     Rigidbody& ball = c.trigger ? Runner() : Ball({0, 2, 0});
     ContactCounter& onBall = ball.gameObject().AddComponent<ContactCounter>();
     Run(1.5f);
@@ -96,10 +94,8 @@ TEST_P(PhysicsContactsSwitchedOff, NeitherCollidesNorTriggers) {
     }
 
     // Switched back on, it works again.
-    if (c.deactivateObject)
-        target->gameObject().SetActive(true);
-    else
-        target->SetEnabled(true);
+    if (c.deactivateObject) target->gameObject().SetActive(true);
+    else target->SetEnabled(true);
     if (c.trigger) {
         ball.transform().SetPosition({-6, 1, 0});
     } else {

@@ -62,12 +62,13 @@ TEST_P(JointBreaking, LowBreakForceBreaksOnAHardImpactInfiniteNever) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JointBreaking,
-                         ::testing::Values(JointCase{"FixedLow", false, 2000, true},
-                                           JointCase{"FixedInfinite", false, std::numeric_limits<float>::infinity(), false},
-                                           JointCase{"HingeLow", true, 2000, true},
-                                           JointCase{"HingeInfinite", true, std::numeric_limits<float>::infinity(), false}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JointBreaking,
+    ::testing::Values(JointCase{"FixedLow", false, 2000, true},
+                      JointCase{"FixedInfinite", false, std::numeric_limits<float>::infinity(), false},
+                      JointCase{"HingeLow", true, 2000, true},
+                      JointCase{"HingeInfinite", true, std::numeric_limits<float>::infinity(), false}),
+    CaseName());
 
 using JointHinge = PhysicsTest;
 
@@ -89,9 +90,9 @@ TEST_F(JointHinge, SwingsAboutItsAxisAndStopsAtItsLimits) {
     Run(2.0f);
     const Vector3 tip = door->transform().TransformPoint({0.5f, 0, 0});
     EXPECT_NEAR(door->transform().TransformPoint({-0.5f, 0, 0}).y, 5.0f, 0.02f);  // pivot holds
-    EXPECT_LT(tip.y, 5.0f - 0.5f);                                              // swung down
-    EXPECT_NEAR(std::fabs(hinge->angle()), 45.0f, 5.0f);                        // to the limit
-    EXPECT_NEAR(tip.z, 0.0f, 0.01f);                                            // in its plane
+    EXPECT_LT(tip.y, 5.0f - 0.5f);  // swung down
+    EXPECT_NEAR(std::fabs(hinge->angle()), 45.0f, 5.0f);  // to the limit
+    EXPECT_NEAR(tip.z, 0.0f, 0.01f);  // in its plane
 }
 
 }  // namespace

@@ -119,8 +119,8 @@ protected:
         car.body = &car.root->AddComponent<Rigidbody>();
         car.body->mass = 1200.0f;
         car.body->SetCenterOfMass({0, 0.1f, 0});  // low, as real cars are
-        const std::array<Vector3, 4> spots = {Vector3{-0.8f, 0, 1.3f}, Vector3{0.8f, 0, 1.3f},
-                                              Vector3{-0.8f, 0, -1.3f}, Vector3{0.8f, 0, -1.3f}};
+        const std::array<Vector3, 4> spots = {Vector3{-0.8f, 0, 1.3f}, Vector3{0.8f, 0, 1.3f}, Vector3{-0.8f, 0, -1.3f},
+                                              Vector3{0.8f, 0, -1.3f}};
         for (std::size_t i = 0; i < spots.size(); ++i) {
             GameObject& w = car.root->CreateChild("Wheel" + std::to_string(i));
             w.transform().SetLocalPosition(spots[i]);

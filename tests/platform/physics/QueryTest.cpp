@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/physics/Physics.h"
-#include "platform/physics/TerrainCollider.h"
 #include "platform/physics/PhysicsFixture.h"
+#include "platform/physics/TerrainCollider.h"
 
 namespace bc::test {
 namespace {
@@ -35,8 +35,10 @@ TEST_F(PhysicsQuery, RaycastFindsTheClosestMatchingTag) {
         Collider* expected;
         float distance;
     };
-    const Case cases[] = {{"", false, &rock, 4.5f},    {"Cone", false, &cone, 9.5f},
-                          {"", true, &fence, 1.5f},    {"Ball", false, ball.gameObject().GetComponent<Collider>(), 14.5f},
+    const Case cases[] = {{"", false, &rock, 4.5f},
+                          {"Cone", false, &cone, 9.5f},
+                          {"", true, &fence, 1.5f},
+                          {"Ball", false, ball.gameObject().GetComponent<Collider>(), 14.5f},
                           {"Missing", false, nullptr, 0}};
     for (const Case& c : cases) {
         RaycastHit hit;

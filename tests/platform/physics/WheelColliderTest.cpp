@@ -71,7 +71,7 @@ struct DriveCase {
     float torque;
     float steer;
     float along;  // expected sign of travel along the car's forward
-    float turn;   // expected sign of the heading change about up (+ = right)
+    float turn;  // expected sign of the heading change about up (+ = right)
 };
 
 class WheelDriving : public Wheel, public ::testing::WithParamInterface<DriveCase> {};

@@ -44,7 +44,6 @@ public:
     void TruncateTo(std::size_t length) { WriteBytes(file_, ReadBytes(file_).substr(0, length)); }
 
 protected:
-
     std::vector<fs::path> AsideFiles() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(folder_))
@@ -75,11 +74,31 @@ public:
 
 const std::vector<Damage>& DamagedStoreTest::Cases() {
     static const std::vector<Damage> cases = {
-        {"TruncatedToHalf", [](PreferenceStoreFallbackTest& t) { t.WriteGoodStore(); t.Truncate(0.5); }},
-        {"TruncatedToATenth", [](PreferenceStoreFallbackTest& t) { t.WriteGoodStore(); t.Truncate(0.1); }},
-        {"CutInsideTheHeader", [](PreferenceStoreFallbackTest& t) { t.WriteGoodStore(); t.TruncateTo(50); }},
-        {"OnlyTheHeaderLeft", [](PreferenceStoreFallbackTest& t) { t.WriteGoodStore(); t.TruncateTo(100); }},
-        {"OnlyTheFirstPageLeft", [](PreferenceStoreFallbackTest& t) { t.WriteGoodStore(); t.TruncateTo(4096); }},
+        {"TruncatedToHalf",
+         [](PreferenceStoreFallbackTest& t) {
+             t.WriteGoodStore();
+             t.Truncate(0.5);
+         }},
+        {"TruncatedToATenth",
+         [](PreferenceStoreFallbackTest& t) {
+             t.WriteGoodStore();
+             t.Truncate(0.1);
+         }},
+        {"CutInsideTheHeader",
+         [](PreferenceStoreFallbackTest& t) {
+             t.WriteGoodStore();
+             t.TruncateTo(50);
+         }},
+        {"OnlyTheHeaderLeft",
+         [](PreferenceStoreFallbackTest& t) {
+             t.WriteGoodStore();
+             t.TruncateTo(100);
+         }},
+        {"OnlyTheFirstPageLeft",
+         [](PreferenceStoreFallbackTest& t) {
+             t.WriteGoodStore();
+             t.TruncateTo(4096);
+         }},
         {"RandomBytes",
          [](PreferenceStoreFallbackTest& t) {
              std::mt19937 random(7);
@@ -87,12 +106,16 @@ const std::vector<Damage>& DamagedStoreTest::Cases() {
              for (char& c : bytes) c = static_cast<char>(random());
              test::PrefsTestFolder::WriteBytes(t.File(), bytes);
          }},
-        {"TextFile", [](PreferenceStoreFallbackTest& t) { test::PrefsTestFolder::WriteBytes(t.File(), "Coins=100\nStars=3\n"); }},
-        {"SomeOtherDatabase", [](PreferenceStoreFallbackTest& t) { Exec(t.File(), "CREATE TABLE scores(name TEXT, points INTEGER)"); }},
-        {"PreferenceTableOfAnotherShape", [](PreferenceStoreFallbackTest& t) { Exec(t.File(), "CREATE TABLE prefs(key TEXT, value TEXT)"); }},
+        {"TextFile",
+         [](PreferenceStoreFallbackTest& t) { test::PrefsTestFolder::WriteBytes(t.File(), "Coins=100\nStars=3\n"); }},
+        {"SomeOtherDatabase",
+         [](PreferenceStoreFallbackTest& t) { Exec(t.File(), "CREATE TABLE scores(name TEXT, points INTEGER)"); }},
+        {"PreferenceTableOfAnotherShape",
+         [](PreferenceStoreFallbackTest& t) { Exec(t.File(), "CREATE TABLE prefs(key TEXT, value TEXT)"); }},
         {"KeyNotUnique",
          [](PreferenceStoreFallbackTest& t) {
-             Exec(t.File(), "CREATE TABLE prefs(key TEXT, kind INTEGER, int_value INTEGER, real_value REAL, text_value TEXT)");
+             Exec(t.File(),
+                  "CREATE TABLE prefs(key TEXT, kind INTEGER, int_value INTEGER, real_value REAL, text_value TEXT)");
          }},
     };
     return cases;
@@ -122,8 +145,10 @@ TEST_P(DamagedStoreTest, IsMovedAsideIntactAndReplacedByAFreshStore) {
     EXPECT_EQ(AsideFiles().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Damage, DamagedStoreTest, ::testing::Range(0, static_cast<int>(DamagedStoreTest::Cases().size())),
-                         [](const auto& test) { return std::string(DamagedStoreTest::Cases()[static_cast<std::size_t>(test.param)].name); });
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedStoreTest,
+                         ::testing::Range(0, static_cast<int>(DamagedStoreTest::Cases().size())), [](const auto& test) {
+                             return std::string(DamagedStoreTest::Cases()[static_cast<std::size_t>(test.param)].name);
+                         });
 
 TEST_F(PreferenceStoreFallbackTest, GoodFileOpensQuietlyAndStaysPut) {
     {

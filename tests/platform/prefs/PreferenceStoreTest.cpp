@@ -15,15 +15,28 @@ namespace bc {
 namespace {
 using namespace std::string_literals;
 
-struct IntCase { std::string key; int value; };
-struct FloatCase { std::string key; float value; };
-struct StringCase { std::string key; std::string value; };
+struct IntCase {
+    std::string key;
+    int value;
+};
+struct FloatCase {
+    std::string key;
+    float value;
+};
+struct StringCase {
+    std::string key;
+    std::string value;
+};
 
 // Keys that differ only in case or order must stay apart; the awkward values
 // are the ones a careless encoding loses.
 const std::vector<IntCase> kInts = {
-    {"StarsOfLevel1", 3},  {"1StarsOfLevel", -7}, {"starsoflevel1", 0},
-    {"Coins", std::numeric_limits<int>::max()}, {"Debt", std::numeric_limits<int>::min()}, {"", 42},
+    {"StarsOfLevel1", 3},
+    {"1StarsOfLevel", -7},
+    {"starsoflevel1", 0},
+    {"Coins", std::numeric_limits<int>::max()},
+    {"Debt", std::numeric_limits<int>::min()},
+    {"", 42},
 };
 const std::vector<FloatCase> kFloats = {
     {"BestTime", 0.1f},
@@ -151,10 +164,11 @@ TEST_F(PreferenceStoreTest, FailedFlushLogsOnceAndKeepsTheChangesForLater) {
     // Another program makes every write fail for a while.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other,
-                           "CREATE TRIGGER no_insert BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk says no'); END;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other,
+                     "CREATE TRIGGER no_insert BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk says no'); END;",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     store->SetInt("Coins", 2);
     store->SetString("Name", "Ada");
     store->Flush();
@@ -180,10 +194,11 @@ TEST_F(PreferenceStoreTest, StoredValuesOfUnknownShapeAreSkippedWithOneWarningAn
     { PreferenceStore::Open(file_)->SetInt("Coins", 7); }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "INSERT INTO prefs(key, kind, int_value) VALUES('FromTheFuture', 9, 1), ('TooBig', 1, 5000000000);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(
+            db, "INSERT INTO prefs(key, kind, int_value) VALUES('FromTheFuture', 9, 1), ('TooBig', 1, 5000000000);",
+            nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
 
     auto store = PreferenceStore::Open(file_);

@@ -57,7 +57,12 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
                 return n->stepStartLinear + n->stepStartAngular.cross(at - rb->getCenterOfMassPosition());
             };
             const btVector3 rel = velocityAt(rbB, tagB) - velocityAt(rbA, tagA);
-            Pair p{ca, cb, trigger, FromBt(at), FromBt(pt.m_normalWorldOnB), FromBt(rel),
+            Pair p{ca,
+                   cb,
+                   trigger,
+                   FromBt(at),
+                   FromBt(pt.m_normalWorldOnB),
+                   FromBt(rel),
                    FromBt(pt.m_normalWorldOnB * pt.getAppliedImpulse())};
             if (std::less<Collider*>()(cb, ca)) {
                 std::swap(p.a, p.b);
@@ -72,8 +77,7 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
             current_.push_back(p);
         }
     }
-    std::sort(current_.begin(), current_.end(),
-              [](const Pair& x, const Pair& y) { return Less(x.a, x.b, y.a, y.b); });
+    std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return Less(x.a, x.b, y.a, y.b); });
     // Merge duplicates (several manifolds or points per pair), summing impulses.
     std::size_t w = 0;
     for (std::size_t r = 0; r < current_.size(); ++r) {
@@ -90,8 +94,7 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
         if (j == previous_.size() ||
             (i < current_.size() && Less(current_[i].a, current_[i].b, previous_[j].a, previous_[j].b))) {
             Queue(current_[i++], true);
-        } else if (i == current_.size() ||
-                   Less(previous_[j].a, previous_[j].b, current_[i].a, current_[i].b)) {
+        } else if (i == current_.size() || Less(previous_[j].a, previous_[j].b, current_[i].a, current_[i].b)) {
             Queue(previous_[j++], false);
         } else {
             ++i;
@@ -155,10 +158,18 @@ void ContactTracker::Deliver(Collider& self, Collider& other, const Event& e, fl
             Component* c = components[i].get();
             if (c->isDestroying() || !c->isActiveAndEnabled()) continue;
             switch (e.kind) {
-                case Kind::TriggerEnter: c->OnTriggerEnter(other); break;
-                case Kind::TriggerExit: c->OnTriggerExit(other); break;
-                case Kind::CollisionEnter: c->OnCollisionEnter(collision); break;
-                case Kind::CollisionExit: c->OnCollisionExit(collision); break;
+                case Kind::TriggerEnter:
+                    c->OnTriggerEnter(other);
+                    break;
+                case Kind::TriggerExit:
+                    c->OnTriggerExit(other);
+                    break;
+                case Kind::CollisionEnter:
+                    c->OnCollisionEnter(collision);
+                    break;
+                case Kind::CollisionExit:
+                    c->OnCollisionExit(collision);
+                    break;
             }
         }
     }

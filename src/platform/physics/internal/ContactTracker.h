@@ -35,9 +35,9 @@ private:
         Collider* b;
         bool trigger;
         Vector3 point;
-        Vector3 normal;    // towards a
+        Vector3 normal;  // towards a
         Vector3 velocity;  // b's minus a's at the point
-        Vector3 impulse;   // on a
+        Vector3 impulse;  // on a
     };
     struct Event {
         Ref<Collider> a;

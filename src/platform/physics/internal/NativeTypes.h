@@ -44,9 +44,9 @@ struct NativeShape {
     std::unique_ptr<btTriangleIndexVertexArray> mesh;
     std::unique_ptr<btCollisionShape> shape;
     btTransform offset = btTransform::getIdentity();  // in the collider's frame, before the object's scale
-    btVector3 scaling{1, 1, 1};                       // multiplied by the object's scale
-    float volume = 0.0f;                              // m³, weights the automatic centre of mass
-    bool concave = false;                             // triangle mesh / height field: static only
+    btVector3 scaling{1, 1, 1};  // multiplied by the object's scale
+    float volume = 0.0f;  // m³, weights the automatic centre of mass
+    bool concave = false;  // triangle mesh / height field: static only
 };
 
 // A collider's own collision object: static colliders and triggers.
@@ -64,8 +64,7 @@ struct NativeVehicle {
 };
 
 struct NativeBody {
-    explicit NativeBody(Rigidbody& owner)
-        : body(btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, &compound)) {
+    explicit NativeBody(Rigidbody& owner) : body(btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, &compound)) {
         tag.body = &owner;
         body.setUserPointer(&tag);
     }
@@ -74,17 +73,17 @@ struct NativeBody {
     btRigidBody body;
     ObjectTag tag;
     std::vector<Collider*> childColliders;  // compound child index -> collider (null for the stand-in)
-    btVector3 appliedCom{0, 0, 0};          // centre of mass in the object frame, as Bullet has it
+    btVector3 appliedCom{0, 0, 0};  // centre of mass in the object frame, as Bullet has it
     std::unique_ptr<NativeVehicle> vehicle;
     bool vehicleDirty = false;
-    bool hasMoveTarget = false;             // kinematic MovePosition/MoveRotation pending
+    bool hasMoveTarget = false;  // kinematic MovePosition/MoveRotation pending
     btTransform moveTarget = btTransform::getIdentity();  // object pose
-    btVector3 stepStartLinear{0, 0, 0};     // velocities before the step, for impact speeds
+    btVector3 stepStartLinear{0, 0, 0};  // velocities before the step, for impact speeds
     btVector3 stepStartAngular{0, 0, 0};
     float appliedDrag = -1.0f;
     float appliedAngularDrag = -1.0f;
     int appliedGravity = -1;
-    int depth = 0;                          // ancestors in the hierarchy: parents write poses first
+    int depth = 0;  // ancestors in the hierarchy: parents write poses first
 };
 
 struct NativeConstraint {

@@ -18,13 +18,18 @@ namespace bc {
 
 int MaskOf(int group) {
     switch (group) {
-        case kGroupDynamic: return -1;
-        case kGroupStatic: return kGroupDynamic | kGroupBodyTrigger;
-        case kGroupKinematic: return kGroupDynamic | kGroupStaticTrigger | kGroupBodyTrigger;
-        case kGroupStaticTrigger: return kGroupDynamic | kGroupKinematic | kGroupBodyTrigger;
+        case kGroupDynamic:
+            return -1;
+        case kGroupStatic:
+            return kGroupDynamic | kGroupBodyTrigger;
+        case kGroupKinematic:
+            return kGroupDynamic | kGroupStaticTrigger | kGroupBodyTrigger;
+        case kGroupStaticTrigger:
+            return kGroupDynamic | kGroupKinematic | kGroupBodyTrigger;
         case kGroupBodyTrigger:
             return kGroupDynamic | kGroupStatic | kGroupKinematic | kGroupStaticTrigger | kGroupBodyTrigger;
-        default: return -1;
+        default:
+            return -1;
     }
 }
 
@@ -142,8 +147,7 @@ btTransform PhysicsWorldImpl::ColliderPose(const Collider& c) {
 void PhysicsWorldImpl::AddBody(Rigidbody& rb) {
     if (rb.native_) return;
     if (!std::isfinite(rb.mass) || rb.mass <= 0.0f) {
-        Log::Warning("Rigidbody on " + rb.gameObject().name + " has mass " + std::to_string(rb.mass) +
-                     "; using 1 kg");
+        Log::Warning("Rigidbody on " + rb.gameObject().name + " has mass " + std::to_string(rb.mass) + "; using 1 kg");
         rb.mass = 1.0f;
     }
     Claim(rb);  // colliders listed before the body exists: built once below

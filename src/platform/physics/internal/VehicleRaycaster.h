@@ -1,8 +1,8 @@
 #pragma once
 // Wheel rays that skip the vehicle's own body and anything without contact
 // response (triggers), and remember what each wheel stands on.
-#include <btBulletDynamicsCommon.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <array>
 

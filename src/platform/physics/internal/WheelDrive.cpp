@@ -29,8 +29,9 @@ void WheelDrive::BeforeStep(WheelCollider& w, btRaycastVehicle& vehicle, int ind
     info.m_suspensionStiffness = std::max(w.suspensionSpring.spring, 0.0f) * perKg;
     info.m_wheelsDampingCompression = std::max(w.suspensionSpring.damper, 0.0f) * perKg;
     info.m_wheelsDampingRelaxation = info.m_wheelsDampingCompression;
-    info.m_maxSuspensionForce = std::max(w.suspensionSpring.spring, 0.0f) * std::max(w.suspensionDistance, 0.01f) * 4.0f +
-                                chassisMass * 9.81f * 2.0f;
+    info.m_maxSuspensionForce =
+        std::max(w.suspensionSpring.spring, 0.0f) * std::max(w.suspensionDistance, 0.01f) * 4.0f +
+        chassisMass * 9.81f * 2.0f;
     info.m_frictionSlip = std::max(w.sidewaysFriction.extremumValue * w.sidewaysFriction.stiffness, 0.0f);
     info.m_rollInfluence = 0.1f;
     vehicle.setSteeringValue(w.steerAngle * Mathf::Deg2Rad, index);
@@ -55,18 +56,19 @@ void WheelDrive::BeforeStep(WheelCollider& w, btRaycastVehicle& vehicle, int ind
     vehicle.setBrake(brakeImpulse, index);
 }
 
-void WheelDrive::HoldAgainstSlope(const std::vector<WheelCollider*>& wheels, int count, btRigidBody& body,
-                                  float mass, float dt) {
+void WheelDrive::HoldAgainstSlope(const std::vector<WheelCollider*>& wheels, int count, btRigidBody& body, float mass,
+                                  float dt) {
     btVector3 normal(0, 0, 0);
     float brakeHold = 0.0f;  // N
-    float tyreHold = 0.0f;   // N
+    float tyreHold = 0.0f;  // N
     for (int i = 0; i < count; ++i) {
         const WheelCollider& w = *wheels[static_cast<std::size_t>(i)];
         if (!w.grounded_) continue;
         if (w.holdImpulse_ <= 0.0f) return;  // a driven wheel: the car is meant to move
         normal += ToBt(w.hit_.normal);
         brakeHold += w.holdImpulse_ / dt;
-        tyreHold += w.suspensionForce_ * std::max(w.sidewaysFriction.extremumValue * w.sidewaysFriction.stiffness, 0.0f);
+        tyreHold +=
+            w.suspensionForce_ * std::max(w.sidewaysFriction.extremumValue * w.sidewaysFriction.stiffness, 0.0f);
     }
     if (normal.fuzzyZero()) return;
     normal.normalize();

@@ -2,8 +2,8 @@
 // The per-wheel drivetrain around Bullet's raycast wheel: maps motor and
 // brake torque to Bullet's engine force and brake impulse, and integrates the
 // wheel's own spin (Bullet's wheels never spin by themselves).
-#include <btBulletDynamicsCommon.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <vector>
 
