@@ -10,7 +10,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "vehicle/OffroadCarController.h"
+#include "vehicle/VehicleDriveLink.h"
 
 namespace bc {
 namespace {
@@ -67,18 +67,21 @@ void Autopilot::Engage(bool on) {
 // The autopilot feeds the virtual axes, so the vehicle reads those while it
 // drives, whatever the player's own input source is.
 void Autopilot::TakeWheel(GameObject* vehicle) {
-    OffroadCarController* c = vehicle ? vehicle->GetComponent<OffroadCarController>() : nullptr;
-    if (c == driven_.get()) return;
+    VehicleDriveLink* drive = vehicle ? vehicle->GetComponent<VehicleDriveLink>() : nullptr;
+    if (!drive) vehicle = nullptr;
+    if (vehicle == driven_.get()) return;
     HandBack();
-    driven_ = c;
-    if (c) {
-        drivenWasMobile_ = c->isMobileController;
-        c->isMobileController = true;
+    driven_ = vehicle;
+    if (drive) {
+        drivenWasMobile_ = drive->ReadsVirtualAxes();
+        drive->SetReadsVirtualAxes(true);
     }
 }
 
 void Autopilot::HandBack() {
-    if (OffroadCarController* c = driven_.get()) c->isMobileController = drivenWasMobile_;
+    if (GameObject* vehicle = driven_.get())
+        if (VehicleDriveLink* drive = vehicle->GetComponent<VehicleDriveLink>())
+            drive->SetReadsVirtualAxes(drivenWasMobile_);
     driven_.reset();
 }
 

@@ -4,6 +4,7 @@
 // for turns. It is an input source like the keyboard: it only sets
 // "Horizontal" and "Vertical" (and backs out when stuck), nothing else.
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 
@@ -43,8 +44,8 @@ private:
     void TakeWheel(GameObject* vehicle);
     void HandBack();
 
-    // The vehicle's input source while engaged, and what it was before.
-    Ref<class OffroadCarController> driven_;
+    // The vehicle driven while engaged, and the input source it read before.
+    Ref<GameObject> driven_;
     bool drivenWasMobile_ = false;
     float stuckFor_ = 0;
     float reversingFor_ = 0;

@@ -9,7 +9,7 @@
 #include "levelplay/GameplayScreensHandler.h"
 #include "levelplay/StoredIndex.h"
 #include "levelplay/Timer.h"
-#include "levelplay/VehicleDriveLink.h"
+#include "vehicle/VehicleDriveLink.h"
 #include "levelplay/VehicleLoaderLink.h"
 #include "levelplay/starFxController.h"
 #include "platform/core/Log.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "levelplay/VehicleDriveLink.h"
+#include "vehicle/VehicleDriveLink.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -39,6 +39,8 @@ public:
     // What the level reads: the marker the chase camera follows, the brake lights.
     Transform* CenterOfMassMarker() const override;
     GameObject* BrakeLight(std::size_t index) const override;
+    bool ReadsVirtualAxes() const override { return isMobileController; }
+    void SetReadsVirtualAxes(bool on) override { isMobileController = on; }
 
     void SetCenterOfMass();
     void SomethingIsWrong(std::string_view message);

@@ -4,7 +4,7 @@
 
 #include "LevelFixture.h"
 #include "levelplay/CheckPointsController.h"
-#include "levelplay/VehicleDriveLink.h"
+#include "vehicle/VehicleDriveLink.h"
 #include "platform/input/Input.h"
 
 namespace bc::testing_levelplay {
@@ -222,6 +222,8 @@ struct StandInDrive : Component, VehicleDriveLink {
     std::vector<Ref<GameObject>> lights;
     Transform* CenterOfMassMarker() const override { return marker ? &marker->transform() : nullptr; }
     GameObject* BrakeLight(std::size_t i) const override { return i < lights.size() ? lights[i].get() : nullptr; }
+    bool ReadsVirtualAxes() const override { return false; }
+    void SetReadsVirtualAxes(bool) override {}
 };
 
 TEST_F(GameplayControllerTest, BrakeSwitchesTheFirstTwoBrakeLights) {

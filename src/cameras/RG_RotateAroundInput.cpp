@@ -1,6 +1,6 @@
-#include "levelplay/RG_RotateAroundInput.h"
+#include "cameras/RG_RotateAroundInput.h"
 
-#include "levelplay/RG_RotateAround.h"
+#include "cameras/RG_RotateAround.h"
 
 namespace bc {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A showcase camera: a free orbit turned with the mouse, a self-rotating
 // orbit, and three fixed viewpoints, chosen by its operations.
-#include "levelplay/MouseAxes.h"
+#include "cameras/MouseAxes.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"

@@ -1,4 +1,4 @@
-#include "levelplay/RG_RotateAround.h"
+#include "cameras/RG_RotateAround.h"
 
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "levelplay/OffroadCameraController.h"
+#include "cameras/OffroadCameraController.h"
 
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"

@@ -2,7 +2,7 @@
 // An orbit camera that circles its target by itself and can be turned by
 // dragging on the right half of the screen (the main menu's backdrop). The
 // drag state is shared by all orbit cameras.
-#include "levelplay/MouseAxes.h"
+#include "cameras/MouseAxes.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "levelplay/RG_RotateAround.h"
-#include "levelplay/RG_RotateAroundInput.h"
+#include "cameras/RG_RotateAround.h"
+#include "cameras/RG_RotateAroundInput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"

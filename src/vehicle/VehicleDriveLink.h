@@ -1,7 +1,8 @@
 #pragma once
 // What the level needs of a vehicle's drive controller: the centre-of-mass
-// marker the chase camera follows and the brake-light objects. The drive
-// controller implements it; the level finds it on the vehicle object.
+// marker the chase camera follows, the brake-light objects, and which input
+// source it reads. The drive controller implements it; the level (and the
+// autopilot) find it on the vehicle object.
 #include <cstddef>
 
 namespace bc {
@@ -16,6 +17,10 @@ public:
     virtual Transform* CenterOfMassMarker() const = 0;
     // Entry `index` of the brake lights, or null.
     virtual GameObject* BrakeLight(std::size_t index) const = 0;
+    // True: the drive reads the virtual axes (on-screen controls, the
+    // autopilot); false: the keyboard's axes.
+    virtual bool ReadsVirtualAxes() const = 0;
+    virtual void SetReadsVirtualAxes(bool on) = 0;
 };
 
 }  // namespace bc

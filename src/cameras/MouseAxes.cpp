@@ -1,4 +1,4 @@
-#include "levelplay/MouseAxes.h"
+#include "cameras/MouseAxes.h"
 
 #include "platform/input/Input.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "levelplay/OffroadCameraController.h"
+#include "cameras/OffroadCameraController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
