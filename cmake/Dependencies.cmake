@@ -6,8 +6,6 @@ find_package(nlohmann_json CONFIG REQUIRED)
 find_package(Bullet REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
-find_package(pugixml CONFIG REQUIRED)
-find_package(CURL REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
