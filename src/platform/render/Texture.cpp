@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/ValueNoise.h"
 #include "platform/math/Mathf.h"
 
 namespace bc {
@@ -38,36 +39,20 @@ std::shared_ptr<Texture> Texture::Checker(int size, int cells, Color a, Color b)
     return t;
 }
 
-namespace {
-float Hash(int x, int y, unsigned seed) {
-    unsigned h = unsigned(x) * 374761393u + unsigned(y) * 668265263u + seed * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return float((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
-}
-// Tileable value noise: lattice wraps at `period` cells.
-float ValueNoise(float x, float y, int period, unsigned seed) {
-    const int x0 = Mathf::FloorToInt(x), y0 = Mathf::FloorToInt(y);
-    const float fx = Mathf::SmoothStep(0, 1, x - float(x0)), fy = Mathf::SmoothStep(0, 1, y - float(y0));
-    auto at = [&](int i, int j) {
-        return Hash(((i % period) + period) % period, ((j % period) + period) % period, seed);
-    };
-    return Mathf::Lerp(Mathf::Lerp(at(x0, y0), at(x0 + 1, y0), fx), Mathf::Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx),
-                       fy);
-}
-}  // namespace
-
 std::shared_ptr<Texture> Texture::Noise(int size, float scale, Color a, Color b, unsigned seed) {
     size = Mathf::Max(size, 1);
     const int period = Mathf::Max(Mathf::RoundToInt(scale), 1);
+    const ValueNoise octaves[4] = {ValueNoise(seed), ValueNoise(seed + 1u), ValueNoise(seed + 2u),
+                                   ValueNoise(seed + 3u)};
     std::vector<Color32> px(std::size_t(size) * std::size_t(size));
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float v = 0, amp = 0.5f, total = 0;
             for (int o = 0; o < 4; ++o) {
                 const float f = float(1 << o);
-                v += amp *
-                    ValueNoise(float(x) / float(size) * float(period) * f, float(y) / float(size) * float(period) * f,
-                               period * (1 << o), seed + unsigned(o));
+                const float n = octaves[o].AtTiled(float(x) / float(size) * float(period) * f,
+                                                   float(y) / float(size) * float(period) * f, period * (1 << o));
+                v += amp * (n * 0.5f + 0.5f);
                 total += amp;
                 amp *= 0.5f;
             }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/math/Mathf.h"
-#include "scenes/dressing/ValueNoise.h"
+#include "platform/core/ValueNoise.h"
 
 namespace bc::scenes {
 namespace {

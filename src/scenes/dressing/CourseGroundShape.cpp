@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/math/Mathf.h"
-#include "scenes/dressing/ValueNoise.h"
+#include "platform/core/ValueNoise.h"
 
 namespace bc::scenes {
 namespace {
