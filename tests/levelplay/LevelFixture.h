@@ -5,6 +5,8 @@
 // two vehicles. Tests add the course objects they need before Build().
 #include <gtest/gtest.h>
 
+#include "support/EngineTest.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -27,14 +29,16 @@ namespace bc::testing_levelplay {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class LevelFixture : public ::testing::Test {
+class LevelFixture : public test::EngineTest {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
+        EngineTest::SetUp();
         PlayerPrefs::Bind(store.get());
     }
-    void TearDown() override { PlayerPrefs::Bind(nullptr); }
+    void TearDown() override {
+        PlayerPrefs::Bind(nullptr);
+        EngineTest::TearDown();
+    }
 
     Scene& scene() { return engine.activeScene(); }
 
@@ -114,7 +118,6 @@ protected:
     GameObject* screen(const char* name) { return scene().Find(name); }
 
     std::unique_ptr<PreferenceStore> store = PreferenceStore::InMemory();
-    Engine engine;
     GameplayController* gp = nullptr;
     Timer* timer = nullptr;
     GameplayScreensHandler* screens = nullptr;

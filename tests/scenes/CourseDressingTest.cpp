@@ -4,6 +4,8 @@
 // content says, and the same course every time for the same seed.
 #include <gtest/gtest.h>
 
+#include "support/EngineTest.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -55,14 +57,8 @@ float DistanceToPolyline(Vector3 p, const std::vector<Vector3>& line) {
     return best;
 }
 
-class CourseDressing : public ::testing::Test {
+class CourseDressing : public test::EngineTest {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
-    }
-    void TearDown() override { RenderSettings::Reset(); }
-
     Scene& scene() { return engine.activeScene(); }
 
     // A course as the gameplay scene lays it out on flat ground: start, gates
@@ -112,8 +108,6 @@ protected:
         const Vector3 o = terrain.transform().position();
         return o.y + terrain.GetComponent<TerrainCollider>()->heightField.SampleHeight(world.x - o.x, world.z - o.z);
     }
-
-    Engine engine;
 };
 
 // --- the track -------------------------------------------------------------

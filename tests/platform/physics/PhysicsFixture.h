@@ -3,6 +3,8 @@
 // four-wheeled test car, all driven through engine frames at 50 Hz.
 #include <gtest/gtest.h>
 
+#include "support/EngineTest.h"
+
 #include <array>
 #include <cmath>
 #include <string>
@@ -64,10 +66,8 @@ struct TestCar {
     float forwardSpeed() const { return Vector3::Dot(body->velocity(), root->transform().forward()); }
 };
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public test::EngineTest {
 protected:
-    void SetUp() override { Log::SetEcho(false); }
-
     Scene& scene() { return engine.activeScene(); }
     PhysicsWorld& world() { return scene().System<PhysicsWorld>(); }
 
@@ -131,8 +131,6 @@ protected:
 
     // Lets a car come to rest after it was dropped into place.
     void Settle(float seconds = 2.0f) { Run(seconds); }
-
-    Engine engine;
 };
 
 }  // namespace bc::test

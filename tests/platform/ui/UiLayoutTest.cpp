@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/EngineTest.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
@@ -75,14 +77,12 @@ TEST(UiAnchoring, CanvasScalesWithScreenAndLayoutPlacesChildren) {
 }
 
 // A canvas with a few buttons; 1280x720 screen so reference = screen pixels.
-class UiHitTest : public ::testing::Test {
+class UiHitTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
+        EngineTest::SetUp();
         Screen::SetSize(1280, 720);
-        EventSystem::Reset();
     }
-    void TearDown() override { EventSystem::Reset(); }
 
     GameObject& MakeCanvas(const char* name, int order) {
         GameObject& o = engine.activeScene().CreateObject(name);
@@ -100,8 +100,6 @@ protected:
         return o;
     }
     GameObject* HitAt(Vector2 p) { return RaycastUi(p).object; }
-
-    Engine engine;
 };
 
 TEST_F(UiHitTest, TopmostCanvasAndLaterSiblingWin) {
