@@ -22,6 +22,7 @@ enum class PropKind { Pine, Broadleaf, SnowyPine, Snowdrift, MudPuddle, Rock, Bu
 struct PropChoice {
     PropKind kind = PropKind::Rock;
     float weight = 1;  // relative share of the scattered props
+    bool operator==(const PropChoice&) const = default;
 };
 
 struct EnvironmentLook {
