@@ -21,8 +21,8 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/GameWindow.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/window/GameWindow.h"
 #include "scenes/AllScenes.h"
 #include "support/AllocationCounter.h"
 

@@ -7,7 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/GameWindow.h"
+#include "platform/window/GameWindow.h"
 #include "scenes/AllScenes.h"
 
 namespace bc {

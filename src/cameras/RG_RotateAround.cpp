@@ -1,11 +1,11 @@
 #include "cameras/RG_RotateAround.h"
 
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/Screen.h"
 
 namespace bc {
 namespace {

@@ -12,8 +12,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 #include "platform/math/Mathf.h"
-#include "platform/render/Registry.h"
 
 namespace bc {
 

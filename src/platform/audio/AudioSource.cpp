@@ -6,8 +6,8 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Time.h"
-#include "platform/render/Registry.h"
 
 namespace bc {
 namespace {

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/core/GameObject.h"
-#include "platform/render/Registry.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Screen.h"
 
 namespace bc {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/render/LitPrograms.h"
+#include "platform/core/Registry.h"
+#include "platform/render/LitFeature.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/QualitySettings.h"
-#include "platform/render/Registry.h"
 #include "platform/render/TerrainRenderer.h"
 
 namespace bc {

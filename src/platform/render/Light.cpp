@@ -1,6 +1,6 @@
 #include "platform/render/Light.h"
 
-#include "platform/render/Registry.h"
+#include "platform/core/Registry.h"
 
 namespace bc {
 

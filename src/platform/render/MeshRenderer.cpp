@@ -1,8 +1,8 @@
 #include "platform/render/MeshRenderer.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 #include "platform/render/MeshFilter.h"
-#include "platform/render/Registry.h"
 
 namespace bc {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/core/Registry.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/QualitySettings.h"
-#include "platform/render/Registry.h"
 
 namespace bc {
 namespace {

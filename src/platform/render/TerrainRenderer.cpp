@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "platform/render/Registry.h"
+#include "platform/core/Registry.h"
 
 namespace bc {
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/Registry.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Screen.h"
 
 namespace bc {
 

@@ -16,14 +16,6 @@
 namespace bc {
 namespace {
 
-void Command(UiBatch& b, const Texture* texture, std::uint32_t first) {
-    const auto count = std::uint32_t(b.indices.size()) - first;
-    if (!b.commands.empty() && b.commands.back().texture == texture &&
-        b.commands.back().firstIndex + b.commands.back().indexCount == first)
-        b.commands.back().indexCount += count;
-    else b.commands.push_back({texture, first, count});
-}
-
 Color Tinted(const GameObject& o, const Graphic& g, float alpha) {
     Color c = g.color;
     // A control tints the graphic it drives by its state.
@@ -38,7 +30,7 @@ Color Tinted(const GameObject& o, const Graphic& g, float alpha) {
     return c;
 }
 
-void DrawImage(UiBatch& b, const Image& img, const Rect& r, Color c) {
+void DrawImage(OverlayBatch& b, const Image& img, const Rect& r, Color c) {
     const Texture* tex = img.sprite.get();
     Rect rect = r;
     if (img.preserveAspect && tex && tex->height > 0 && r.height > 0) {
@@ -56,27 +48,27 @@ void DrawImage(UiBatch& b, const Image& img, const Rect& r, Color c) {
         if (f <= 0) return;
         switch (img.fillMethod) {
             case FillMethod::Horizontal:
-                b.Quad({rect.x, rect.y, rect.width * f, rect.height}, 0, 0, f, 1, c, tex);
+                AddQuad(b, {rect.x, rect.y, rect.width * f, rect.height}, 0, 0, f, 1, c, tex);
                 return;
             case FillMethod::Vertical:
-                b.Quad({rect.x, rect.y, rect.width, rect.height * f}, 0, 0, 1, f, c, tex);
+                AddQuad(b, {rect.x, rect.y, rect.width, rect.height * f}, 0, 0, 1, f, c, tex);
                 return;
             case FillMethod::Radial360:
-                b.Radial(rect, f, c, tex);
+                AddRadial(b, rect, f, c, tex);
                 return;
         }
     }
-    b.Quad(rect, 0, 0, 1, 1, c, tex);
+    AddQuad(b, rect, 0, 0, 1, 1, c, tex);
 }
 
-void DrawText(UiBatch& b, const Text& t, const Rect& r, float scale, Color c) {
+void DrawText(OverlayBatch& b, const Text& t, const Rect& r, float scale, Color c) {
     thread_local std::vector<GlyphQuad> quads;
     Font* font = LayoutText(t, r, scale, quads);
     if (!font) return;
-    for (const GlyphQuad& q : quads) b.Quad(q.rect, q.u0, q.v0, q.u1, q.v1, c, font->atlas().get());
+    for (const GlyphQuad& q : quads) AddQuad(b, q.rect, q.u0, q.v0, q.u1, q.v1, c, font->atlas().get());
 }
 
-void DrawTree(UiBatch& b, const GameObject& o, float alpha, float scale, bool root) {
+void DrawTree(OverlayBatch& b, const GameObject& o, float alpha, float scale, bool root) {
     if (!o.activeSelf()) return;
     if (!root && o.GetComponent<Canvas>()) return;  // drawn as its own canvas
     if (const auto* g = o.GetComponent<CanvasGroup>(); g && g->enabled()) alpha *= Mathf::Clamp01(g->alpha);
@@ -93,7 +85,7 @@ void DrawTree(UiBatch& b, const GameObject& o, float alpha, float scale, bool ro
     for (const auto& child : o.children()) DrawTree(b, *child, alpha, scale, false);
 }
 
-void DrawOpenDropdown(UiBatch& b) {
+void DrawOpenDropdown(OverlayBatch& b) {
     Dropdown* d = Dropdown::openDropdown();
     if (!d) return;
     const auto* rt = d->gameObject().GetComponent<RectTransform>();
@@ -105,8 +97,8 @@ void DrawOpenDropdown(UiBatch& b) {
     for (int i = 0; i < int(d->options.size()); ++i) {
         const Rect row = d->ItemRect(i);
         const bool chosen = i == d->value;
-        b.Quad(row, 0, 0, 1, 1, chosen ? Color{0.85f, 0.9f, 1, 0.97f} : Color{0.97f, 0.97f, 0.97f, 0.97f}, nullptr);
-        b.Quad({row.x, row.y, row.width, 1}, 0, 0, 1, 1, {0.6f, 0.6f, 0.6f, 1}, nullptr);
+        AddQuad(b, row, 0, 0, 1, 1, chosen ? Color{0.85f, 0.9f, 1, 0.97f} : Color{0.97f, 0.97f, 0.97f, 0.97f}, nullptr);
+        AddQuad(b, {row.x, row.y, row.width, 1}, 0, 0, 1, 1, {0.6f, 0.6f, 0.6f, 1}, nullptr);
         label.text = d->options[std::size_t(i)];
         label.color = {0.1f, 0.1f, 0.1f, 1};
         DrawText(b, label, {row.x + 10 * scale, row.y, row.width - 20 * scale, row.height}, scale, label.color);
@@ -115,47 +107,41 @@ void DrawOpenDropdown(UiBatch& b) {
 
 }  // namespace
 
-void UiBatch::Clear() {
-    vertices.clear();
-    indices.clear();
-    commands.clear();
-}
-
-void UiBatch::Quad(const Rect& r, float u0, float v0, float u1, float v1, Color c, const Texture* texture) {
+void AddQuad(OverlayBatch& b, const Rect& r, float u0, float v0, float u1, float v1, Color c, const Texture* texture) {
     if (r.width <= 0 || r.height <= 0 || c.a <= 0) return;
-    const auto base = std::uint32_t(vertices.size());
-    const auto first = std::uint32_t(indices.size());
-    vertices.push_back({r.x, r.y, u0, v0, c.r, c.g, c.b, c.a});
-    vertices.push_back({r.xMax(), r.y, u1, v0, c.r, c.g, c.b, c.a});
-    vertices.push_back({r.xMax(), r.yMax(), u1, v1, c.r, c.g, c.b, c.a});
-    vertices.push_back({r.x, r.yMax(), u0, v1, c.r, c.g, c.b, c.a});
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
-    Command(*this, texture, first);
+    const auto base = std::uint32_t(b.vertices.size());
+    const auto first = std::uint32_t(b.indices.size());
+    b.vertices.push_back({r.x, r.y, u0, v0, c.r, c.g, c.b, c.a});
+    b.vertices.push_back({r.xMax(), r.y, u1, v0, c.r, c.g, c.b, c.a});
+    b.vertices.push_back({r.xMax(), r.yMax(), u1, v1, c.r, c.g, c.b, c.a});
+    b.vertices.push_back({r.x, r.yMax(), u0, v1, c.r, c.g, c.b, c.a});
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) b.indices.push_back(base + i);
+    b.Commit(texture, first);
 }
 
-void UiBatch::Radial(const Rect& r, float fraction, Color c, const Texture* texture) {
+void AddRadial(OverlayBatch& b, const Rect& r, float fraction, Color c, const Texture* texture) {
     const int steps = Mathf::Max(2, int(48 * fraction));
-    const auto centre = std::uint32_t(vertices.size());
-    const auto first = std::uint32_t(indices.size());
+    const auto centre = std::uint32_t(b.vertices.size());
+    const auto first = std::uint32_t(b.indices.size());
     const Vector2 mid = r.center();
-    vertices.push_back({mid.x, mid.y, 0.5f, 0.5f, c.r, c.g, c.b, c.a});
+    b.vertices.push_back({mid.x, mid.y, 0.5f, 0.5f, c.r, c.g, c.b, c.a});
     for (int i = 0; i <= steps; ++i) {
         const float a = Mathf::PI * 0.5f - 2 * Mathf::PI * fraction * float(i) / float(steps);
         // Project the direction onto the rect's edge so the pie fills corners.
         const float dx = std::cos(a), dy = std::sin(a);
         const float k = 1.0f / Mathf::Max(Mathf::Abs(dx), Mathf::Abs(dy));
         const float u = 0.5f + 0.5f * dx * k, v = 0.5f + 0.5f * dy * k;
-        vertices.push_back({r.x + r.width * u, r.y + r.height * v, u, v, c.r, c.g, c.b, c.a});
+        b.vertices.push_back({r.x + r.width * u, r.y + r.height * v, u, v, c.r, c.g, c.b, c.a});
     }
     for (int i = 0; i < steps; ++i) {
-        indices.push_back(centre);
-        indices.push_back(centre + 1 + std::uint32_t(i));
-        indices.push_back(centre + 2 + std::uint32_t(i));
+        b.indices.push_back(centre);
+        b.indices.push_back(centre + 1 + std::uint32_t(i));
+        b.indices.push_back(centre + 2 + std::uint32_t(i));
     }
-    Command(*this, texture, first);
+    b.Commit(texture, first);
 }
 
-void BuildUi(UiBatch& batch) {
+void BuildUi(OverlayBatch& batch) {
     batch.Clear();
     thread_local std::vector<Canvas*> canvases;
     Canvas::GetCanvasesInDrawOrder(canvases);

@@ -5,7 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/LitPrograms.h"
+#include "platform/render/LitFeature.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/QualitySettings.h"

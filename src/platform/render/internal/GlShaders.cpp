@@ -1,4 +1,4 @@
-#include "platform/render/GlShaders.h"
+#include "platform/render/internal/GlShaders.h"
 
 namespace bc::GlShaders {
 

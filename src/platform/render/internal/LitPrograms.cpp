@@ -1,10 +1,10 @@
-#include "platform/render/LitPrograms.h"
+#include "platform/render/internal/LitPrograms.h"
 
 #include <cstdio>
 
-#include "platform/render/FrameUniforms.h"
-#include "platform/render/GlProgram.h"
-#include "platform/render/GlShaders.h"
+#include "platform/render/internal/FrameUniforms.h"
+#include "platform/render/internal/GlProgram.h"
+#include "platform/render/internal/GlShaders.h"
 
 namespace bc {
 

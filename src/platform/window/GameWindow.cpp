@@ -1,0 +1,191 @@
+#include "platform/window/GameWindow.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/ScreenCaptureQueue.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GuiFrame.h"
+#include "platform/ui/UiBatch.h"
+#include "platform/window/internal/WindowImpl.h"
+
+namespace bc {
+
+GameWindow::Impl::~Impl() {
+    ScreenCaptureQueue::windowOpen() = false;
+    Screen::SetResolutionHandler(nullptr);
+    if (imgui) {
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+    }
+    renderer.reset();
+    for (SDL_GameController* c : controllers) SDL_GameControllerClose(c);
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+}
+
+void GameWindow::Impl::UpdateSize() {
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    Screen::SetSize(width, height);
+    Screen::SetFullScreenState((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
+}
+
+Vector2 GameWindow::Impl::ToScreen(float x, float y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    const float sx = float(width) / float(Mathf::Max(ww, 1)), sy = float(height) / float(Mathf::Max(wh, 1));
+    return {x * sx, float(height) - 1 - y * sy};
+}
+
+void GameWindow::Impl::SetFullScreen(bool full) {
+    SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    UpdateSize();
+}
+
+std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
+    if (options.offscreen && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // Mesa's threaded GL dispatch: our GL calls are queued and the driver
+    // works them off on its own thread, as a GPU would. On the software
+    // renderer the vertex work otherwise runs inside each draw call, on the
+    // game's thread. A player's own setting of the variable wins.
+    setenv("mesa_glthread", "true", 0);
+    // Mesa otherwise announces on the terminal that a setting came from the
+    // environment, on every start.
+    setenv("MESA_DEBUG", "silent", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Warning(std::string("GameWindow: no display (") + SDL_GetError() + "); running without a window");
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->offscreen = options.offscreen;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    impl->noSwap = options.offscreen || (driver && std::string_view(driver) == "offscreen");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.offscreen) flags |= SDL_WINDOW_HIDDEN;
+    const int w = Mathf::Clamp(options.width, 64, 16384), h = Mathf::Clamp(options.height, 64, 16384);
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!impl->window) {
+        Log::Warning(std::string("GameWindow: cannot open a window (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    impl->context = SDL_GL_CreateContext(impl->window);
+    if (!impl->context) {
+        Log::Warning(std::string("GameWindow: no OpenGL 3.3 core context (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(impl->window, impl->context);
+    SDL_GL_SetSwapInterval(0);  // may fail on virtual displays: harmless
+    impl->renderer = std::make_unique<GlRenderer>();
+    if (!impl->renderer->ok()) {
+        Log::Warning("GameWindow: the built-in shaders failed; running without a window");
+        return nullptr;
+    }
+    impl->renderer->SetOverlay(&BuildUi);
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;  // no layout file next to the game
+    ImGui::StyleColorsDark();
+    ImGui_ImplSDL2_InitForOpenGL(impl->window, impl->context);
+    ImGui_ImplOpenGL3_Init("#version 330");
+    impl->imgui = true;
+    impl->UpdateSize();
+    Impl* raw = impl.get();
+    Screen::SetResolutionHandler([raw](int rw, int rh, bool full) {
+        if (!full) SDL_SetWindowSize(raw->window, rw, rh);
+        raw->SetFullScreen(full);
+    });
+    ScreenCaptureQueue::windowOpen() = true;
+    Log::Info(std::string("GameWindow: ") + std::to_string(raw->width) + "x" + std::to_string(raw->height) + ", " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", GL " +
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    return std::unique_ptr<GameWindow>(new GameWindow(std::move(impl)));
+}
+
+GameWindow::GameWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+GameWindow::~GameWindow() = default;
+
+void GameWindow::BeginFrame() {
+    impl_->Pump();
+    Input::BeginFrame(Time::unscaledDeltaTime());
+}
+
+void GameWindow::BeginGui() {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    impl_->guiFrameOpen = true;
+    GuiFrame::Begin();
+}
+
+void GameWindow::EndGui() {
+    if (!impl_->guiFrameOpen) return;
+    GuiFrame::End();
+    ImGui::Render();
+    impl_->guiFrameOpen = false;
+    impl_->guiFrameReady = true;
+}
+
+void GameWindow::RenderOnly() {
+    impl_->renderer->RenderFrame(0, impl_->width, impl_->height);
+    if (impl_->guiFrameReady)
+        if (ImDrawData* d = ImGui::GetDrawData()) ImGui_ImplOpenGL3_RenderDrawData(d);
+}
+
+void GameWindow::Render() {
+    RenderOnly();
+    auto& pending = ScreenCaptureQueue::pending();
+    for (const auto& r : pending) {
+        std::string error;
+        if (impl_->Capture(r.path, r.superSize, &error)) Log::Info("Screenshot saved to " + r.path);
+        else Log::Warning("Screenshot " + r.path + " failed: " + error);
+    }
+    pending.clear();
+    SDL_GL_SwapWindow(impl_->window);
+    // An offscreen surface has nothing to swap, so the driver would queue
+    // frame after frame unrendered (memory grows by megabytes a frame, and
+    // timings lie). Hand the frame to the rasteriser as a real swap would.
+    if (impl_->noSwap) glFlush();
+}
+
+void GameWindow::EndFrame() {}
+void GameWindow::SceneSwitched(Scene&) { EventSystem::Reset(); }
+bool GameWindow::quitRequested() const { return impl_->quit; }
+void GameWindow::RequestQuit() { impl_->quit = true; }
+int GameWindow::width() const { return impl_->width; }
+int GameWindow::height() const { return impl_->height; }
+double GameWindow::lastSubmitMilliseconds() const { return impl_->renderer->lastSubmitMilliseconds(); }
+
+bool GameWindow::SaveScreenshot(const std::string& path, int factor, std::string* error) {
+    std::string why;
+    const bool ok = impl_->Capture(path, factor, &why);
+    if (!ok) {
+        Log::Warning("Screenshot " + path + " failed: " + why);
+        if (error) *error = why;
+    }
+    return ok;
+}
+
+}  // namespace bc
