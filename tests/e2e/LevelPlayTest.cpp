@@ -48,7 +48,10 @@ TEST_P(AutopilotLevelTest, FinishesBeforeTimeRunsOutAndScores) {
     EXPECT_EQ(a[14]["text"].String(), "Coins Earned:     " + std::to_string(500 + award));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, AutopilotLevelTest, ::testing::Range(0, 12));
+INSTANTIATE_TEST_SUITE_P(EveryLevel, AutopilotLevelTest, ::testing::Range(0, 12),
+                         [](const ::testing::TestParamInfo<int>& shown) {
+                             return "Level" + std::to_string(shown.param + 1);
+                         });
 
 TEST(LevelPlayTest, NoInputRunsOutOfTimeIntoTheFailScreenOnce) {
     const RunResult r =
@@ -100,6 +103,42 @@ TEST(LevelPlayTest, KeyboardPedalsAndArrowsDriveTheVehicle) {
     EXPECT_GT(a[6]["position"][2].Float(), 10.0f) << "forward, along the course";
     EXPECT_LT(a[11]["position"][0].Float(), a[6]["position"][0].Float() - 3.0f) << "the left arrow steers left";
     EXPECT_LT(a[16]["speed"].Float(), 1.0f) << "the brake pedal stops the vehicle";
+}
+
+// Automation's axes hold with the on-screen controls up, untouched; a
+// touched pedal takes over while held and hands back once released.
+TEST(LevelPlayTest, AutomationAxesHoldWhileTheOnScreenControlsAreUp) {
+    const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir("axes"), "--script", "-"},
+                                Set("SelectedLevel", 2) + R"({"op":"load","scene":"Gameplay"}
+{"op":"frames","n":2}
+{"op":"click","object":"OkButton"}
+{"op":"active","object":"GasPedal"}
+{"op":"axis","name":"Vertical","value":1}
+{"op":"advance","seconds":4}
+{"op":"vehicle"}
+{"op":"axis","name":"Horizontal","value":-1}
+{"op":"advance","seconds":2}
+{"op":"vehicle"}
+{"op":"axis","name":"Horizontal","value":0}
+{"op":"axis","name":"Vertical","value":0}
+{"op":"pointer","object":"BrakeButton","state":"down"}
+{"op":"advance","seconds":1}
+{"op":"pointer","object":"BrakeButton","state":"up"}
+{"op":"frames","n":2}
+{"op":"vehicle"}
+{"op":"axis","name":"Vertical","value":1}
+{"op":"advance","seconds":3}
+{"op":"vehicle"}
+)");
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    const auto a = Answers(r);
+    ASSERT_EQ(a.size(), 21u);
+    ASSERT_TRUE(a[4]["active"].Bool()) << "the on-screen controls are up";
+    EXPECT_GT(a[7]["speed"].Float(), 5.0f) << "the automation's throttle drives";
+    EXPECT_GT(a[7]["position"][2].Float(), 10.0f);
+    EXPECT_LT(a[10]["position"][0].Float(), a[7]["position"][0].Float() - 2.0f) << "its steering turns left";
+    EXPECT_LT(a[17]["speed"].Float(), 1.5f) << "the held brake pedal took over (held longer, it reverses)";
+    EXPECT_GT(a[20]["speed"].Float(), a[17]["speed"].Float() + 3.0f) << "after release the automation drives again";
 }
 
 TEST(LevelPlayTest, PauseResumeExitDialogueAndHome) {

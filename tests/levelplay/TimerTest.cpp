@@ -8,6 +8,7 @@ namespace bc::testing_levelplay {
 namespace {
 
 struct FormatCase {
+    const char* name;
     float ticks;
     bool checkpointFormat;
     const char* text;
@@ -26,14 +27,19 @@ TEST_P(TimerFormatTest, ReadsTicksAsMinutesSecondsAndSixtieths) {
     EXPECT_EQ(t.GetTImeValueFormated(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TimerFormatTest,
-                         ::testing::Values(FormatCase{10800, false, "03:00"}, FormatCase{10744, false, "02:59"},
-                                           FormatCase{3725, true, "01:02:05"}, FormatCase{3725, false, "01:02"},
-                                           FormatCase{59, false, "00:00"}, FormatCase{60, false, "00:01"},
-                                           FormatCase{0, false, "00:00"}, FormatCase{-1, false, "00:00"},
-                                           FormatCase{-6, true, "00:00:00"},
-                                           // The minutes wrap at 24, as the hours of a day would.
-                                           FormatCase{86400, false, "00:00"}, FormatCase{90000 + 125, false, "01:02"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, TimerFormatTest,
+    ::testing::Values(FormatCase{"ThreeMinutes", 10800, false, "03:00"},
+                      FormatCase{"JustUnderThreeMinutes", 10744, false, "02:59"},
+                      FormatCase{"CheckpointShowsSixtieths", 3725, true, "01:02:05"},
+                      FormatCase{"CountdownHidesSixtieths", 3725, false, "01:02"},
+                      FormatCase{"JustUnderASecond", 59, false, "00:00"}, FormatCase{"OneSecond", 60, false, "00:01"},
+                      FormatCase{"Zero", 0, false, "00:00"}, FormatCase{"NegativeReadsZero", -1, false, "00:00"},
+                      FormatCase{"NegativeCheckpointReadsZero", -6, true, "00:00:00"},
+                      // The minutes wrap at 24, as the hours of a day would.
+                      FormatCase{"MinutesWrapAt24", 86400, false, "00:00"},
+                      FormatCase{"PastTheWrap", 90000 + 125, false, "01:02"}),
+    [](const ::testing::TestParamInfo<FormatCase>& shown) { return std::string(shown.param.name); });
 
 class TimerTest : public LevelFixture {
 protected:

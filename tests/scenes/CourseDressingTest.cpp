@@ -46,6 +46,9 @@ namespace {
 const std::vector<Vector3> kRoute{
     {0, 1, 0}, {23.5f, 2.5f, 100}, {29.2f, 2.5f, 200}, {12.8f, 2.5f, 300}, {-13.3f, 2.5f, 400}};
 
+// Cases run once per environment are named after it ("forest", "snow"...).
+std::string EnvironmentName(const ::testing::TestParamInfo<int>& shown) { return BuiltInEnvironment(shown.param).name; }
+
 float DistanceToPolyline(Vector3 p, const std::vector<Vector3>& line) {
     float best = 1e30f;
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
@@ -149,7 +152,8 @@ TEST_P(CourseDressingCorridor, TrackIsGentleAndSmoothWhileTheLandAroundIsHilly) 
     EXPECT_GT(g.field.maxHeight() - g.field.minHeight(), look.heightAmplitude);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEnvironment, CourseDressingCorridor, ::testing::Range(0, kEnvironmentCount));
+INSTANTIATE_TEST_SUITE_P(EveryEnvironment, CourseDressingCorridor, ::testing::Range(0, kEnvironmentCount),
+                         EnvironmentName);
 
 TEST_F(CourseDressing, SameSeedSameLandAndForestOtherSeedOtherLand) {
     const EnvironmentLook look = BuiltInEnvironment(0);
@@ -259,7 +263,8 @@ TEST_P(CourseDressingProps, PropsStandOnTheGroundClearOfTheTrackSharingMeshes) {
     EXPECT_GT(withCollider, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEnvironment, CourseDressingProps, ::testing::Range(0, kEnvironmentCount));
+INSTANTIATE_TEST_SUITE_P(EveryEnvironment, CourseDressingProps, ::testing::Range(0, kEnvironmentCount),
+                         EnvironmentName);
 
 TEST_F(CourseDressing, TerrainIsDrawnFromTheSameGridThePhysicsUses) {
     GameObject& level = scene().CreateObject("Level");
