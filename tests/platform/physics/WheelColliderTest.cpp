@@ -141,6 +141,47 @@ TEST_F(WheelOnSlope, BrakedCarStaysOnTheSlopeAndRollsBackWhenReleased) {
     EXPECT_LT(car.position().y, start.y - 0.5f);
 }
 
+// Motor and brake torque on wheels that already roll forward: the brake
+// holds against the wheel's roll, so it takes from a forward drive and adds
+// to a backward one, and the car's acceleration is what the net torque on
+// its four wheels gives (within the tyres' grip).
+struct TorqueCase {
+    const char* name;
+    float motor, brake;  // N m on each wheel
+    float netTorque;  // N m along the car's forward, per wheel
+};
+
+class WheelTorques : public Wheel, public ::testing::WithParamInterface<TorqueCase> {};
+
+TEST_P(WheelTorques, AccelerateTheCarByTheNetTorque) {
+    const TorqueCase& c = GetParam();
+    TestCar car = ParkedCar();
+    car.Drive(400.0f);
+    Run(1.5f);
+    const float rolling = car.forwardSpeed();
+    ASSERT_GT(rolling, 4.0f);
+    car.Drive(c.motor);
+    car.Brake(c.brake);
+    constexpr float kSeconds = 0.5f;
+    Run(kSeconds);
+    ASSERT_GT(car.forwardSpeed(), 0.5f) << "still rolling forward: the brake still holds against the roll";
+    const float measured = (car.forwardSpeed() - rolling) / kSeconds;
+    // Four wheels of 0.35 m on 1,200 kg; an undriven, unbraked tyre only
+    // rolls against its small rolling resistance (1.5 % of its load).
+    const float rollingResistance = c.motor == 0 && c.brake == 0 ? 0.015f * 9.81f : 0.0f;
+    const float expected = 4 * c.netTorque / 0.35f / 1200.0f - rollingResistance;
+    EXPECT_NEAR(measured, expected, 0.3f) << "m/s², rolling at " << rolling << " m/s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WheelTorques,
+                         ::testing::Values(TorqueCase{"MotorAlone", 400, 0, 400},
+                                           TorqueCase{"HalfBrakedUnderThrottle", 400, 200, 200},
+                                           TorqueCase{"BrakeAlone", 0, 200, -200}, TorqueCase{"Coasting", 0, 0, 0},
+                                           TorqueCase{"ReverseAgainstTheRoll", -400, 0, -400},
+                                           TorqueCase{"ReverseAndBrakeAgainstTheRoll", -400, 200, -600},
+                                           TorqueCase{"BrakeOverAWeakerReverse", -200, 400, -600}),
+                         CaseName());
+
 TEST_F(Wheel, SpinsInTheAirUnderTorqueAndSlowsWithout) {
     TestCar car = Car({0, 50, 0});
     car.body->SetKinematic(true);  // held up in the air

@@ -41,7 +41,14 @@ void WheelDrive::BeforeStep(WheelCollider& w, btRaycastVehicle& vehicle, int ind
     const float load = std::max(w.suspensionForce_, 0.0f);
     float engineForce = 0.0f;
     float brakeImpulse = kRollingResistance * load * dt;
-    if (std::fabs(motor) > brake) {
+    // A brake holds against the wheel's roll, not against the motor: on a
+    // wheel rolling against its drive (reversing while still going forward)
+    // motor and brake both slow it, and Bullet's brake impulse stops the
+    // roll without overshooting into the other direction.
+    const bool againstTheRoll = motor * w.groundSpeed_ < 0.0f && std::fabs(w.groundSpeed_) > kHoldSpeed;
+    if (againstTheRoll) {
+        brakeImpulse = std::max(brakeImpulse, (std::fabs(motor) + brake) / r * dt);
+    } else if (std::fabs(motor) > brake) {
         // Bullet ignores the brake while an engine force is set: pass the net drive.
         engineForce = Mathf::Sign(motor) * (std::fabs(motor) - brake) / r;
     } else {
