@@ -11,6 +11,7 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Slider.h"
 #include "progress/CoinsDiamondsDisplayCount.h"
+#include "scenes/HudControlSprites.h"
 #include "scenes/HudSprites.h"
 #include "scenes/TimeBarColour.h"
 #include "scenes/UiBuild.h"
@@ -19,13 +20,11 @@ namespace bc::scenes {
 namespace {
 
 // A control held down with a finger or the mouse.
-EventTrigger& HoldControl(GameObject& parent, const char* name, const char* caption, Vector2 anchor, Vector2 position,
-                          Vector2 size, Color color) {
+EventTrigger& HoldControl(GameObject& parent, const char* name, HudControl look, Vector2 anchor, Vector2 position,
+                          Vector2 size) {
     GameObject& o = parent.CreateChild(name);
     Place(o, anchor, position, size);
-    o.AddComponent<Image>().color = color;
-    Caption(o, caption, 30);
-    return o.AddComponent<EventTrigger>();
+    return HeldControl(o, look);
 }
 
 // The read-outs' dark panel, the same under every read-out.
@@ -72,8 +71,7 @@ void BuildCoins(GameObject& ui) {
 void BuildDrivingControls(GameObject& ui) {
     auto& controls = ui.AddComponent<OnScreenDriveControls>();
     const Ref<OnScreenDriveControls> c(&controls);
-    const Color pedal{0.1f, 0.5f, 0.15f, 0.7f};
-    EventTrigger& gas = HoldControl(ui, "GasPedal", "Gas", {1, 0}, {-130, 110}, {180, 150}, pedal);
+    EventTrigger& gas = HoldControl(ui, "GasPedal", HudControl::GasPedal, {1, 0}, {-130, 110}, {180, 150});
     gas.pointerDown.AddListener([c] {
         if (c) c->SetGas(true);
     });
@@ -93,9 +91,8 @@ void BuildDrivingControls(GameObject& ui) {
         }
 
     // The two arrows share one steering value, each passing it to the other.
-    const Color arrowColour{0.15f, 0.3f, 0.6f, 0.7f};
-    EventTrigger& left = HoldControl(ui, "LeftArrow", "<", {0, 0}, {110, 110}, {160, 150}, arrowColour);
-    EventTrigger& right = HoldControl(ui, "RightArrow", ">", {0, 0}, {290, 110}, {160, 150}, arrowColour);
+    EventTrigger& left = HoldControl(ui, "LeftArrow", HudControl::LeftArrow, {0, 0}, {110, 110}, {160, 150});
+    EventTrigger& right = HoldControl(ui, "RightArrow", HudControl::RightArrow, {0, 0}, {290, 110}, {160, 150});
     auto& leftArrow = left.gameObject().AddComponent<ArrowControl>();
     auto& rightArrow = right.gameObject().AddComponent<ArrowControl>();
     leftArrow.DestinValue = -1;
@@ -115,6 +112,34 @@ void BuildDrivingControls(GameObject& ui) {
 }
 
 }  // namespace
+
+EventTrigger& HeldControl(GameObject& o, HudControl look) {
+    Image& image = o.AddComponent<Image>();
+    image.sprite = ControlSprite(look);
+    image.preserveAspect = true;
+    auto& trigger = o.AddComponent<EventTrigger>();
+    // The painted pressed look shows for as long as the control is held.
+    const Ref<Image> shown(&image);
+    trigger.pointerDown.AddListener([shown, look] {
+        if (shown) shown->sprite = ControlSprite(look, true);
+    });
+    trigger.pointerUp.AddListener([shown, look] {
+        if (shown) shown->sprite = ControlSprite(look, false);
+    });
+    return trigger;
+}
+
+Button& IconButton(GameObject& parent, const char* name, HudControl icon, Vector2 anchor, Vector2 position) {
+    GameObject& o = parent.CreateChild(name);
+    Place(o, anchor, position, {76, 76});
+    Image& image = o.AddComponent<Image>();
+    image.sprite = ControlSprite(icon);
+    image.preserveAspect = true;
+    Button& button = o.AddComponent<Button>();
+    button.colors.highlightedColor = Color{0.92f, 0.96f, 1, 1};
+    button.colors.pressedColor = Color{0.62f, 0.75f, 1, 1};  // held: dimmer and bluer
+    return button;
+}
 
 // The countdown at the top centre: the clock over its time bar on a dark
 // panel, and the hurry warning below them.

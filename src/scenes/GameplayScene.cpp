@@ -190,13 +190,13 @@ void BuildUi(Scene& scene, GameplayController& gp, Timer& timer) {
 
     GameObject& ui = Panel(canvas, "GameplayUI");
     BuildCountdownReadout(ui, gp, timer);
-    ActionButton(ui, "PauseButton", "Pause", {1, 1}, {-130, -50}, On(c, &GameplayController::PauseButtonPressed));
-    ActionButton(ui, "ResetButton", "Reset", {1, 1}, {-130, -130}, On(c, &GameplayController::ResetButtonPressed));
+    IconButton(ui, "PauseButton", HudControl::Pause, {1, 1}, {-130, -50})
+        .onClick.AddListener(On(c, &GameplayController::PauseButtonPressed));
+    IconButton(ui, "ResetButton", HudControl::Reset, {1, 1}, {-130, -130})
+        .onClick.AddListener(On(c, &GameplayController::ResetButtonPressed));
     GameObject& brake = ui.CreateChild("BrakeButton");
     Place(brake, {1, 0}, {-330, 90}, {160, 110});
-    brake.AddComponent<Image>().color = Color{0.6f, 0.1f, 0.1f, 0.7f};
-    Caption(brake, "Brake", 30);
-    auto& pedal = brake.AddComponent<EventTrigger>();
+    auto& pedal = HeldControl(brake, HudControl::BrakePedal);
     pedal.pointerDown.AddListener([c] {
         if (c) c->BrakesApplied(true);
     });
