@@ -1,16 +1,30 @@
 #include "menus/ASyncSceneLoader.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/math/Mathf.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
 namespace bc {
 
+float ASyncSceneLoader::Shown(float shown, float progress, float deltaTime) {
+    // Loaded up to the switch (0.9) is everything the player waits for.
+    const float target = progress >= kReadyProgress ? 1.0f : progress;
+    return Mathf::MoveTowards(shown, target, kShownPerSecond * std::min(deltaTime, kLongestStep));
+}
+
 void ASyncSceneLoader::Update() {
-    if (async) ShowPercentage(async->progress());
+    if (!async) return;
+    if (shown_ >= 1.0f) fullFor_ += Time::deltaTime();
+    shown_ = Shown(shown_, async->progress(), Time::deltaTime());
+    ShowProgress(shown_);
+    ShowPercentage(shown_);
+    // The new scene takes over once the full bar has been seen for a moment.
+    if (fullFor_ >= kFullSeconds) async->allowSceneActivation = true;
 }
 
 void ASyncSceneLoader::ShowPercentage(float progress) {
@@ -38,18 +52,15 @@ Coroutine ASyncSceneLoader::CompleteDemoLoading(std::string scene) {
     }
     co_await WaitForSeconds{kShowLoadingSeconds};
     async = Engine::Current().LoadSceneAsync(scene);
-    async->allowSceneActivation = true;
-    while (!async->isDone()) {
-        const float p = async->progress();
-        ShowProgress(p);
-        if (p >= 0.9f) co_return;  // the switch takes over from here
-        co_await NextFrame{};
-    }
+    // A load finishes within a frame or two: the display runs up to it at a
+    // pace the eye can follow (Update), and the switch waits for it to show 100.
+    async->allowSceneActivation = false;
 }
 
 void ASyncSceneLoader::ShowProgress(float progress) {
-    // The bar runs a tenth ahead, so it looks full when the switch comes at 0.9.
-    const float shown = progress + 0.1f;
+    // The bar runs a tenth ahead, so it looks full when the switch comes at
+    // 0.9; it never runs past full.
+    const float shown = Mathf::Min(progress + 0.1f, 1.0f);
     if (GameObject* mask = LoadingTextMaskImage.get())
         if (Image* image = mask->GetComponent<Image>()) image->fillAmount = shown;
     if (GameObject* bar = LoadingScaleImage.get()) {

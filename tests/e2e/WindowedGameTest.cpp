@@ -105,5 +105,66 @@ TEST_F(WindowedGameTest, GameplayScreenshotShowsSkyGroundAndHud) {
     EXPECT_TRUE(Json::Parse(r.answers[9])["active"].Bool());
 }
 
+// The loading screen on the way into a level, at two moments: a picture
+// with the game's name over it, never a black screen, and a bar that has
+// grown between the two along with the percentage.
+TEST_F(WindowedGameTest, LoadingScreenShowsAPictureAndAGrowingBar) {
+    const auto dir = std::filesystem::temp_directory_path();
+    const std::string early = (dir / "bc-e2e-loading-early.png").string();
+    const std::string later = (dir / "bc-e2e-loading-later.png").string();
+    std::filesystem::remove(early);
+    std::filesystem::remove(later);
+    const RunResult r = RunGame({"--data-dir", FreshDataDir("loading"), "--script", "-"},
+                                R"({"op":"set_pref","key":"SelectedLevel","int":0}
+{"op":"load","scene":"MainMenu"}
+{"op":"frames","n":2}
+{"op":"click","object":"PlayButton"}
+{"op":"frames","n":50}
+{"op":"text","object":"LoadingPercentage"}
+{"op":"screenshot","path":")" + early +
+                                    R"("}
+{"op":"frames","n":30}
+{"op":"text","object":"LoadingPercentage"}
+{"op":"screenshot","path":")" + later +
+                                    R"("}
+{"op":"frames","n":60}
+{"op":"scene"}
+)");
+    if (r.answers.size() > 6 && r.answers[6].find("nothing renders") != std::string::npos)
+        GTEST_SKIP() << "no window can be opened here";
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    ASSERT_EQ(r.answers.size(), 12u);
+    const int earlyPercent = std::stoi(Json::Parse(r.answers[5])["text"].String());
+    const int laterPercent = std::stoi(Json::Parse(r.answers[8])["text"].String());
+    EXPECT_GT(laterPercent, earlyPercent) << "the percentage moves";
+    EXPECT_EQ(Json::Parse(r.answers[11])["scene"].String(), "Gameplay");
+
+    struct Shot {
+        int w = 0, h = 0;
+        std::vector<Color32> pixels;
+    } a, b;
+    std::string error;
+    ASSERT_TRUE(PngFile::Read(early, a.w, a.h, a.pixels, &error)) << error;
+    ASSERT_TRUE(PngFile::Read(later, b.w, b.h, b.pixels, &error)) << error;
+    ASSERT_EQ(a.w, b.w);
+    const int w = a.w, h = a.h;
+    auto at = [&](double x, double y) { return std::pair{int(x * w / 1280), int(y * h / 720)}; };
+    const Region whole = Measure(a.pixels, w, 0, 0, w, h);
+    EXPECT_GT(whole.brightness, 60) << "not a black screen";
+    EXPECT_GT(whole.spread, 25) << "a picture, not a flat colour";
+    const Region sky = Measure(a.pixels, w, 0, 0, w, h / 10);
+    EXPECT_GT(sky.blue, sky.red + 40) << "sky at the top";
+    // The name: light letters across the upper middle.
+    const auto [titleX0, titleY0] = at(320, 130);
+    const auto [titleX1, titleY1] = at(960, 210);
+    EXPECT_GT(Measure(a.pixels, w, titleX0, titleY0, titleX1, titleY1).spread, 40) << "the title has letters in it";
+    // The bar's left half, near the foot of the screen: orange fill grows in.
+    const auto [barX0, barY0] = at(300, 620);
+    const auto [barX1, barY1] = at(620, 636);
+    const Region barEarly = Measure(a.pixels, w, barX0, barY0, barX1, barY1);
+    const Region barLater = Measure(b.pixels, w, barX0, barY0, barX1, barY1);
+    EXPECT_GT(barLater.red - barLater.blue, barEarly.red - barEarly.blue + 60) << "the bar has filled in";
+}
+
 }  // namespace
 }  // namespace bc::e2e

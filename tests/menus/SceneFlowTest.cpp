@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "menus/ASyncSceneLoader.h"
 #include "menus/HDK_UIFade.h"
@@ -12,8 +15,11 @@
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/AllScenes.h"
 #include "scenes/LoadingScene.h"
 
 namespace bc {
@@ -67,7 +73,8 @@ TEST_F(SceneFlowTest, LoadLevelGoesThroughTheLoadingSceneToTheTarget) {
     EXPECT_FLOAT_EQ(screen->GetComponent<CanvasGroup>()->alpha, 1.0f);
     EXPECT_FLOAT_EQ(engine.activeScene().Find("Canvas/BlackGui")->GetComponent<CanvasGroup>()->alpha, 0.0f);
 
-    for (int i = 0; i < 40 && engine.activeScene().name() != "FlowTestTarget"; ++i) Run(1);
+    // The load, and the display running up to it: within a second and a half.
+    for (int i = 0; i < 90 && engine.activeScene().name() != "FlowTestTarget"; ++i) Run(1);
     EXPECT_EQ(engine.activeScene().name(), "FlowTestTarget");
     EXPECT_NE(engine.activeScene().Find("Arrived"), nullptr);
     // The loading scene never writes the key.
@@ -88,6 +95,51 @@ TEST_F(SceneFlowTest, ProgressShowsInPercentAndRunsTheBarsATenthAhead) {
     EXPECT_FLOAT_EQ(scale.y, 1.0f);
     l->ShowPercentage(0.899f);
     EXPECT_EQ(l->LoadingPercentage->text, "89");
+}
+
+// What the player sees while a scene loads: the bar sits on the screen
+// with a size, and bar and percentage climb together to 100 before the
+// target takes over.
+TEST_F(SceneFlowTest, BarAndPercentageClimbToAHundredBeforeTheSwitch) {
+    scenes::RegisterAll();
+    PlayerPrefs::SetInt("SelectedLevel", 0);
+    QORNApplication::LoadLevel("Gameplay");
+    Run(2);
+    ASyncSceneLoader* l = loader();
+    ASSERT_NE(l, nullptr);
+    RectTransform* bar = l->LoadingScaleImage->GetComponent<RectTransform>();
+    ASSERT_NE(bar, nullptr) << "the bar has a place on the screen";
+    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
+    l->ShowProgress(0.9f);  // full
+    const Rect full = bar->worldRect();
+    EXPECT_GT(full.width, screen.width * 0.3f) << "a bar across much of the screen";
+    EXPECT_GT(full.height, 10.0f);
+    EXPECT_GE(full.x, screen.x);
+    EXPECT_LE(full.x + full.width, screen.x + screen.width);
+    EXPECT_LT(full.y, screen.y + screen.height * 0.4f) << "towards the foot of the screen";
+    l->ShowProgress(0.0f);
+
+    std::vector<int> seen;  // the percentages shown, frame by frame
+    float lastWidth = 0;
+    for (int i = 0; i < 300 && engine.activeScene().name() == "QORNInGameLoadingAnimated"; ++i) {
+        Run(1);
+        if (engine.activeScene().name() != "QORNInGameLoadingAnimated") break;
+        const int percent = std::stoi(l->LoadingPercentage->text);
+        const float width = bar->worldRect().width;
+        if (!seen.empty()) {
+            EXPECT_GE(percent, seen.back()) << "never falls back";
+            EXPECT_GE(width, lastWidth);
+        }
+        EXPECT_NEAR(width, full.width * std::min(percent / 100.0f + 0.1f, 1.0f), full.width * 0.02f + 1)
+            << "the bar runs with the percentage";
+        if (seen.empty() || percent != seen.back()) seen.push_back(percent);
+        lastWidth = width;
+    }
+    EXPECT_EQ(engine.activeScene().name(), "Gameplay");
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 0);
+    EXPECT_EQ(seen.back(), 100) << "the display reads 100 before the level takes over";
+    EXPECT_GE(seen.size(), 10u) << "it climbs, it does not jump";
 }
 
 TEST(HDK_UIFadeTest, FadesAtOnePointFivePerSecondWithinZeroToOne) {
