@@ -4,6 +4,7 @@
 #include "levelplay/GameplayController.h"
 #include "levelplay/GatesController.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Vibration.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
@@ -22,7 +23,7 @@ void CollisionDetector::OnCollisionEnter(const Collision& collision) {
     if (Cross* cross = cone->GetComponentInParent<Cross>())
         if (GameObject* mark = cross->CrossObj.get()) mark->SetActive(true);
     if (AudioSource* hit = Vlc.get()) hit->Play();
-    // The platform has no vibration motor to drive; the sound and mark stand in.
+    Vibration::Vibrate();
     if (GameplayController* gp = gpController.get()) ++gp->ConesTripped;
     cone->SetTag("Untagged");  // a cone counts once
 }

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/input/Vibration.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -138,6 +139,33 @@ TEST_F(GameplaySceneTest, DrivingThroughTheCourseEndsInTheCompleteScreen) {
     ASSERT_TRUE(Press("Canvas/GameCompleteScreen/NextButton"));
     EXPECT_EQ(PlayerPrefs::GetInt("SelectedLevel"), 2);
     EXPECT_EQ(PlayerPrefs::GetString("QORNSceneToLoadName"), "Gameplay");
+}
+
+// A cone knocked in the level asks the device for one buzz (a gamepad's
+// rumble in the window), and only once however long the vehicle pushes it.
+TEST_F(GameplaySceneTest, AKnockedConeAsksTheDeviceToVibrateOnce) {
+    Vibration::Reset();
+    PlayerPrefs::SetInt("SelectedLevel", 0);
+    ASSERT_TRUE(engine.LoadScene("Gameplay"));
+    Run(1);
+    GameplayController& c = *gp();
+    ASSERT_TRUE(Press("Canvas/ObjectiveScreen/OkButton"));
+    Run(30);
+    EXPECT_EQ(Vibration::Requests(), 0) << "standing at the start knocks nothing";
+    Transform* cone = c.levels[0].LevelObject->transform().Find("Cone1");
+    ASSERT_NE(cone, nullptr);
+    // Roll the vehicle into the cone from a few metres off.
+    GameObject& vehicle = *c.currentVehicle;
+    const Vector3 toCone = Vector3::Normalize(Vector3{cone->position().x, 0, cone->position().z} -
+                                              Vector3{vehicle.transform().position().x, 0, vehicle.transform().position().z});
+    vehicle.transform().SetPositionAndRotation(cone->position() - toCone * 5 + Vector3{0, 0.5f, 0},
+                                               Quaternion::LookRotation(toCone, Vector3::up()));
+    vehicle.GetComponent<Rigidbody>()->SetVelocity(toCone * 6);
+    for (int i = 0; i < 120 && c.ConesTripped == 0; ++i) Run(1);
+    ASSERT_EQ(c.ConesTripped, 1);
+    EXPECT_EQ(Vibration::Requests(), 1);
+    Run(60);
+    EXPECT_EQ(Vibration::Requests(), c.ConesTripped) << "one buzz per knocked cone";
 }
 
 }  // namespace

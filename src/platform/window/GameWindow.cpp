@@ -15,6 +15,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/Vibration.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/ScreenCaptureQueue.h"
@@ -28,6 +29,7 @@ namespace bc {
 GameWindow::Impl::~Impl() {
     ScreenCaptureQueue::windowOpen() = false;
     Screen::SetResolutionHandler(nullptr);
+    Vibration::SetMotor(nullptr, nullptr);
     if (imgui) {
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();
@@ -118,6 +120,13 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
         raw->SetFullScreen(full);
     });
     ScreenCaptureQueue::windowOpen() = true;
+    // The game's buzz (a knocked cone) rumbles every connected gamepad.
+    Vibration::SetMotor(
+        [](void* w) {
+            for (SDL_GameController* c : static_cast<Impl*>(w)->controllers)
+                SDL_GameControllerRumble(c, 0x5000, 0xB000, 180);
+        },
+        raw);
     Log::Info(std::string("GameWindow: ") + std::to_string(raw->width) + "x" + std::to_string(raw->height) + ", " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", GL " +
               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
