@@ -156,8 +156,9 @@ TEST_F(GameplaySceneTest, AKnockedConeAsksTheDeviceToVibrateOnce) {
     ASSERT_NE(cone, nullptr);
     // Roll the vehicle into the cone from a few metres off.
     GameObject& vehicle = *c.currentVehicle;
-    const Vector3 toCone = Vector3::Normalize(Vector3{cone->position().x, 0, cone->position().z} -
-                                              Vector3{vehicle.transform().position().x, 0, vehicle.transform().position().z});
+    const Vector3 toCone =
+        Vector3::Normalize(Vector3{cone->position().x, 0, cone->position().z} -
+                           Vector3{vehicle.transform().position().x, 0, vehicle.transform().position().z});
     vehicle.transform().SetPositionAndRotation(cone->position() - toCone * 5 + Vector3{0, 0.5f, 0},
                                                Quaternion::LookRotation(toCone, Vector3::up()));
     vehicle.GetComponent<Rigidbody>()->SetVelocity(toCone * 6);
