@@ -1,0 +1,89 @@
+#include "platform/data/XmlDocument.h"
+
+#include <pugixml.hpp>
+
+#include <sstream>
+#include <utility>
+
+namespace bc {
+namespace {
+pugi::xml_node Node(void* handle) { return pugi::xml_node(static_cast<pugi::xml_node_struct*>(handle)); }
+std::string Own(std::string_view s) { return std::string(s); }
+}  // namespace
+
+struct XmlDocument::Impl {
+    pugi::xml_document doc;
+};
+
+std::string XmlNode::name() const { return node_ ? Node(node_).name() : ""; }
+
+XmlNode XmlNode::Child(std::string_view name) const {
+    if (!node_) return {};
+    return XmlNode(Node(node_).child(Own(name).c_str()).internal_object());
+}
+
+std::vector<XmlNode> XmlNode::Children(std::string_view name) const {
+    std::vector<XmlNode> found;
+    if (!node_) return found;
+    const std::string wanted(name);
+    for (pugi::xml_node child : Node(node_).children(wanted.c_str())) found.push_back(XmlNode(child.internal_object()));
+    return found;
+}
+
+std::string XmlNode::Text() const { return node_ ? Node(node_).text().get() : ""; }
+
+XmlNode XmlNode::Append(std::string_view name) {
+    if (!node_) return {};
+    return XmlNode(Node(node_).append_child(Own(name).c_str()).internal_object());
+}
+
+XmlNode XmlNode::AppendText(std::string_view name, std::string_view text) {
+    XmlNode child = Append(name);
+    if (child) Node(child.node_).text().set(Own(text).c_str());
+    return child;
+}
+
+void XmlNode::SetAttribute(std::string_view name, std::string_view value) {
+    if (node_) Node(node_).append_attribute(Own(name).c_str()).set_value(Own(value).c_str());
+}
+
+XmlDocument::XmlDocument() : impl_(new Impl) {}
+XmlDocument::~XmlDocument() { delete impl_; }
+XmlDocument::XmlDocument(XmlDocument&& other) : impl_(std::exchange(other.impl_, new Impl)) {}
+XmlDocument& XmlDocument::operator=(XmlDocument&& other) {
+    std::swap(impl_, other.impl_);
+    return *this;
+}
+
+std::optional<XmlDocument> XmlDocument::Parse(std::string_view text, std::string* error) {
+    XmlDocument document;
+    const pugi::xml_parse_result result =
+        document.impl_->doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+    if (!result) {
+        if (error) *error = std::string(result.description()) + " at byte " + std::to_string(result.offset);
+        return std::nullopt;
+    }
+    if (!document.impl_->doc.document_element()) {
+        if (error) *error = "no root element";
+        return std::nullopt;
+    }
+    return document;
+}
+
+XmlNode XmlDocument::Root() const { return XmlNode(impl_->doc.document_element().internal_object()); }
+
+XmlNode XmlDocument::SetRoot(std::string_view name) {
+    impl_->doc.reset();
+    pugi::xml_node declaration = impl_->doc.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "utf-8";
+    return XmlNode(impl_->doc.append_child(Own(name).c_str()).internal_object());
+}
+
+std::string XmlDocument::Write() const {
+    std::ostringstream out;
+    impl_->doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    return out.str();
+}
+
+}  // namespace bc

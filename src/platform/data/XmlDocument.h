@@ -1,0 +1,62 @@
+#pragma once
+// An XML document of plain records: elements holding elements or text. What
+// the level file and the developer save file are written in. Game code
+// reaches XML only through this; a node is a light handle into its document
+// and lives as long as the document does.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bc {
+
+class XmlNode {
+public:
+    XmlNode() = default;
+
+    explicit operator bool() const { return node_ != nullptr; }
+    std::string name() const;
+    // The first child element of that name; an empty node when there is none.
+    XmlNode Child(std::string_view name) const;
+    // Every child element of that name, in document order.
+    std::vector<XmlNode> Children(std::string_view name) const;
+    // The text inside the element (its first text or CDATA child).
+    std::string Text() const;
+
+    // Appends a child element; on an empty node, does nothing and gives one.
+    XmlNode Append(std::string_view name);
+    XmlNode AppendText(std::string_view name, std::string_view text);
+    void SetAttribute(std::string_view name, std::string_view value);
+
+private:
+    friend class XmlDocument;
+    explicit XmlNode(void* node) : node_(node) {}
+    void* node_ = nullptr;
+};
+
+class XmlDocument {
+public:
+    XmlDocument();
+    ~XmlDocument();
+    XmlDocument(XmlDocument&& other);
+    XmlDocument& operator=(XmlDocument&& other);
+    XmlDocument(const XmlDocument&) = delete;
+    XmlDocument& operator=(const XmlDocument&) = delete;
+
+    // Nothing, with `error` saying where and why, when the text is not
+    // well-formed XML or has no root element.
+    static std::optional<XmlDocument> Parse(std::string_view text, std::string* error = nullptr);
+
+    XmlNode Root() const;
+    // Starts the document afresh with a root element of that name.
+    XmlNode SetRoot(std::string_view name);
+
+    // UTF-8 text with an XML declaration, indented two spaces per level.
+    std::string Write() const;
+
+private:
+    struct Impl;
+    Impl* impl_;
+};
+
+}  // namespace bc
