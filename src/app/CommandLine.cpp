@@ -7,9 +7,12 @@
 namespace bc {
 
 const char* UsageText() {
-    return "usage: backcountry [--headless] [--data-dir DIR] [--seed N] [--frame-dt SECONDS] [--script FILE|-]\n"
+    return "usage: backcountry [--headless] [--data-dir DIR] [--no-save] [--content-dir DIR] [--seed N]\n"
+           "                   [--frame-dt SECONDS] [--script FILE|-]\n"
            "  --headless     run without a window (the demo, or the script)\n"
            "  --data-dir     where progress is kept (default: the XDG data folder)\n"
+           "  --no-save      play with the stored progress but save nothing (also beside another running copy)\n"
+           "  --content-dir  where the game's levels and vehicles are (default: found beside the program)\n"
            "  --seed         seed of the game's random draws (default 1)\n"
            "  --frame-dt     real seconds per headless frame (default 1/60)\n"
            "  --script       automation commands, one JSON object per line ('-' = standard input)\n";
@@ -38,6 +41,15 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::
                 return false;
             }
             options.dataDir = std::string(v);
+        } else if (arg == "--no-save") {
+            options.noSave = true;
+        } else if (arg == "--content-dir") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--content-dir needs a folder";
+                return false;
+            }
+            options.contentDir = std::string(v);
         } else if (arg == "--seed") {
             if (!value(v)) return false;
             std::uint64_t seed = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The runner's command line:
-//   backcountry [--headless] [--data-dir DIR] [--seed N] [--frame-dt S] [--script FILE|-]
+//   backcountry [--headless] [--data-dir DIR] [--no-save] [--content-dir DIR] [--seed N] [--frame-dt S]
+//               [--script FILE|-]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@ namespace bc {
 struct Options {
     bool headless = false;
     std::optional<std::string> dataDir;
+    bool noSave = false;  // show the stored progress, write nothing
+    std::optional<std::string> contentDir;
     std::uint64_t seed = 1;
     float frameDt = 1.0f / 60.0f;  // seconds of real time per frame in headless runs
     std::optional<std::string> script;  // "-" reads standard input

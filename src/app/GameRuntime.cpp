@@ -1,6 +1,8 @@
 #include "app/GameRuntime.h"
 
+#include "levelplay/LevelData.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/core/ContentFolder.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -9,8 +11,25 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/window/GameWindow.h"
 #include "scenes/AllScenes.h"
+#include "scenes/VehicleTemplates.h"
 
 namespace bc {
+namespace {
+// Content every run needs; a file that cannot be used stops the launch
+// rather than opening a level with nothing in it.
+std::string ContentProblem() {
+    const auto folder = ContentFolder::Path();
+    if (!ContentFolder::LooksLikeContent(folder))
+        return "The game's content is not in " + folder.string() +
+            " (levels/levels.json is missing); start the game with --content-dir DIR";
+    std::string error;
+    if (LevelData::ReadFile(LevelData::DefaultFile(), &error).empty()) return "The level file cannot be used: " + error;
+    for (const std::string& name : scenes::VehicleNames())
+        if (std::string problem = scenes::CheckVehicleFile(name); !problem.empty())
+            return "A vehicle file cannot be used: " + problem;
+    return {};
+}
+}  // namespace
 
 class GameRuntime::InputModule final : public EngineModule {
 public:
@@ -36,10 +55,14 @@ struct GameRuntime::WindowHolder {
 
 GameRuntime::GameRuntime(const Options& options) : options_(options) {
     if (options.dataDir) DataFolder::SetOverride(*options.dataDir);
+    if (options.contentDir) ContentFolder::SetOverride(*options.contentDir);
     Random::InitState(options.seed);
     Input::Reset();
     VirtualInput::Reset();
-    prefs_ = PreferenceStore::Open(PreferenceStore::DefaultFile());
+    startupProblem_ = ContentProblem();
+    if (startupProblem_.empty()) OpenStore();
+    if (!prefs_) prefs_ = PreferenceStore::InMemory();
+    if (!startupProblem_.empty()) Log::Error(startupProblem_);
     PlayerPrefs::Bind(prefs_.get());
     engine_ = std::make_unique<Engine>();
     input_ = std::make_unique<InputModule>();
@@ -47,6 +70,36 @@ GameRuntime::GameRuntime(const Options& options) : options_(options) {
     engine_->AddModule(*input_);
     engine_->AddModule(*flush_);
     scenes::RegisterAll();
+}
+
+// One process per data folder: two copies writing one store each add coins
+// to the balance they read, and one copy's coins are lost.
+void GameRuntime::OpenStore() {
+    const auto file = PreferenceStore::DefaultFile();
+    if (options_.noSave) {
+        prefs_ = PreferenceStore::Open(file, StoreAccess::ReadOnly);
+        Log::Warning("Playing without saving (--no-save): progress made in this run is not kept");
+        return;
+    }
+    std::string detail;
+    switch (DataFolder::ClaimFolder(&detail)) {
+        case DataFolder::Claim::Owned:
+            prefs_ = PreferenceStore::Open(file);
+            return;
+        case DataFolder::Claim::ReadOnly:
+            prefs_ = PreferenceStore::Open(file, StoreAccess::ReadOnly);
+            Log::Warning("The data folder " + DataFolder::Path().string() +
+                         " cannot be written; showing the progress it holds, but nothing will be saved in this run");
+            return;
+        case DataFolder::Claim::HeldElsewhere:
+            startupProblem_ = "Cannot start: " + detail +
+                ". Close that copy first, or start this one with --no-save to play without saving.";
+            return;
+    }
+}
+
+void GameRuntime::RequestQuit() {
+    if (window_) window_->window->RequestQuit();
 }
 
 GameRuntime::~GameRuntime() {
@@ -62,6 +115,8 @@ GameRuntime::~GameRuntime() {
     window_.reset();
     prefs_->Flush();
     PlayerPrefs::Bind(nullptr);
+    prefs_.reset();
+    DataFolder::ReleaseFolder();
 }
 
 bool GameRuntime::OpenWindow(bool offscreen) {

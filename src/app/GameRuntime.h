@@ -3,6 +3,7 @@
 // and the frame modules (input, optional window, store flush) in the order
 // the player loop needs them.
 #include <memory>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "platform/core/Engine.h"
@@ -14,6 +15,12 @@ class GameRuntime {
 public:
     explicit GameRuntime(const Options& options);
     ~GameRuntime();
+
+    // Why this run cannot start (another copy owns the data folder, the
+    // content cannot be used); empty when it can.
+    const std::string& startupProblem() const { return startupProblem_; }
+    // Quits at the next frame of a window (the startup problem's Close button).
+    void RequestQuit();
 
     Engine& engine() { return *engine_; }
     PreferenceStore& prefs() { return *prefs_; }
@@ -34,7 +41,10 @@ private:
     class FlushModule;
     struct WindowHolder;
 
+    void OpenStore();
+
     Options options_;
+    std::string startupProblem_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<InputModule> input_;

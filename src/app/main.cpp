@@ -9,6 +9,7 @@
 #include "app/GameCommands.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessDemo.h"
+#include "app/StartupProblemScreen.h"
 #include "platform/core/Log.h"
 #include "scenes/AllScenes.h"
 
@@ -27,15 +28,37 @@ int RunScript(bc::GameRuntime& runtime, const std::string& script) {
     return driver.Run(in, std::cout) ? 0 : 1;
 }
 
-int RunWindowed(bc::GameRuntime& runtime) {
-    runtime.engine().LoadScene(bc::scenes::FirstScene());
+// A run that cannot start ends with this code, after saying why.
+constexpr int kCannotStart = 3;
+
+void RunUntilClosed(bc::GameRuntime& runtime) {
     auto last = std::chrono::steady_clock::now();
     while (!runtime.quitRequested()) {
         const auto now = std::chrono::steady_clock::now();
-        const float dt = std::chrono::duration<float>(now - last).count();
+        runtime.Frame(std::chrono::duration<float>(now - last).count());
         last = now;
-        runtime.Frame(dt);
     }
+}
+
+// The reason is in the log already; a window also shows it until the
+// player closes it (a script drives that screen like any other).
+int CannotStart(bc::GameRuntime& runtime, const bc::Options& options) {
+    if (options.headless || !runtime.OpenWindow(false)) return kCannotStart;
+    bc::ShowStartupProblem(runtime, runtime.startupProblem());
+    if (options.script) {
+        bc::AutomationDriver driver(runtime);
+        std::ifstream file;
+        if (*options.script != "-") file.open(*options.script);
+        driver.Run(*options.script == "-" ? std::cin : file, std::cout);
+    } else {
+        RunUntilClosed(runtime);
+    }
+    return kCannotStart;
+}
+
+int RunWindowed(bc::GameRuntime& runtime) {
+    runtime.engine().LoadScene(bc::scenes::FirstScene());
+    RunUntilClosed(runtime);
     return 0;
 }
 
@@ -53,6 +76,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     bc::GameRuntime runtime(options);
+    if (!runtime.startupProblem().empty()) return CannotStart(runtime, options);
     const bool windowed = !options.headless && runtime.OpenWindow(false);
     if (!options.headless && !windowed) bc::Log::Info("No display: running headless");
     if (options.script) return RunScript(runtime, *options.script);

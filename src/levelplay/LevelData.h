@@ -3,6 +3,7 @@
 // them: per level the start pose, the time allowed (countdown ticks), the
 // checkpoints in driving order (each also a gate of the level's sequence)
 // with the pose a reset puts the vehicle at, the cones and the finish.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,28 @@ struct LevelDescription {
 
 namespace LevelData {
 
+// What a level may hold. Content past these is a mistake in the file (a
+// course thousands of times too big, a count that would take minutes to
+// build), so the file is refused with the entry that broke the limit.
+namespace Limits {
+inline constexpr std::size_t kLevels = 100;
+inline constexpr std::size_t kCheckpoints = 100;  // per level; each is also a gate
+inline constexpr std::size_t kCones = 500;  // per level
+inline constexpr float kCoordinate = 10000;  // metres from the origin, each axis
+inline constexpr float kAngle = 3600;  // degrees, each axis
+inline constexpr float kMinBoxSize = 0.1f;  // metres, each side of a trigger box
+inline constexpr float kMaxBoxSize = 500;
+inline constexpr float kMaxLevelTime = 60 * 60 * 60;  // ticks: an hour
+inline constexpr int kMaxLevelReward = 1000000;  // coins
+inline constexpr std::size_t kNameLength = 100;
+}  // namespace Limits
+
 std::string DefaultFile();
 
-// The levels of a file; empty with `error` set when the file is unreadable
-// or a level lacks what a course needs (a positive time, a finish).
+// The levels of a file; empty with `error` set (naming the file, the level,
+// the entry and why) when the file is unreadable, an entry has the wrong
+// type or breaks a limit, or a level lacks what a course needs (a positive
+// time, a start, a finish).
 std::vector<LevelDescription> ReadFile(const std::string& path, std::string* error);
 
 // The default file, read once per process: scene reloads reuse it.

@@ -2,13 +2,14 @@
 
 #include <filesystem>
 
+#include "platform/core/ContentFolder.h"
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
 
 namespace bc {
 
 QORNGameplaySettings& QORNGameplaySettings::instance() {
-    static QORNGameplaySettings record = FromFile(BC_CONTENT_DIR "/settings/GameplaySettings.json");
+    static QORNGameplaySettings record = FromFile(ContentFolder::File("settings/GameplaySettings.json"));
     return record;
 }
 

@@ -7,6 +7,7 @@
 #include "levelplay/MirrorBreak.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ContentFolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -23,6 +24,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "scenes/VehicleLimits.h"
 #include "vehicle/OffroadCarController.h"
 #include "vehicle/SuspensionOffroadCar.h"
 
@@ -65,6 +67,7 @@ void ShowRod(GameObject& o, float radius, float length, const std::shared_ptr<Ma
 
 std::string Check(const Json& data) {
     if (!data.isObject()) return "not a vehicle description";
+    if (std::string limits = VehicleLimits::Check(data); !limits.empty()) return limits;
     const std::size_t wheels = data["wheels"].size();
     if (wheels != 4 && wheels != 6) return "needs 4 or 6 wheels, has " + std::to_string(wheels);
     for (std::size_t i = 0; i < wheels; ++i)
@@ -460,7 +463,7 @@ private:
 };
 
 std::string PathOf(std::string_view name) {
-    return std::string(BC_CONTENT_DIR) + "/vehicles/" + std::string(name) + ".json";
+    return ContentFolder::File("vehicles/" + std::string(name) + ".json");
 }
 
 }  // namespace
@@ -492,12 +495,19 @@ GameObject* BuildVehicleFromFile(Scene& scene, std::string_view name, Transform*
     return BuildVehicle(scene, data, parent, error);
 }
 
+std::string CheckVehicleFile(std::string_view name) {
+    std::string problem;
+    const Json data = Json::ReadFile(PathOf(name), &problem);
+    if (problem.empty()) problem = Check(data);
+    return problem.empty() ? problem : PathOf(name) + ": " + problem;
+}
+
 Template VehicleTemplate(std::string_view name, std::string* error) {
     std::string problem;
     Json data = Json::ReadFile(PathOf(name), &problem);
     if (problem.empty()) problem = Check(data);
     if (!problem.empty()) {
-        Log::Error("Vehicle " + std::string(name) + ": " + problem);
+        Log::Error("Vehicle file " + PathOf(name) + ": " + problem);
         if (error) *error = problem;
         return {};
     }

@@ -32,6 +32,10 @@ GameObject* BuildVehicle(Scene& scene, const Json& data, Transform* parent = nul
 GameObject* BuildVehicleFromFile(Scene& scene, std::string_view name, Transform* parent = nullptr,
                                  std::string* error = nullptr);
 
+// Empty when content/vehicles/<name>.json can be built; else the file's
+// path and what is wrong in it.
+std::string CheckVehicleFile(std::string_view name);
+
 // A template that copies the named vehicle into a scene. The file is read
 // when the template is made; a broken file gives an empty template.
 Template VehicleTemplate(std::string_view name, std::string* error = nullptr);

@@ -1,6 +1,12 @@
 #include "platform/core/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -53,5 +59,72 @@ fs::path Path() {
 }
 
 void SetOverride(fs::path folder) { Override() = std::move(folder); }
+
+namespace {
+struct HeldLock {
+    int fd = -1;
+    fs::path folder;
+};
+HeldLock& Held() {
+    static HeldLock held;
+    return held;
+}
+
+std::string HolderOf(int fd) {
+    char text[32] = {};
+    const ssize_t n = pread(fd, text, sizeof text - 1, 0);
+    const std::string pid = n > 0 ? std::string(text, static_cast<std::size_t>(n)) : std::string();
+    const auto end = pid.find_first_not_of("0123456789");
+    const std::string digits = pid.substr(0, end);
+    return digits.empty() ? "another backcountry" : "another backcountry (process " + digits + ")";
+}
+}  // namespace
+
+Claim ClaimFolder(std::string* detail) {
+    const fs::path folder = Path();
+    HeldLock& held = Held();
+    if (held.fd >= 0 && held.folder == folder) return Claim::Owned;
+    ReleaseFolder();
+    const fs::path file = folder / kLockFileName;
+    bool writable = true;
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        // A folder we cannot write: a lock file already there still tells
+        // whether someone else is playing from it.
+        writable = false;
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    if (fd < 0) return Claim::ReadOnly;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        if (why == EWOULDBLOCK) {
+            if (detail) *detail = HolderOf(fd) + " is using the data folder " + folder.string();
+            ::close(fd);
+            return Claim::HeldElsewhere;
+        }
+        // A file system without locks: play on, as before there was a lock.
+        Log::Warning("Cannot lock " + file.string() + " (" + std::strerror(why) +
+                     "); not checking for another copy of the game on this data folder");
+        ::close(fd);
+        return writable ? Claim::Owned : Claim::ReadOnly;
+    }
+    if (!writable) {
+        ::close(fd);
+        return Claim::ReadOnly;
+    }
+    // Our process number, so a second copy can say who holds the folder.
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size()))
+        Log::Warning("Could not note this process in " + file.string() + " (" + std::strerror(errno) + ")");
+    held = {fd, folder};
+    return Claim::Owned;
+}
+
+void ReleaseFolder() {
+    HeldLock& held = Held();
+    if (held.fd < 0) return;
+    ::close(held.fd);  // closing the last descriptor drops the flock
+    held = {};
+}
 
 }  // namespace bc::DataFolder

@@ -26,7 +26,7 @@ std::filesystem::path PreferenceStore::DefaultFile() { return DataFolder::Path()
 
 PreferenceStore::~PreferenceStore() {
     Flush();
-    if (db_ != nullptr && !dirty_.empty()) {
+    if ((db_ != nullptr || reopenPending_) && !dirty_.empty()) {
         Log::Error(std::to_string(dirty_.size()) + " preference changes could not be saved to " + file_.string() +
                    " before closing; they are lost");
     }
@@ -112,6 +112,7 @@ void PreferenceStore::ClearDirty() {
 
 void PreferenceStore::Flush() {
     if (dirty_.empty()) return;
+    if (db_ == nullptr && reopenPending_ && !RetryOpen()) return;  // kept for a later try
     if (db_ != nullptr && !WriteDirty()) return;
     ClearDirty();
 }

@@ -17,12 +17,19 @@ struct sqlite3_stmt;
 
 namespace bc {
 
+// ReadOnly shows what a file holds and never writes it (a folder that cannot
+// be written, a game started with --no-save).
+enum class StoreAccess { ReadWrite, ReadOnly };
+
 class PreferenceStore {
 public:
     // Loads every stored key. A damaged file is moved aside (never deleted)
-    // and a fresh store started in its place; if no file can be used at all,
-    // the store keeps working in memory. Never fails, never throws.
-    static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
+    // and a fresh store started in its place. A file that cannot be written
+    // is read and left alone, and nothing is saved. A store that cannot be
+    // created or written at start (a full disk) keeps its keys in memory and
+    // is tried again while playing. Never fails, never throws.
+    static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file,
+                                                 StoreAccess access = StoreAccess::ReadWrite);
     // A store without a file, for tests and as the fallback.
     static std::unique_ptr<PreferenceStore> InMemory();
     // <data folder>/prefs.sqlite
@@ -53,6 +60,8 @@ public:
     std::size_t KeyCount() const { return values_.size(); }
     // False when the store lives in memory only (InMemory, or no usable file).
     bool IsPersistent() const { return db_ != nullptr; }
+    // True when the keys came from a file this run never writes.
+    bool IsReadOnly() const { return readOnly_; }
     const std::filesystem::path& File() const { return file_; }
 
 private:
@@ -84,9 +93,15 @@ private:
     PreferenceStore() = default;
 
     Attempt TryOpen(const std::filesystem::path& file, bool create);
+    Attempt TryOpenAt(const std::string& name, int flags);
+    Attempt TryOpenBusy(const std::filesystem::path& file, bool create);
+    // Loads the file without writing it; true when its keys are in memory.
+    bool ReadWithoutWriting(std::string* reason);
+    Attempt ReadCopyWithLog();
+    bool RetryOpen();
     Attempt CheckAndLoad();
     Attempt Prepare();
-    int LoadRows(sqlite3_stmt* select);  // the final sqlite3_step result
+    int LoadRows(sqlite3_stmt* select, Map& into);  // the final sqlite3_step result
     void Close();
     void ClearDirty();
     void Bind(const Entry& entry);
@@ -105,6 +120,9 @@ private:
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     std::size_t failedFlushes_ = 0;  // in a row; only the first is logged
+    bool readOnly_ = false;
+    bool reopenPending_ = false;  // no file yet that could be written: try again at later flushes
+    std::size_t flushesSinceReopen_ = 0;
 };
 
 }  // namespace bc

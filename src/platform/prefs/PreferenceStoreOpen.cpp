@@ -1,6 +1,7 @@
 // Opening the preference store: checking a file before trusting it, loading
 // it, and moving a damaged one aside so the player's game still starts.
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstdint>
@@ -23,14 +24,38 @@ constexpr int kBusyTimeoutMs = 1000;
 constexpr int kBusyAttempts = 3;
 
 constexpr const char* kCreateTable =
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
     "int_value INTEGER, real_value REAL, text_value TEXT) WITHOUT ROWID";
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, kind, int_value, real_value, text_value) VALUES(?1, ?2, ?3, ?4, ?5) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, int_value = excluded.int_value, "
     "real_value = excluded.real_value, text_value = excluded.text_value";
 
+// While the disk is full, a new try every so many saves (each frame saves).
+constexpr std::size_t kFlushesBetweenReopens = 30;
+
 std::string Quoted(const fs::path& path) { return path.string(); }
+
+// Both the file and its folder: the write-ahead log lives beside the file.
+bool Writable(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    return ::access(file.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0;
+}
+
+// A path inside a file: URI, with the characters URIs give a meaning escaped.
+std::string UriPath(const fs::path& file) {
+    std::string out;
+    for (const char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 std::string Message(sqlite3* db, int rc) { return db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc); }
 
@@ -114,13 +139,22 @@ int Query(sqlite3* db, const char* sql, std::string* firstText = nullptr, std::i
 }
 }  // namespace
 
-std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file) {
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file, StoreAccess access) {
     std::unique_ptr<PreferenceStore> store(new PreferenceStore());
     store->file_ = file;
     const std::string name = Quoted(file);
     const std::string inMemory = "; keeping preferences in memory for this run";
+    const std::string retrying = "; keeping preferences in memory and trying again while playing";
 
     std::error_code ec;
+    if (access == StoreAccess::ReadOnly) {
+        store->readOnly_ = true;
+        std::string reason;
+        if (fs::exists(file, ec) && !store->ReadWithoutWriting(&reason))
+            Log::Error("Preference store " + name + " could not be read (" + reason + ")" + inMemory);
+        return store;
+    }
+
     if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
     if (ec) {
         Log::Error("Cannot create the folder for the preference store " + name + " (" + ec.message() + ")" + inMemory);
@@ -128,33 +162,54 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file) {
     }
 
     if (!fs::exists(file, ec)) {
-        const Attempt fresh = store->TryOpen(file, true);
-        if (fresh.outcome != Outcome::Ok)
-            Log::Error("Cannot create the preference store " + name + " (" + fresh.reason + ")" + inMemory);
+        const Attempt fresh = store->TryOpenBusy(file, true);
+        if (fresh.outcome != Outcome::Ok) {
+            Log::Error("Cannot create the preference store " + name + " (" + fresh.reason + ")" + retrying);
+            store->reopenPending_ = true;
+        }
         return store;
     }
 
-    Attempt attempt;
-    for (int i = 0; i < kBusyAttempts; ++i) {
-        attempt = store->TryOpen(file, false);
-        if (attempt.outcome != Outcome::Busy) break;
+    if (!Writable(file)) {
+        std::string reason;
+        store->readOnly_ = true;
+        if (store->ReadWithoutWriting(&reason)) {
+            Log::Warning("Preference store " + name +
+                         " cannot be written; showing the progress it holds, but nothing will be saved in this run");
+        } else {
+            Log::Error("Preference store " + name + " cannot be written and could not be read (" + reason + ")" +
+                       inMemory);
+        }
+        return store;
     }
+
+    const Attempt attempt = store->TryOpenBusy(file, false);
     switch (attempt.outcome) {
         case Outcome::Ok:
             return store;
         case Outcome::ReadOnly:
             store->Close();
-            Log::Error("Preference store " + name +
-                       " is read-only; using what it holds, but changes made in this run will not be saved");
+            store->readOnly_ = true;
+            Log::Warning("Preference store " + name +
+                         " is read-only; showing the progress it holds, but nothing will be saved in this run");
             return store;
         case Outcome::Busy:
-            Log::Error("Preference store " + name + " stays locked by another program (" + attempt.reason + ")" +
-                       inMemory + " and leaving the file untouched");
+        case Outcome::Failed: {
+            // Show what the file holds; later sets go on top of it, so
+            // writing them once the file opens loses nothing.
+            std::string reason;
+            const std::string what = attempt.outcome == Outcome::Busy ? " stays locked by another program ("
+                                                                      : " could not be opened for saving (";
+            if (store->ReadWithoutWriting(&reason)) {
+                store->reopenPending_ = true;
+                Log::Error("Preference store " + name + what + attempt.reason +
+                           "); showing the progress it holds and trying again to save while playing");
+            } else {
+                Log::Error("Preference store " + name + what + attempt.reason + ")" + inMemory +
+                           " and leaving the file untouched");
+            }
             return store;
-        case Outcome::Failed:
-            Log::Error("Preference store " + name + " could not be read (" + attempt.reason + ")" + inMemory +
-                       " and leaving the file untouched");
-            return store;
+        }
         case Outcome::Unreadable:
             break;
     }
@@ -166,19 +221,32 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file) {
         Log::Error(unreadable + " and could not be moved aside (" + why + ")" + inMemory);
         return store;
     }
-    const Attempt fresh = store->TryOpen(file, true);
+    const Attempt fresh = store->TryOpenBusy(file, true);
     if (fresh.outcome == Outcome::Ok) {
         Log::Error(unreadable + "; moved it to " + Quoted(aside) + " and started a fresh store");
     } else {
+        store->reopenPending_ = true;
         Log::Error(unreadable + "; moved it to " + Quoted(aside) + ", but a fresh store could not be created either (" +
-                   fresh.reason + ")" + inMemory);
+                   fresh.reason + ")" + retrying);
     }
     return store;
 }
 
+PreferenceStore::Attempt PreferenceStore::TryOpenBusy(const fs::path& file, bool create) {
+    Attempt attempt;
+    for (int i = 0; i < kBusyAttempts; ++i) {
+        attempt = TryOpen(file, create);
+        if (attempt.outcome != Outcome::Busy) break;
+    }
+    return attempt;
+}
+
 PreferenceStore::Attempt PreferenceStore::TryOpen(const fs::path& file, bool create) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
+    return TryOpenAt(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0));
+}
+
+PreferenceStore::Attempt PreferenceStore::TryOpenAt(const std::string& name, int flags) {
+    const int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
     Attempt attempt;
     if (rc != SQLITE_OK) {
         attempt = {IsBusy(rc) ? Outcome::Busy : IsDamage(rc) ? Outcome::Unreadable : Outcome::Failed, Message(db_, rc)};
@@ -187,12 +255,66 @@ PreferenceStore::Attempt PreferenceStore::TryOpen(const fs::path& file, bool cre
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         attempt = CheckAndLoad();
     }
-    if (attempt.outcome != Outcome::Ok && attempt.outcome != Outcome::ReadOnly) {
-        Close();
-        values_.clear();
-        dirty_.clear();
-    }
+    if (attempt.outcome != Outcome::Ok && attempt.outcome != Outcome::ReadOnly) Close();
     return attempt;
+}
+
+// A write-ahead log can only be read where its index (-shm) can be made or
+// already is; elsewhere the plain read-only open fails. Without a log the
+// file alone is the whole store and opens as immutable; with one, a private
+// copy of both opens and replays the log, so nothing committed is missed.
+bool PreferenceStore::ReadWithoutWriting(std::string* reason) {
+    Attempt attempt = TryOpenAt(file_.string(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    if (attempt.outcome != Outcome::Ok && attempt.outcome != Outcome::ReadOnly) {
+        std::error_code ec;
+        fs::path wal = file_;
+        wal += "-wal";
+        if (fs::file_size(wal, ec) > 0 && !ec) {
+            attempt = ReadCopyWithLog();
+        } else {
+            attempt = TryOpenAt("file:" + UriPath(file_) + "?immutable=1",
+                                SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI);
+        }
+    }
+    Close();
+    if (attempt.outcome == Outcome::Ok || attempt.outcome == Outcome::ReadOnly) return true;
+    if (reason) *reason = attempt.reason;
+    return false;
+}
+
+PreferenceStore::Attempt PreferenceStore::ReadCopyWithLog() {
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "backcountry-read-XXXXXX").string();
+    if (ec || mkdtemp(pattern.data()) == nullptr) return {Outcome::Failed, "no private folder to read a copy in"};
+    const fs::path folder = pattern;
+    const fs::path copy = folder / "prefs.sqlite";
+    fs::path wal = file_, walCopy = copy;
+    wal += "-wal";
+    walCopy += "-wal";
+    Attempt attempt{Outcome::Failed, {}};
+    fs::copy_file(file_, copy, ec);
+    if (!ec) fs::copy_file(wal, walCopy, ec);
+    if (ec) attempt.reason = "cannot copy it to read it (" + ec.message() + ")";
+    else attempt = TryOpen(copy, false);
+    Close();
+    fs::remove_all(folder, ec);
+    return attempt;
+}
+
+// Keys read from the file go under what is in memory: the file's value
+// where this run never set the key, this run's newer value where it did.
+bool PreferenceStore::RetryOpen() {
+    if (++flushesSinceReopen_ < kFlushesBetweenReopens) return false;
+    flushesSinceReopen_ = 0;
+    std::error_code ec;
+    const Attempt attempt = TryOpen(file_, !fs::exists(file_, ec));
+    if (attempt.outcome != Outcome::Ok) {
+        Close();
+        return false;
+    }
+    reopenPending_ = false;
+    Log::Info("Preference store " + Quoted(file_) + " can be written again; saving");
+    return true;
 }
 
 // Read-only checks come first: a file we are about to reject must leave
@@ -232,7 +354,7 @@ PreferenceStore::Attempt PreferenceStore::CheckAndLoad() {
             if (Attempt prepared = Prepare(); prepared.outcome != Outcome::Ok) return prepared;
         }
     } else if (readOnly) {
-        return {Outcome::Failed, "the file is read-only and empty"};
+        return {Outcome::ReadOnly, {}};  // an empty store: nothing to load
     }
 
     if (!readOnly) {
@@ -252,9 +374,13 @@ PreferenceStore::Attempt PreferenceStore::CheckAndLoad() {
     int rc =
         sqlite3_prepare_v2(db_, "SELECT key, kind, int_value, real_value, text_value FROM prefs", -1, &select, nullptr);
     if (rc != SQLITE_OK) return failure(rc);
-    rc = LoadRows(select);
+    Map loaded;
+    rc = LoadRows(select, loaded);
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) return failure(rc);
+    // Keys already in memory were set in this run after the file was read
+    // (a retried open): they are newer and stay.
+    values_.merge(loaded);
     return {readOnly ? Outcome::ReadOnly : Outcome::Ok, {}};
 }
 
@@ -274,7 +400,7 @@ PreferenceStore::Attempt PreferenceStore::Prepare() {
 
 // Rows this version cannot make sense of are skipped (and left in the file),
 // with one warning for all of them.
-int PreferenceStore::LoadRows(sqlite3_stmt* select) {
+int PreferenceStore::LoadRows(sqlite3_stmt* select, Map& into) {
     std::size_t skipped = 0;
     std::string firstSkipped;
     int rc;
@@ -314,7 +440,7 @@ int PreferenceStore::LoadRows(sqlite3_stmt* select) {
             if (skipped++ == 0) firstSkipped = key;
             continue;
         }
-        values_.insert_or_assign(key, std::move(value));
+        into.insert_or_assign(key, std::move(value));
     }
     if (skipped > 0) {
         Log::Warning("Preference store " + Quoted(file_) + ": skipped " + std::to_string(skipped) +

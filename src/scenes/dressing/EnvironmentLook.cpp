@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/core/ContentFolder.h"
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
 
@@ -145,7 +146,7 @@ EnvironmentLook LoadEnvironmentFile(const std::string& path, const EnvironmentLo
 EnvironmentLook LoadEnvironment(int environment) {
     const int e = std::clamp(environment, 0, kEnvironmentCount - 1);
     const std::string path =
-        std::string(BC_CONTENT_DIR) + "/environments/" + std::string(kFileNames[std::size_t(e)]) + ".json";
+        ContentFolder::File("environments/" + std::string(kFileNames[std::size_t(e)]) + ".json");
     return LoadEnvironmentFile(path, BuiltInEnvironment(e));
 }
 
