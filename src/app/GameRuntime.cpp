@@ -20,8 +20,8 @@ namespace {
 std::string ContentProblem() {
     const auto folder = ContentFolder::Path();
     if (!ContentFolder::LooksLikeContent(folder))
-        return "The game's content is not in " + folder.string() +
-            " (levels/levels.json is missing); start the game with --content-dir DIR";
+        return "The game's content cannot be used: there is no levels/levels.json in " + folder.string() +
+            "; start the game with --content-dir DIR";
     std::string error;
     if (LevelData::ReadFile(LevelData::DefaultFile(), &error).empty()) return "The level file cannot be used: " + error;
     for (const std::string& name : scenes::VehicleNames())

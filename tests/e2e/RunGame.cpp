@@ -23,12 +23,16 @@ std::vector<Json> Answers(const RunResult& result) {
 }
 
 RunResult RunGame(const std::vector<std::string>& args, const std::string& script) {
+    return RunGameVia(std::string("'") + BC_BACKCOUNTRY + "'", args, script);
+}
+
+RunResult RunGameVia(const std::string& launcher, const std::vector<std::string>& args, const std::string& script) {
     const auto dir = std::filesystem::temp_directory_path() / ("bc-run-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto in = dir / "script.jsonl", out = dir / "out.txt", err = dir / "err.txt";
     std::ofstream(in) << script;
 
-    std::string cmd = std::string("'") + BC_BACKCOUNTRY + "'";
+    std::string cmd = launcher;
     for (const auto& a : args) cmd += " '" + a + "'";
     cmd += " < '" + in.string() + "' > '" + out.string() + "' 2> '" + err.string() + "'";
     const int status = std::system(cmd.c_str());

@@ -16,6 +16,10 @@ struct RunResult {
 // `args` are extra command-line arguments; the script goes to standard input.
 RunResult RunGame(const std::vector<std::string>& args, const std::string& script);
 
+// The same with the game started through `launcher`, a shell command line
+// that ends in the program to run (e.g. a wrapper script, then the game).
+RunResult RunGameVia(const std::string& launcher, const std::vector<std::string>& args, const std::string& script);
+
 // The answer lines, parsed.
 std::vector<Json> Answers(const RunResult& result);
 

@@ -337,7 +337,10 @@ PreferenceStore::Attempt PreferenceStore::CheckAndLoad() {
             Query(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", nullptr, &ours);
         rc != SQLITE_OK)
         return failure(rc);
-    if (const int rc = Query(db_, "SELECT count(*) FROM sqlite_master", nullptr, &objects); rc != SQLITE_OK)
+    // Only what is not ours counts: another copy of the game creating the
+    // table between these two queries must not make the file look foreign.
+    if (const int rc = Query(db_, "SELECT count(*) FROM sqlite_master WHERE tbl_name <> 'prefs'", nullptr, &objects);
+        rc != SQLITE_OK)
         return failure(rc);
     if (ours == 0 && objects > 0) return {Outcome::Unreadable, "it is a database without a preference table"};
     const bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
