@@ -19,6 +19,7 @@ namespace {
 // rather than opening a level with nothing in it.
 std::string ContentProblem() {
     const auto folder = ContentFolder::Path();
+    Log::Info("Reading the game's content from " + folder.string());
     if (!ContentFolder::LooksLikeContent(folder))
         return "The game's content cannot be used: there is no levels/levels.json in " + folder.string() +
             "; start the game with --content-dir DIR";

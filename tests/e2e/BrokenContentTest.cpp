@@ -4,6 +4,7 @@
 // the game's content.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -165,6 +166,37 @@ TEST(ContentFolderTest, TheGamesOwnContentPassesAndAnOverrideIsUsed) {
         RunGame({"--headless", "--data-dir", data, "--content-dir", "/nonexistent/content", "--script", "-"}, "");
     EXPECT_EQ(missing.exitCode, 3);
     EXPECT_NE(missing.log.find("/nonexistent/content"), std::string::npos) << missing.log;
+}
+
+}  // namespace
+}  // namespace bc::e2e
+
+namespace bc::e2e {
+namespace {
+
+// In a window the reason stays on screen until the player closes it.
+TEST(StartupProblemWindowTest, TheMessageIsShownUntilThePlayerClosesIt) {
+    if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const std::string shot = (fs::temp_directory_path() / "bc-e2e-startup-problem.png").string();
+    fs::remove(shot);
+    const RunResult r = RunGame(
+        {"--data-dir", FreshDataDir("problem-window"), "--content-dir", "/nonexistent/content", "--script", "-"},
+        R"({"op":"frames","n":3}
+{"op":"scene"}
+{"op":"text","object":"StartupProblemText"}
+{"op":"screenshot","path":")" +
+            shot + R"("}
+{"op":"click","object":"CloseButton"}
+{"op":"frames","n":1}
+)");
+    EXPECT_EQ(r.exitCode, 3) << r.log;
+    const auto answers = Answers(r);
+    // Close ends the run: the frames after it are never answered.
+    ASSERT_EQ(answers.size(), 5u) << r.log;
+    EXPECT_EQ(answers[1]["scene"].String(), "StartupProblem");
+    EXPECT_NE(answers[2]["text"].String().find("/nonexistent/content"), std::string::npos) << answers[2].Dump();
+    EXPECT_TRUE(answers[3]["ok"].Bool()) << answers[3].Dump();
+    EXPECT_TRUE(fs::exists(shot));
 }
 
 }  // namespace
