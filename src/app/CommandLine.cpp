@@ -29,27 +29,27 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::
             out = argv[++i];
             return true;
         };
+        auto folder = [&](std::optional<std::string>& out) {
+            std::string_view v;
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = std::string(arg) + " needs a folder";
+                return false;
+            }
+            out = std::string(v);
+            return true;
+        };
         std::string_view v;
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--data-dir") {
-            if (!value(v)) return false;
-            if (v.empty()) {
-                error = "--data-dir needs a folder";
-                return false;
-            }
-            options.dataDir = std::string(v);
+            if (!folder(options.dataDir)) return false;
         } else if (arg == "--no-save") {
             options.noSave = true;
         } else if (arg == "--content-dir") {
-            if (!value(v)) return false;
-            if (v.empty()) {
-                error = "--content-dir needs a folder";
-                return false;
-            }
-            options.contentDir = std::string(v);
+            if (!folder(options.contentDir)) return false;
         } else if (arg == "--seed") {
             if (!value(v)) return false;
             std::uint64_t seed = 0;

@@ -462,9 +462,7 @@ private:
     SuspensionOffroadCar* rig_ = nullptr;
 };
 
-std::string PathOf(std::string_view name) {
-    return ContentFolder::File("vehicles/" + std::string(name) + ".json");
-}
+std::string PathOf(std::string_view name) { return ContentFolder::File("vehicles/" + std::string(name) + ".json"); }
 
 }  // namespace
 

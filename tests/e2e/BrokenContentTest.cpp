@@ -11,6 +11,7 @@
 #include <string>
 
 #include "e2e/RunGame.h"
+#include "helpers/JsonTriple.h"
 #include "platform/core/ContentFolder.h"
 #include "platform/data/Json.h"
 
@@ -44,13 +45,7 @@ std::function<void(const fs::path&)> FirstLevel(std::function<void(Json& level)>
     };
 }
 
-Json Triple(double x, double y, double z) {
-    Json a = Json::Array();
-    a.Push(x);
-    a.Push(y);
-    a.Push(z);
-    return a;
-}
+using test::Triple;
 
 Json Many(std::size_t n, const Json& each) {
     Json a = Json::Array();

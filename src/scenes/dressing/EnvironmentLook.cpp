@@ -145,8 +145,7 @@ EnvironmentLook LoadEnvironmentFile(const std::string& path, const EnvironmentLo
 
 EnvironmentLook LoadEnvironment(int environment) {
     const int e = std::clamp(environment, 0, kEnvironmentCount - 1);
-    const std::string path =
-        ContentFolder::File("environments/" + std::string(kFileNames[std::size_t(e)]) + ".json");
+    const std::string path = ContentFolder::File("environments/" + std::string(kFileNames[std::size_t(e)]) + ".json");
     return LoadEnvironmentFile(path, BuiltInEnvironment(e));
 }
 

@@ -1,5 +1,9 @@
 #include "platform/core/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -77,6 +81,32 @@ TEST_F(DataFolderTest, WithoutAnyHomeTheTempFolderIsUsedWithAWarning) {
     EXPECT_EQ(DataFolder::Path(), folder_ / "backcountry-data");
     EXPECT_TRUE(fs::is_directory(folder_ / "backcountry-data"));
     EXPECT_EQ(Log::CountAt(LogLevel::Warning), 1u);
+}
+
+// The lock is what a second game process meets: another open of the lock
+// file cannot take it while this process holds it.
+TEST_F(DataFolderTest, ClaimingHoldsTheFolderUntilReleased) {
+    DataFolder::SetOverride(folder_);
+    const auto othersTry = [&] {
+        const int fd = ::open((folder_ / DataFolder::kLockFileName).c_str(), O_RDWR);
+        const bool taken = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (fd >= 0) ::close(fd);
+        return taken;
+    };
+    EXPECT_EQ(DataFolder::ClaimFolder(), DataFolder::Claim::Owned);
+    EXPECT_EQ(DataFolder::ClaimFolder(), DataFolder::Claim::Owned) << "claiming again is harmless";
+    EXPECT_FALSE(othersTry());
+    DataFolder::ReleaseFolder();
+    EXPECT_TRUE(othersTry());
+
+    const int other = ::open((folder_ / DataFolder::kLockFileName).c_str(), O_RDWR);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    std::string detail;
+    EXPECT_EQ(DataFolder::ClaimFolder(&detail), DataFolder::Claim::HeldElsewhere);
+    EXPECT_NE(detail.find(folder_.string()), std::string::npos) << detail;
+    ::close(other);
+    EXPECT_EQ(DataFolder::ClaimFolder(), DataFolder::Claim::Owned);
+    DataFolder::ReleaseFolder();
 }
 
 }  // namespace
