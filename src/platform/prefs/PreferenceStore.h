@@ -97,7 +97,7 @@ private:
     Attempt TryOpenBusy(const std::filesystem::path& file, bool create);
     // Loads the file without writing it; true when its keys are in memory.
     bool ReadWithoutWriting(std::string* reason);
-    Attempt ReadCopyWithLog();
+    Attempt ReadPrivateCopy();
     bool RetryOpen();
     Attempt CheckAndLoad();
     Attempt Prepare();

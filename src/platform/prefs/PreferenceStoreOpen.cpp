@@ -145,6 +145,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file, Sto
     const std::string name = Quoted(file);
     const std::string inMemory = "; keeping preferences in memory for this run";
     const std::string retrying = "; keeping preferences in memory and trying again while playing";
+    const std::string shown = "; showing the progress it holds, but nothing will be saved in this run";
 
     std::error_code ec;
     if (access == StoreAccess::ReadOnly) {
@@ -174,8 +175,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file, Sto
         std::string reason;
         store->readOnly_ = true;
         if (store->ReadWithoutWriting(&reason)) {
-            Log::Warning("Preference store " + name +
-                         " cannot be written; showing the progress it holds, but nothing will be saved in this run");
+            Log::Warning("Preference store " + name + " cannot be written" + shown);
         } else {
             Log::Error("Preference store " + name + " cannot be written and could not be read (" + reason + ")" +
                        inMemory);
@@ -190,8 +190,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file, Sto
         case Outcome::ReadOnly:
             store->Close();
             store->readOnly_ = true;
-            Log::Warning("Preference store " + name +
-                         " is read-only; showing the progress it holds, but nothing will be saved in this run");
+            Log::Warning("Preference store " + name + " is read-only" + shown);
             return store;
         case Outcome::Busy:
         case Outcome::Failed: {
@@ -270,7 +269,7 @@ bool PreferenceStore::ReadWithoutWriting(std::string* reason) {
         fs::path wal = file_;
         wal += "-wal";
         if (fs::file_size(wal, ec) > 0 && !ec) {
-            attempt = ReadCopyWithLog();
+            attempt = ReadPrivateCopy();
         } else {
             attempt = TryOpenAt("file:" + UriPath(file_) + "?immutable=1",
                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI);
@@ -282,7 +281,7 @@ bool PreferenceStore::ReadWithoutWriting(std::string* reason) {
     return false;
 }
 
-PreferenceStore::Attempt PreferenceStore::ReadCopyWithLog() {
+PreferenceStore::Attempt PreferenceStore::ReadPrivateCopy() {
     std::error_code ec;
     std::string pattern = (fs::temp_directory_path(ec) / "backcountry-read-XXXXXX").string();
     if (ec || mkdtemp(pattern.data()) == nullptr) return {Outcome::Failed, "no private folder to read a copy in"};

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "PrefsTestFolder.h"
+#include "helpers/ChildProcess.h"
 #include "helpers/prefs_round.h"
 #include "platform/prefs/PreferenceStore.h"
 
@@ -73,23 +74,7 @@ private:
 };
 
 pid_t SpawnWriter(const std::filesystem::path& file, int& stdoutFd) {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = std::string(BC_HELPER_DIR) + "/prefs_writer";
-    std::string path = file.string();
-    char* argv[] = {program.data(), path.data(), nullptr};
-    pid_t pid = -1;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    stdoutFd = fds[0];
-    return pid;
+    return test::SpawnWithOutputPipe(test::HelperPath("prefs_writer"), {file.string()}, stdoutFd);
 }
 
 class PreferenceStoreCrashTest : public test::PrefsTestFolder {};
