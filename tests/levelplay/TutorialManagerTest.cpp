@@ -104,8 +104,8 @@ TEST_P(TutorialLastStep, EndsTheTutorialAndShowsEveryControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Turn, TutorialLastStep, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "InTurn" : "OutOfTurn";
+                         [](const ::testing::TestParamInfo<bool>& turn) {
+                             return turn.param ? "InTurn" : "OutOfTurn";
                          });
 
 }  // namespace
