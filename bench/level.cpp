@@ -1,15 +1,21 @@
-// A whole level as the game runs it headless: loading the gameplay scene,
-// a level driven to the finish by the autopilot as fast as the machine
-// allows, the same number of physics steps of that scene alone, and the heap
-// allocations of a steady-state driving frame.
+// A whole level as the game runs it headless. Cold figures come from fresh
+// processes (bench_level_run, started once per sample) with the land cache
+// cleared or filled; a warm reload is timed inside one process; whole
+// levels are timed from process start to result beside the driving alone,
+// for every level; and the game's cost over its physics and the heap
+// allocations of a steady driving frame are measured in process.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <chrono>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "levelplay/Autopilot.h"
 #include "levelplay/GameplayController.h"
+#include "platform/core/CacheFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -18,10 +24,18 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "scenes/AllScenes.h"
 #include "support/AllocationCounter.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
 constexpr float kStep = 0.02f;  // one fixed step a frame
+
+// A data folder of the bench's own (prefs.sqlite and cache/ inside), so a
+// player's progress and cache are never touched.
+std::filesystem::path BenchDataDir() {
+    static const auto dir = std::filesystem::temp_directory_path() / ("bc-bench-level-" + std::to_string(::getpid()));
+    return dir;
+}
 
 struct Level {
     std::unique_ptr<bc::PreferenceStore> store = bc::PreferenceStore::InMemory();
@@ -29,6 +43,7 @@ struct Level {
 
     explicit Level(int index) {
         bc::Log::SetEcho(false);
+        bc::CacheFolder::SetOverride(BenchDataDir() / "cache");
         bc::PlayerPrefs::Bind(store.get());
         bc::PlayerPrefs::SetInt("SelectedLevel", index);
         bc::scenes::RegisterAll();
@@ -61,16 +76,122 @@ struct Level {
     }
 };
 
-// The first load of a run makes the level's land and the game's sounds; a
-// restart or a later visit reuses them.
-void BM_LoadGameplayScene(benchmark::State& state) {
-    const auto start = std::chrono::steady_clock::now();
-    Level level(0);
-    const double firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    for (auto _ : state) level.engine.LoadScene("Gameplay");
-    state.counters["first_load_ms"] = firstMs;
+// ---- fresh processes ------------------------------------------------------
+
+const std::string kProbe = std::string(BC_BENCH_PROBE_DIR) + "/bench_level_run";
+
+void ClearLandCache() { std::filesystem::remove_all(BenchDataDir() / "cache"); }
+
+bc::bench::ChildRun Probe(int level, const char* mode, benchmark::State& state) {
+    bc::bench::ChildRun run = bc::bench::RunChild({kProbe, std::to_string(level), BenchDataDir().string(), mode});
+    if (run.exitCode != 0) state.SkipWithError(("bench_level_run failed: " + run.output).c_str());
+    return run;
 }
-BENCHMARK(BM_LoadGameplayScene)->Unit(benchmark::kMillisecond);
+
+// Sums of the probe's fields over the samples, reported as means.
+struct Means {
+    std::vector<std::pair<std::string, double>> sums;
+    int samples = 0;
+    void Add(const std::string& output, std::initializer_list<const char*> keys) {
+        if (sums.empty())
+            for (const char* k : keys) sums.push_back({k, 0.0});
+        for (auto& [k, sum] : sums) sum += bc::bench::Field(output, k);
+        ++samples;
+    }
+    void Report(benchmark::State& state) const {
+        for (const auto& [k, sum] : sums) state.counters[k] = samples ? sum / samples : 0;
+    }
+};
+
+// From main() to the first frame of "Gameplay" in a fresh process, with the
+// land cache empty (the land is shaped and written) or filled (read back).
+// The time is the game's own work from main() on; process_ms adds what the
+// program costs before main() (loading it and its libraries, static set-up)
+// and its teardown. The program's files are in the page cache after the
+// first sample: a first run after boot would also read them from disk.
+void BM_ColdLoadFreshProcess(benchmark::State& state) {
+    const bool filled = state.range(0) != 0;
+    ClearLandCache();
+    if (filled) Probe(0, "load", state);
+    Means means;
+    double process = 0;
+    for (auto _ : state) {
+        if (!filled) ClearLandCache();
+        const auto run = Probe(0, "load", state);
+        state.SetIterationTime(bc::bench::Field(run.output, "to_first_frame_ms") / 1000.0);
+        means.Add(run.output, {"startup_ms", "build_ms", "first_frame_ms"});
+        process += run.wallSeconds;
+    }
+    means.Report(state);
+    state.counters["process_ms"] = process * 1000.0 / static_cast<double>(state.iterations());
+    state.SetLabel(filled ? "land cache filled" : "land cache empty");
+}
+BENCHMARK(BM_ColdLoadFreshProcess)
+    ->ArgName("cache_filled")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+// The same into an offscreen window (needs a display: Xvfb or EGL), cache
+// filled: build_ms includes reading the ground's paint back; first_frame_ms
+// includes the driver compiling its shaders and taking in every mesh and
+// texture, second_frame_ms is a frame once that is done.
+void BM_ColdLoadFreshProcessWindowed(benchmark::State& state) {
+    ClearLandCache();
+    Probe(0, "window", state);
+    Means means;
+    for (auto _ : state) {
+        const auto run = Probe(0, "window", state);
+        state.SetIterationTime(bc::bench::Field(run.output, "to_first_frame_ms") / 1000.0);
+        means.Add(run.output, {"startup_ms", "build_ms", "first_frame_ms", "second_frame_ms"});
+    }
+    means.Report(state);
+}
+BENCHMARK(BM_ColdLoadFreshProcessWindowed)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A restart or the next level: the gameplay scene built again in the same
+// process, to its first frame (its land is kept in memory by then).
+void BM_WarmReload(benchmark::State& state) {
+    Level level(0);
+    for (auto _ : state) {
+        level.engine.LoadScene("Gameplay");
+        level.engine.Frame(kStep);
+    }
+}
+BENCHMARK(BM_WarmReload)->Unit(benchmark::kMillisecond);
+
+// A whole level in a fresh process, cache filled, from the spawn to the
+// result (the complete screen), at the game's headless frame of 1/60 s.
+// x_real_time is game time over that whole wall time; driving_x_real_time
+// over the driving alone (autopilot engaged to result).
+void BM_WholeLevelFromProcessStart(benchmark::State& state) {
+    const int index = static_cast<int>(state.range(0));
+    Probe(index, "load", state);  // the cache holds this level's land
+    double wall = 0, driving = 0, simulated = 0;
+    int finished = 0;
+    for (auto _ : state) {
+        const auto run = Probe(index, "drive", state);
+        state.SetIterationTime(run.wallSeconds);
+        wall += run.wallSeconds;
+        driving += bc::bench::Field(run.output, "drive_ms") / 1000.0;
+        simulated += bc::bench::Field(run.output, "simulated_s");
+        finished += static_cast<int>(bc::bench::Field(run.output, "finished"));
+    }
+    state.counters["x_real_time"] = wall > 0 ? simulated / wall : 0;
+    state.counters["driving_x_real_time"] = driving > 0 ? simulated / driving : 0;
+    state.counters["game_s"] = simulated / static_cast<double>(state.iterations());
+    state.counters["finished"] = finished;
+}
+BENCHMARK(BM_WholeLevelFromProcessStart)
+    ->ArgName("level")
+    ->DenseRange(0, 11)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// ---- in process -------------------------------------------------------------
 
 // Game and physics alone, side by side: the ratio is what the game costs on
 // top of its physics.
@@ -138,4 +259,11 @@ BENCHMARK(BM_DrivingFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(BenchDataDir());
+    return 0;
+}

@@ -2,9 +2,11 @@
 
 #include "levelplay/LevelData.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/core/CacheFolder.h"
 #include "platform/core/ContentFolder.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
+#include "platform/core/Presentation.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
@@ -55,7 +57,11 @@ struct GameRuntime::WindowHolder {
 };
 
 GameRuntime::GameRuntime(const Options& options) : options_(options) {
-    if (options.dataDir) DataFolder::SetOverride(*options.dataDir);
+    if (options.dataDir) {
+        // A run given a folder of its own keeps everything there.
+        DataFolder::SetOverride(*options.dataDir);
+        CacheFolder::SetOverride(std::filesystem::path(*options.dataDir) / "cache");
+    }
     if (options.contentDir) ContentFolder::SetOverride(*options.contentDir);
     Random::InitState(options.seed);
     Input::Reset();
@@ -114,6 +120,7 @@ GameRuntime::~GameRuntime() {
     // The scene goes first: its last steps may still write progress.
     engine_.reset();
     window_.reset();
+    Presentation::SetShown(false);
     prefs_->Flush();
     PlayerPrefs::Bind(nullptr);
     prefs_.reset();
@@ -129,6 +136,7 @@ bool GameRuntime::OpenWindow(bool offscreen) {
     window_ = std::make_unique<WindowHolder>();
     window_->window = std::move(window);
     window_->audio = AudioDevice::Open();
+    Presentation::SetShown(true);
     // The window pumps its events and then steps the input itself, so the
     // headless input step makes way for it; it goes first in the frame.
     engine_->RemoveModule(*input_);

@@ -84,7 +84,11 @@ std::shared_ptr<Texture> PaintStar(int size) {
             // A darker rim gives the star an outline on any background.
             const float depth = StarDepth(x, y);
             if (depth < 0.035f) shade *= 0.72f;
-            pixels[std::size_t(j * size + i)] = Pixel(Color{shade, shade, shade, 1}, Coverage(i, j, size, InsideStar));
+            // The depth changes no faster than the distance: a pixel whose
+            // centre lies more than a pixel from the edge is wholly in or out.
+            const float covered =
+                std::abs(depth) > 1.0f / float(size) ? (depth > 0 ? 1.0f : 0.0f) : Coverage(i, j, size, InsideStar);
+            pixels[std::size_t(j * size + i)] = Pixel(Color{shade, shade, shade, 1}, covered);
         }
     auto tex = Texture::FromPixels(size, size, std::move(pixels));
     tex->wrapMode = WrapMode::Clamp;

@@ -18,6 +18,7 @@
 #include "levelplay/CheckPointsController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Presentation.h"
 #include "platform/kits/Weather.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/BoxCollider.h"
@@ -267,6 +268,7 @@ INSTANTIATE_TEST_SUITE_P(EveryEnvironment, CourseDressingProps, ::testing::Range
                          EnvironmentName);
 
 TEST_F(CourseDressing, TerrainIsDrawnFromTheSameGridThePhysicsUses) {
+    const Presentation::ShownScope shown;
     GameObject& level = scene().CreateObject("Level");
     GameObject& terrain = BuildCourseTerrain(scene(), level, kRoute, BuiltInEnvironment(1), 3);
     const HeightField& field = terrain.GetComponent<TerrainCollider>()->heightField;
@@ -485,6 +487,7 @@ TEST_F(CourseDressing, GoodKeysAreReadBesideBadOnes) {
 }
 
 TEST_F(CourseDressing, ApplyEnvironmentSetsSkyFogSunAndWeather) {
+    const Presentation::ShownScope shown;  // the weather is drawn
     GameObject& camera = scene().CreateObject("MainCamera");
     camera.SetTag("MainCamera");
     camera.AddComponent<Camera>();

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClips.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -23,17 +24,79 @@ struct Noise {
     }
 };
 
-// A plucked/struck tone: a few harmonics with an exponential decay.
+// A plucked/struck tone: a few harmonics with an exponential decay. The
+// harmonics and the decay advance by a fixed rotation and a factor (in
+// double, so they stay on pitch over seconds), in four interleaved lanes of
+// samples so that the steps do not wait on each other; the envelope's ramps
+// advance by a step. The game makes its music and effects at start-up, and
+// a sine, an exponential and two divisions per sample made that a good part
+// of the first load.
+template <int Harmonics>
+void AddHarmonics(float* out, std::size_t n, float seconds, float freq, float amp, float decay, float attack) {
+    constexpr int kLanes = 4;
+    double re[Harmonics][kLanes], im[Harmonics][kLanes], stepRe[Harmonics], stepIm[Harmonics];
+    for (int h = 0; h < Harmonics; ++h) {
+        const double w = double(kTwoPi) * double(freq) * double(h + 1) / double(kRate);
+        for (int l = 0; l < kLanes; ++l) {
+            re[h][l] = std::cos(w * l);
+            im[h][l] = std::sin(w * l);
+        }
+        stepRe[h] = std::cos(w * kLanes);
+        stepIm[h] = std::sin(w * kLanes);
+    }
+    const double fall = std::exp(-double(decay) / double(kRate));
+    double falling[kLanes];
+    for (int l = 0; l < kLanes; ++l) falling[l] = double(amp) * std::pow(fall, l);
+    const double fallStep = std::pow(fall, kLanes);
+    const float attackStep = 1.0f / (attack * kRate), cutStep = 1.0f / (0.01f * kRate);
+    const float end = seconds * kRate;
+    // Whole blocks of four samples, then the last few, one lane at a time.
+    auto block = [&](std::size_t i, float* into) {
+        double v[kLanes] = {};
+        for (int h = 0; h < Harmonics; ++h) {
+            const double weight = 1.0 / double((h + 1) * (h + 1));
+            for (int l = 0; l < kLanes; ++l) {
+                v[l] += im[h][l] * weight;
+                const double r = re[h][l] * stepRe[h] - im[h][l] * stepIm[h];
+                im[h][l] = re[h][l] * stepIm[h] + im[h][l] * stepRe[h];
+                re[h][l] = r;
+            }
+        }
+        for (int l = 0; l < kLanes; ++l) {
+            const float at = float(i + std::size_t(l));
+            // Rises over the attack, and falls to nothing just before the cut, so it does not click.
+            const float env = Mathf::Min(at * attackStep, 1.0f) * Mathf::Clamp01((end - at) * cutStep);
+            into[l] = float(v[l] * falling[l]) * env;
+            falling[l] *= fallStep;
+        }
+    };
+    std::size_t i = 0;
+    float made[kLanes];
+    for (; i + kLanes <= n; i += kLanes) {
+        block(i, made);
+        for (int l = 0; l < kLanes; ++l) out[i + std::size_t(l)] += made[l];
+    }
+    if (i < n) {
+        block(i, made);
+        for (std::size_t l = 0; i + l < n; ++l) out[i + l] += made[l];
+    }
+}
+
 void AddTone(std::vector<float>& out, float start, float seconds, float freq, float amp, float decay,
              float attack = 0.005f, int harmonics = 3) {
-    const std::size_t s0 = Frames(start), n = Frames(seconds);
-    for (std::size_t i = 0; i < n && s0 + i < out.size(); ++i) {
-        const float t = float(i) / kRate;
-        const float env = Mathf::Min(t / attack, 1.0f) * std::exp(-t * decay) *
-            Mathf::Clamp01((seconds - t) / 0.01f);  // no click at the cut
-        float v = 0;
-        for (int h = 1; h <= harmonics; ++h) v += std::sin(kTwoPi * freq * float(h) * t) / float(h * h);
-        out[s0 + i] += v * env * amp;
+    const std::size_t s0 = Frames(start);
+    if (s0 >= out.size()) return;
+    const std::size_t n = std::min(Frames(seconds), out.size() - s0);
+    float* at = out.data() + s0;
+    switch (harmonics) {
+        case 1:
+            return AddHarmonics<1>(at, n, seconds, freq, amp, decay, attack);
+        case 2:
+            return AddHarmonics<2>(at, n, seconds, freq, amp, decay, attack);
+        case 3:
+            return AddHarmonics<3>(at, n, seconds, freq, amp, decay, attack);
+        default:  // four at most: a fifth harmonic at 1/25 is not heard
+            return AddHarmonics<4>(at, n, seconds, freq, amp, decay, attack);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/kits/Weather.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Presentation.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -17,6 +18,12 @@ void Weather::Set(WeatherKind kind, float intensity) {
         RenderSettings::fogDensity = baseFogDensity_;
         return;
     }
+    // Rain and dust thicken the air.
+    const float extra = kind == WeatherKind::Snow ? 0.5f : 1.5f;
+    RenderSettings::fogDensity = baseFogDensity_ * (1 + extra * intensity_);
+    // The particles only ever meet the eye: a run nobody sees skips them
+    // (they draw nothing from the game's random source either).
+    if (!particles_ && !Presentation::Shown()) return;
     if (!particles_) {
         GameObject& child = gameObject().CreateChild("WeatherParticles");
         auto& ps = child.AddComponent<ParticleSystem>();
@@ -29,9 +36,6 @@ void Weather::Set(WeatherKind kind, float intensity) {
                                                    : ParticlePreset::Dust);
     ps.emissionRate *= intensity_;
     ps.Play();
-    // Rain and dust thicken the air.
-    const float extra = kind == WeatherKind::Snow ? 0.5f : 1.5f;
-    RenderSettings::fogDensity = baseFogDensity_ * (1 + extra * intensity_);
 }
 
 void Weather::LateUpdate() {

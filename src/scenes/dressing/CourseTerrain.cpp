@@ -4,11 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Log.h"
+#include "platform/core/Presentation.h"
 #include "platform/physics/TerrainCollider.h"
 #include "platform/render/TerrainRenderer.h"
 #include "scenes/dressing/CourseGroundPaint.h"
 #include "scenes/dressing/CourseGroundShape.h"
 #include "scenes/dressing/DressingNames.h"
+#include "scenes/dressing/LandCache.h"
 #include "scenes/dressing/PropScatter.h"
 #include "scenes/dressing/RouteLine.h"
 #include "scenes/dressing/TerrainDataFromHeightField.h"
@@ -42,26 +45,47 @@ int TrailingNumber(std::string_view name, std::string_view prefix) {
 
 // A restart or the next level builds the gameplay scene anew, and a level's
 // land is the same every time: shaping and painting it is most of the cost
-// of building the scene, so the last few are kept for the run.
+// of building the scene, so the last few are kept for the run, and every
+// one in the cache folder for later runs.
 struct MadeGround {
-    std::vector<Vector3> route;
-    std::uint64_t seed;
-    std::string look;
+    std::uint64_t key;
     CourseGroundShape ground;
-    std::shared_ptr<Texture> paint;
+    std::shared_ptr<Texture> paint;  // made when first drawn
+    std::uint64_t paintKey = 0;  // the colours it was painted in
 };
 
-const MadeGround& GroundFor(const std::vector<Vector3>& route, const RouteLine& line, const EnvironmentLook& look,
-                            std::uint64_t seed) {
+CourseGroundShape ShapeOrLoad(std::uint64_t key, const RouteLine& line, const EnvironmentLook& look,
+                              std::uint64_t seed) {
+    if (auto cached = LandCache::LoadShape(key)) return std::move(*cached);
+    Log::Info("The land for this course is not in the cache yet: shaping it");
+    CourseGroundShape made = ShapeCourseGround(line, look, seed);
+    LandCache::StoreShape(key, made);
+    return made;
+}
+
+MadeGround& GroundFor(const std::vector<Vector3>& route, const RouteLine& line, const EnvironmentLook& look,
+                      std::uint64_t seed) {
     static std::vector<MadeGround> made;
-    for (const MadeGround& m : made)
-        if (m.seed == seed && m.look == look.name && m.route == route) return m;
+    const std::uint64_t key = LandCache::ShapeKey(route, look, seed);
+    for (MadeGround& m : made)
+        if (m.key == key) return m;
     constexpr std::size_t kKept = 3;
     if (made.size() >= kKept) made.erase(made.begin());
-    MadeGround m{route, seed, look.name, ShapeCourseGround(line, look, seed), nullptr};
-    m.paint = PaintCourseGround(m.ground, line, look, seed);
-    made.push_back(std::move(m));
+    made.push_back({key, ShapeOrLoad(key, line, look, seed)});
     return made.back();
+}
+
+const std::shared_ptr<Texture>& PaintFor(MadeGround& m, const RouteLine& line, const EnvironmentLook& look,
+                                         std::uint64_t seed) {
+    const std::uint64_t key = LandCache::PaintKey(m.key, look);
+    if (m.paint && m.paintKey == key) return m.paint;
+    m.paintKey = key;
+    m.paint = LandCache::LoadPaint(key);
+    if (!m.paint) {
+        m.paint = PaintCourseGround(m.ground, line, look, seed);
+        LandCache::StorePaint(key, *m.paint);
+    }
+    return m.paint;
 }
 
 }  // namespace
@@ -70,7 +94,7 @@ GameObject& BuildCourseTerrain(Scene& scene, GameObject& levelObject, const std:
                                const EnvironmentLook& look, std::uint64_t seed) {
     Scene::BuildScope scope(scene);
     const RouteLine line(route);
-    const MadeGround& made = GroundFor(route, line, look, seed);
+    MadeGround& made = GroundFor(route, line, look, seed);
     const CourseGroundShape& ground = made.ground;
 
     GameObject& terrain = levelObject.CreateChild("Terrain");
@@ -79,9 +103,11 @@ GameObject& BuildCourseTerrain(Scene& scene, GameObject& levelObject, const std:
     auto& renderer = terrain.AddComponent<TerrainRenderer>();
     auto material = Material::Create(ShaderKind::Lit, Color::white());
     material->name = "Ground " + look.name;
-    material->SetTexture("_MainTex", made.paint);
     renderer.material = material;
-    renderer.SetTerrain(TerrainDataFromHeightField(ground.field));
+    if (Presentation::Shown()) {
+        material->SetTexture("_MainTex", PaintFor(made, line, look, seed));
+        renderer.SetTerrain(TerrainDataFromHeightField(ground.field));
+    }
 
     ScatterProps(terrain.CreateChild("Props"), ground, line, look, seed);
     return terrain;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Presentation.h"
 #include "platform/core/Scene.h"
 #include "platform/kits/Weather.h"
 #include "platform/math/Mathf.h"
@@ -112,7 +113,7 @@ void ApplyWeather(const EnvironmentLook& look, Scene& scene) {
     weather.Set(look.weather, look.weatherIntensity);
     if (look.weather != WeatherKind::Snow) return;
     if (ParticleSystem* flakes = weather.particles()) ReadableSnow(*flakes, look.weatherIntensity);
-    if (camera) SnowAhead(*camera, look.weatherIntensity);
+    if (camera && Presentation::Shown()) SnowAhead(*camera, look.weatherIntensity);  // nothing to see headless
 }
 
 }  // namespace

@@ -77,6 +77,10 @@ btTransform ShiftedBy(const btTransform& t, const btVector3& local) {
 PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& o) : owner(o) {
     world.setGravity(btVector3(0, -9.81f, 0));
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    // Bounds are refreshed for bodies that move on their own; scenery and
+    // sleeping bodies keep theirs, and whatever game code places refreshes
+    // its own in SyncBeforeStep (or wakes up, which does the same).
+    world.setForceUpdateAllAabbs(false);
     bodies.reserve(64);
     colliders.reserve(256);
     staticColliders.reserve(256);
@@ -358,7 +362,8 @@ void PhysicsWorldImpl::Place(Collider& c) {
         rb->triggers_.push_back(&c);
         bodyTriggers.push_back(&c);
     } else {
-        // Scenery sleeps: Bullet then skips its bounds every step.
+        // Scenery sleeps, so Bullet skips its bounds every step; a move by
+        // game code refreshes them in SyncBeforeStep.
         o.object.forceActivationState(ISLAND_SLEEPING);
         staticColliders.push_back(&c);
     }
@@ -551,6 +556,7 @@ void PhysicsWorldImpl::SyncBeforeStep(float dt) {
             const btTransform pose = ShiftedBy(ObjectPose(*rb), n.appliedCom);
             b.setWorldTransform(pose);
             b.setInterpolationWorldTransform(pose);
+            world.updateSingleAabb(&b);
             if (!rb->kinematic_) b.activate(true);
         }
         t.ClearChanged();

@@ -1,0 +1,122 @@
+#include "platform/core/CacheFolder.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace bc::CacheFolder {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr char kMagic[8] = {'B', 'C', 'C', 'A', 'C', 'H', 'E', '1'};
+constexpr std::size_t kHeader = sizeof kMagic + 3 * sizeof(std::uint64_t);  // key, size, checksum
+
+fs::path& Override() {
+    static fs::path folder;
+    return folder;
+}
+
+// XDG says relative or empty values are to be ignored.
+fs::path FromEnv(const char* name, const char* below) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0' || !fs::path(value).is_absolute()) return {};
+    return fs::path(value) / below;
+}
+
+fs::path Choose() {
+    if (!Override().empty()) return Override();
+    if (fs::path p = FromEnv("XDG_CACHE_HOME", "backcountry"); !p.empty()) return p;
+    return FromEnv("HOME", ".cache/backcountry");
+}
+
+std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) { return Hash{}.Add(data, size).value; }
+
+void Put(std::vector<std::uint8_t>& out, std::size_t at, std::uint64_t v) { std::memcpy(out.data() + at, &v, 8); }
+std::uint64_t Get(const std::vector<std::uint8_t>& in, std::size_t at) {
+    std::uint64_t v;
+    std::memcpy(&v, in.data() + at, 8);
+    return v;
+}
+}  // namespace
+
+Hash& Hash::Add(const void* data, std::size_t size) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    for (std::size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
+    return *this;
+}
+
+fs::path Path() {
+    const fs::path folder = Choose();
+    static bool warned = false;
+    if (folder.empty()) {
+        if (!warned) Log::Warning("Neither $XDG_CACHE_HOME nor $HOME is set; nothing is cached between runs");
+        warned = true;
+        return {};
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        if (!warned) Log::Warning("Cannot create the cache folder " + folder.string() + " (" + ec.message() + ")");
+        warned = true;
+        return {};
+    }
+    return folder;
+}
+
+void SetOverride(fs::path folder) { Override() = std::move(folder); }
+
+std::optional<std::vector<std::uint8_t>> Read(const std::string& name, std::uint64_t key) {
+    const fs::path folder = Path();
+    if (folder.empty()) return std::nullopt;
+    std::ifstream in(folder / name, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;  // not made yet
+    const std::streamoff length = in.tellg();
+    std::vector<std::uint8_t> file(length > 0 ? static_cast<std::size_t>(length) : 0);
+    in.seekg(0);
+    const bool read = in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size())).good();
+    const bool sound = read && file.size() >= kHeader && std::memcmp(file.data(), kMagic, sizeof kMagic) == 0 &&
+        Get(file, 16) == file.size() - kHeader;
+    if (!sound || Get(file, 8) != key || Checksum(file.data() + kHeader, file.size() - kHeader) != Get(file, 24)) {
+        Log::Info("The cached " + name + " is damaged or out of date; making it again");
+        return std::nullopt;
+    }
+    file.erase(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(kHeader));
+    return file;
+}
+
+bool Write(const std::string& name, std::uint64_t key, const std::vector<std::uint8_t>& bytes) {
+    const fs::path folder = Path();
+    if (folder.empty()) return false;
+    std::vector<std::uint8_t> header(kHeader);
+    std::memcpy(header.data(), kMagic, sizeof kMagic);
+    Put(header, 8, key);
+    Put(header, 16, bytes.size());
+    Put(header, 24, Checksum(bytes.data(), bytes.size()));
+    // Another run may be writing the same entry: each writes its own
+    // temporary file, and the last rename wins with a whole entry.
+    const fs::path target = folder / name;
+    const fs::path temp = folder / (name + ".tmp" + std::to_string(::getpid()));
+    bool ok = false;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        ok = out.good();
+    }
+    std::error_code ec;
+    if (ok) fs::rename(temp, target, ec);
+    if (!ok || ec) {
+        fs::remove(temp, ec);
+        Log::Warning("Cannot keep " + name + " in the cache folder " + folder.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace bc::CacheFolder
