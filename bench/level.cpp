@@ -242,6 +242,10 @@ void BM_LevelRunByAutopilot(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelRunByAutopilot)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Heap allocations (operator new and Bullet's) of driving frames at 60 fps,
+// after 5 s up to speed: 10 s of the level, in which the autopilot passes a
+// checkpoint and the next gate's collider is switched on (it builds its
+// shape then: the only allocations seen).
 void BM_DrivingFrameAllocations(benchmark::State& state) {
     Level level(0);
     level.Drive();

@@ -1,15 +1,22 @@
 // Cost of one fixed physics step in a course-like scene: a four-wheeled car
-// driving on a 256 × 256 height field among 200 static boxes and 24 loose
-// cones. Our layer (scene components stepped by PhysicsWorld) runs next to a
-// bare Bullet world holding the same bodies and shapes, so the difference is
-// what the layer costs. Allocations per steady-state step are counted for both.
+// driving straight along a 256 × 256 height field, knocking over a row of
+// loose cones and riding over low rocks in its wheel tracks, among 200 static
+// boxes of scenery. Our layer (scene components stepped by PhysicsWorld)
+// runs next to a bare Bullet world holding the same bodies and shapes, with
+// the same wheel tuning (the values our layer hands Bullet, worked out here
+// the same way), so the difference is what the layer costs, contacts
+// included. Every kRespawnSteps the car and the cones are put back (untimed),
+// so every measured stretch has the same contacts. Allocations per
+// steady-state step are counted for both.
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -22,6 +29,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TerrainCollider.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/physics/internal/PhysicsWorldImpl.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -31,20 +39,29 @@ constexpr float kDt = 0.02f;
 constexpr int kGrid = 256;
 constexpr float kCell = 2.0f;
 constexpr float kOrigin = -0.5f * (kGrid - 1) * kCell;  // terrain corner, so the centre is at 0
-constexpr int kWarmUpSteps = 150;
-// The car is put back at the start this often (untimed), as a respawn would,
-// so every measured step is a car driving its circle rather than one stuck
-// against a hill after a long run.
-constexpr int kRespawnSteps = 1000;
-constexpr float kMotorTorque = 60.0f;  // N·m per wheel: cruises at about 8 m/s against kDrag
-constexpr float kSteerDegrees = 10.0f;  // a 15 m circle clear of cones and boxes
+constexpr int kWarmUpSteps = 25;  // the car settles on its springs
+// About 60 m of driving: through every cone and over every rock.
+constexpr int kRespawnSteps = 500;
+constexpr float kMotorTorque = 200.0f;  // N·m per wheel: past the last cone within a run
 constexpr float kDrag = 0.05f;  // 1/s, on the car in both worlds
+constexpr float kConeMass = 3;
+constexpr Vector3 kRockSize{0.8f, 0.25f, 0.8f};  // under the car's floor, over the wheels
+
+// The wheels as our layer's defaults tune them, and what our layer makes of
+// that for Bullet each step: rest length from travel and target, spring and
+// damper per kilogram of chassis, friction from the sideways curve.
+struct WheelTuning {
+    float radius = 0.35f, travel = 0.3f, target = 0.5f, spring = 35000, damper = 4500, friction = 1;
+    float restLength() const { return travel * (1 - target); }
+};
+constexpr float kCarMass = 1200;
 
 // The course both worlds are built from.
 struct Course {
     HeightField terrain;
-    std::vector<Vector3> boxes;  // centres; 1.5 m cubes
-    std::vector<Vector3> cones;  // base centres
+    std::vector<Vector3> boxes;  // centres; 1.5 m cubes, clear of the car's line
+    std::vector<Vector3> rocks;  // centres of the low rocks in the wheel tracks
+    std::vector<Vector3> cones;  // base centres, across the car's line
     std::vector<Vector3> coneHull;
     Vector3 carStart;
 
@@ -57,15 +74,17 @@ struct Course {
             for (int x = 0; x < kGrid; ++x)
                 terrain.heights[static_cast<std::size_t>(z) * kGrid + x] =
                     1.5f * std::sin(x * 0.07f) * std::cos(z * 0.05f) + 0.6f * std::sin((x + z) * 0.21f);
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; boxes.size() < 200; ++i) {
             const float a = i * 2.39996f;  // golden-angle spiral
             const float r = 45.0f + 0.8f * i;
-            boxes.push_back(OnGround(r * std::cos(a), r * std::sin(a), 0.75f));
+            const Vector3 p = OnGround(r * std::cos(a), r * std::sin(a), 0.75f);
+            if (std::fabs(p.x) > 5 || p.z < -5) boxes.push_back(p);
         }
-        for (int i = 0; i < 24; ++i) {
-            const float a = i * (2 * Mathf::PI / 24);
-            cones.push_back(OnGround(38.0f * std::cos(a), 38.0f * std::sin(a), 0.02f));
-        }
+        // A cone every 2.5 m, left and right by turns, under the car's corners: each
+        // is struck and thrown aside rather than pushed along.
+        for (int i = 0; i < 24; ++i) cones.push_back(OnGround(i % 2 ? 0.3f : -0.3f, 8.0f + 2.5f * i, 0.02f));
+        for (int i = 0; i < 12; ++i)
+            rocks.push_back(OnGround(i % 2 ? 0.8f : -0.8f, 11.0f + 4.0f * i, 0.5f * kRockSize.y - 0.05f));
         for (int i = 0; i < 12; ++i) {
             const float a = i * (2 * Mathf::PI / 12);
             coneHull.push_back({0.2f * std::cos(a), 0.0f, 0.2f * std::sin(a)});
@@ -86,12 +105,72 @@ const Course& TheCourse() {
 constexpr std::array<Vector3, 4> kWheelSpots = {Vector3{-0.8f, 0, 1.3f}, Vector3{0.8f, 0, 1.3f},
                                                 Vector3{-0.8f, 0, -1.3f}, Vector3{0.8f, 0, -1.3f}};
 
+// Cones more than half a metre from where they stood: the contacts happened.
+template <class Position>
+int KnockedCones(Position position) {
+    int knocked = 0;
+    const auto& cones = TheCourse().cones;
+    for (std::size_t i = 0; i < cones.size(); ++i) knocked += Vector3::Distance(position(i), cones[i]) > 0.5f ? 1 : 0;
+    return knocked;
+}
+
+// Time spent inside Bullet's own step, read from its tick callbacks.
+struct InsideBullet {
+    std::chrono::steady_clock::time_point start;
+    double seconds = 0;
+    bool counting = true;  // off while the bench puts things back
+    explicit InsideBullet(btDynamicsWorld& world) {
+        world.setInternalTickCallback(&Begin, this, true);
+        world.setInternalTickCallback(&End, this, false);
+    }
+    static void Begin(btDynamicsWorld* w, btScalar) {
+        static_cast<InsideBullet*>(w->getWorldUserInfo())->start = std::chrono::steady_clock::now();
+    }
+    static void End(btDynamicsWorld* w, btScalar) {
+        auto* self = static_cast<InsideBullet*>(w->getWorldUserInfo());
+        if (self->counting)
+            self->seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - self->start).count();
+    }
+};
+
+// Steps `world` under the benchmark's clock, putting everything back every
+// kRespawnSteps (untimed); reports allocations, cones knocked per run and
+// the car's speed at the end of each run.
+template <class World>
+void StepAndReport(benchmark::State& state, World& w, InsideBullet* inside = nullptr) {
+    w.Respawn();
+    std::int64_t steps = 0, runs = 0, knocked = 0, manifolds = 0;
+    double speed = 0;
+    bench::AllocationScope allocations;
+    for (auto _ : state) {
+        w.Step();
+        manifolds += w.Bullet().getDispatcher()->getNumManifolds();
+        if (++steps % kRespawnSteps == 0) {
+            state.PauseTiming();
+            knocked += w.Knocked();
+            speed += w.CarSpeed();
+            ++runs;
+            if (inside) inside->counting = false;
+            w.Respawn();
+            if (inside) inside->counting = true;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["allocs_per_step"] = static_cast<double>(allocations.Count()) / static_cast<double>(steps);
+    state.counters["cones_knocked_per_run"] = runs ? static_cast<double>(knocked) / runs : 0;
+    state.counters["car_speed_at_run_end"] = runs ? speed / runs : 0;
+    state.counters["objects"] = static_cast<double>(w.Objects());
+    // Touching pairs a step: how much contact work Bullet had in this world.
+    state.counters["manifolds_per_step"] = static_cast<double>(manifolds) / static_cast<double>(steps);
+}
+
 // ---- through our layer --------------------------------------------------
 
 struct LayerScene {
     Engine engine;
     PhysicsWorld* world = nullptr;
     Rigidbody* carBody = nullptr;
+    std::vector<Rigidbody*> cones;
 
     LayerScene() {
         Log::SetEcho(false);
@@ -102,9 +181,14 @@ struct LayerScene {
         ground.transform().SetPosition({kOrigin, 0, kOrigin});
         ground.AddComponent<TerrainCollider>().heightField = c.terrain;
         for (const Vector3& p : c.boxes) {
-            GameObject& b = scene.CreateObject("Rock");
+            GameObject& b = scene.CreateObject("Box");
             b.transform().SetPosition(p);
             b.AddComponent<BoxCollider>().size = {1.5f, 1.5f, 1.5f};
+        }
+        for (const Vector3& p : c.rocks) {
+            GameObject& r = scene.CreateObject("Rock");
+            r.transform().SetPosition(p);
+            r.AddComponent<BoxCollider>().size = kRockSize;
         }
         for (const Vector3& p : c.cones) {
             GameObject& cone = scene.CreateObject("Cone");
@@ -112,7 +196,8 @@ struct LayerScene {
             MeshCollider& m = cone.AddComponent<MeshCollider>();
             m.convex = true;
             m.vertices = c.coneHull;
-            cone.AddComponent<Rigidbody>().mass = 3;
+            cones.push_back(&cone.AddComponent<Rigidbody>());
+            cones.back()->mass = kConeMass;
         }
         GameObject& car = scene.CreateObject("Car");
         car.transform().SetPosition(c.carStart);
@@ -120,47 +205,87 @@ struct LayerScene {
         shell.size = {1.8f, 0.6f, 4.2f};
         shell.center = {0, 0.35f, 0};
         Rigidbody& body = car.AddComponent<Rigidbody>();
-        body.mass = 1200;
+        body.mass = kCarMass;
         body.drag = kDrag;
         body.SetCenterOfMass({0, 0.1f, 0});
         carBody = &body;
+        const WheelTuning t;
         for (std::size_t i = 0; i < kWheelSpots.size(); ++i) {
             GameObject& w = car.CreateChild("Wheel");
             w.transform().SetLocalPosition(kWheelSpots[i]);
             WheelCollider& wheel = w.AddComponent<WheelCollider>();
+            wheel.radius = t.radius;
+            wheel.suspensionDistance = t.travel;
+            wheel.suspensionSpring = {t.spring, t.damper, t.target};
+            wheel.sidewaysFriction.extremumValue = t.friction;
+            wheel.sidewaysFriction.stiffness = 1;
             wheel.motorTorque = kMotorTorque;
-            if (i < 2) wheel.steerAngle = kSteerDegrees;
         }
         world = &scene.System<PhysicsWorld>();
     }
+    void Step() { world->FixedStep(kDt); }
     void Respawn() {
         carBody->transform().SetPositionAndRotation(TheCourse().carStart, Quaternion::identity());
         carBody->SetVelocity(Vector3::zero());
         carBody->SetAngularVelocity(Vector3::zero());
+        for (std::size_t i = 0; i < cones.size(); ++i) {
+            cones[i]->transform().SetPositionAndRotation(TheCourse().cones[i], Quaternion::identity());
+            cones[i]->SetVelocity(Vector3::zero());
+            cones[i]->SetAngularVelocity(Vector3::zero());
+        }
+        for (int i = 0; i < kWarmUpSteps; ++i) Step();
     }
+    int Knocked() const {
+        return KnockedCones([this](std::size_t i) { return cones[i]->transform().position(); });
+    }
+    float CarSpeed() const { return carBody->velocity().Magnitude(); }
+    std::size_t Objects() const { return world->collisionObjectCount(); }
+    btDiscreteDynamicsWorld& Bullet() { return world->impl().world; }
 };
 
+// inside_bullet_us_per_step: the part of the layer's step spent in Bullet's
+// own step, measured in this same world; the rest of the time is the
+// layer's (poses and wheel inputs in, poses and wheel states out, contacts
+// to callbacks).
 void BM_LayerStep(benchmark::State& state) {
     LayerScene s;
-    for (int i = 0; i < kWarmUpSteps; ++i) s.world->FixedStep(kDt);
-    std::int64_t steps = 0;
-    bench::AllocationScope allocations;
-    for (auto _ : state) {
-        s.world->FixedStep(kDt);
-        if (++steps % kRespawnSteps == 0) {
-            state.PauseTiming();
-            s.Respawn();
-            for (int i = 0; i < kWarmUpSteps; ++i) s.world->FixedStep(kDt);
-            state.ResumeTiming();
-        }
-    }
-    state.counters["allocs_per_step"] = static_cast<double>(allocations.Count()) / static_cast<double>(steps);
-    state.counters["bodies"] = static_cast<double>(s.world->bodyCount());
-    state.counters["car_speed"] = s.carBody->velocity().Magnitude();
+    InsideBullet inside(s.Bullet());
+    StepAndReport(state, s, &inside);
+    state.counters["inside_bullet_us_per_step"] =
+        benchmark::Counter(inside.seconds * 1e6, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LayerStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // ---- bare Bullet --------------------------------------------------------
+
+// The wheels' rays as our layer casts them (and as any Bullet game on large
+// boxes must): past the chassis, missing triggers, with the convex cast
+// that keeps hits on large boxes.
+struct WheelRaycaster : btVehicleRaycaster {
+    WheelRaycaster(btDynamicsWorld& w, const btCollisionObject& c) : world(w), chassis(c) {}
+    struct Ray : btCollisionWorld::ClosestRayResultCallback {
+        Ray(const btVector3& from, const btVector3& to, const btCollisionObject* s)
+            : ClosestRayResultCallback(from, to), self(s) {
+            m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        }
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            return ClosestRayResultCallback::needsCollision(proxy) && o != self && o->hasContactResponse();
+        }
+        const btCollisionObject* self;
+    };
+    void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
+        Ray ray(from, to, &chassis);
+        world.rayTest(from, to, ray);
+        if (!ray.hasHit()) return nullptr;
+        result.m_hitPointInWorld = ray.m_hitPointWorld;
+        result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
+        result.m_distFraction = ray.m_closestHitFraction;
+        return const_cast<btCollisionObject*>(ray.m_collisionObject);
+    }
+    btDynamicsWorld& world;
+    const btCollisionObject& chassis;
+};
 
 struct BareWorld {
     btDefaultCollisionConfiguration config;
@@ -171,12 +296,14 @@ struct BareWorld {
     std::vector<float> heights;
     std::unique_ptr<btHeightfieldTerrainShape> terrainShape;
     btBoxShape boxShape{btVector3(0.75f, 0.75f, 0.75f)};
+    btBoxShape rockShape{btVector3(0.5f * kRockSize.x, 0.5f * kRockSize.y, 0.5f * kRockSize.z)};
     btConvexHullShape coneShape;
     btBoxShape shellShape{btVector3(0.9f, 0.3f, 2.1f)};
     std::vector<std::unique_ptr<btCompoundShape>> compounds;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
+    std::vector<btRigidBody*> cones;
     btRaycastVehicle::btVehicleTuning tuning;
-    std::unique_ptr<btDefaultVehicleRaycaster> raycaster;
+    std::unique_ptr<WheelRaycaster> raycaster;
     std::unique_ptr<btRaycastVehicle> vehicle;
 
     btRigidBody* Add(btCollisionShape* shape, float mass, const btTransform& pose) {
@@ -187,6 +314,7 @@ struct BareWorld {
         body->setWorldTransform(pose);
         body->setFriction(0.6f);
         world.addRigidBody(body.get());
+        if (mass == 0) body->forceActivationState(ISLAND_SLEEPING);  // scenery, as our layer keeps it
         bodies.push_back(std::move(body));
         return bodies.back().get();
     }
@@ -200,6 +328,7 @@ struct BareWorld {
     BareWorld() {
         const Course& c = TheCourse();
         world.setGravity(btVector3(0, -9.81f, 0));
+        world.setForceUpdateAllAabbs(false);  // as our layer runs it
         heights = c.terrain.heights;
         const float lo = c.terrain.minHeight(), hi = c.terrain.maxHeight();
         terrainShape = std::make_unique<btHeightfieldTerrainShape>(kGrid, kGrid, heights.data(), 1.0f, lo, hi, 1,
@@ -207,50 +336,69 @@ struct BareWorld {
         terrainShape->setLocalScaling(btVector3(kCell, 1, kCell));
         Add(terrainShape.get(), 0, btTransform(btQuaternion::getIdentity(), btVector3(0, (lo + hi) * 0.5f, 0)));
         for (const Vector3& p : c.boxes) Add(&boxShape, 0, btTransform(btQuaternion::getIdentity(), {p.x, p.y, p.z}));
+        for (const Vector3& p : c.rocks) Add(&rockShape, 0, btTransform(btQuaternion::getIdentity(), {p.x, p.y, p.z}));
         for (const Vector3& v : c.coneHull) coneShape.addPoint(btVector3(v.x, v.y, v.z), false);
         coneShape.recalcLocalAabb();
-        btVector3 coneCentre(0, 0, 0);
-        for (const Vector3& v : c.coneHull) coneCentre += btVector3(v.x, v.y, v.z);
-        coneCentre /= static_cast<btScalar>(c.coneHull.size());
         for (const Vector3& p : c.cones) {
-            btRigidBody* cone = Add(Compound(&coneShape, btVector3(0, 0, 0)), 3,
-                                    btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+            btRigidBody* cone = Add(Compound(&coneShape, btVector3(0, 0, 0)), kConeMass, ConePose(p));
             cone->setDamping(0, 1 - std::exp(-0.05f));
+            cones.push_back(cone);
         }
         const btVector3 com(0, 0.1f, 0);
         btRigidBody* chassis =
-            Add(Compound(&shellShape, btVector3(0, 0.35f, 0) - com), 1200,
+            Add(Compound(&shellShape, btVector3(0, 0.35f, 0) - com), kCarMass,
                 btTransform(btQuaternion::getIdentity(), btVector3(c.carStart.x, c.carStart.y, c.carStart.z) + com));
         chassis->setActivationState(DISABLE_DEACTIVATION);
         chassis->setDamping(1 - std::exp(-kDrag), 1 - std::exp(-0.05f));
-        raycaster = std::make_unique<btDefaultVehicleRaycaster>(&world);
+        raycaster = std::make_unique<WheelRaycaster>(world, *chassis);
         vehicle = std::make_unique<btRaycastVehicle>(tuning, chassis, raycaster.get());
         vehicle->setCoordinateSystem(0, 1, 2);
         world.addAction(vehicle.get());
+        const WheelTuning t;
         for (std::size_t i = 0; i < kWheelSpots.size(); ++i) {
             const Vector3& s = kWheelSpots[i];
             btWheelInfo& w = vehicle->addWheel(btVector3(s.x, s.y, s.z) - com, btVector3(0, -1, 0), btVector3(-1, 0, 0),
-                                               0.15f, 0.35f, tuning, i < 2);
-            w.m_suspensionStiffness = 35000.0f / 1200;
-            w.m_wheelsDampingCompression = w.m_wheelsDampingRelaxation = 4500.0f / 1200;
-            w.m_maxSuspensionTravelCm = 15;
-            w.m_maxSuspensionForce = 35000 * 0.3f * 4 + 1200 * 9.81f * 2;
-            w.m_frictionSlip = 1;
+                                               t.restLength(), t.radius, tuning, false);
+            w.m_maxSuspensionTravelCm = t.restLength() * 100;
+            w.m_suspensionStiffness = t.spring / kCarMass;
+            w.m_wheelsDampingCompression = w.m_wheelsDampingRelaxation = t.damper / kCarMass;
+            w.m_maxSuspensionForce = t.spring * t.travel * 4 + kCarMass * 9.81f * 2;
+            w.m_frictionSlip = t.friction;
             w.m_rollInfluence = 0.1f;
-            vehicle->applyEngineForce(kMotorTorque / 0.35f, static_cast<int>(i));
-            if (i < 2) vehicle->setSteeringValue(kSteerDegrees * Mathf::Deg2Rad, static_cast<int>(i));
+            vehicle->applyEngineForce(kMotorTorque / t.radius, static_cast<int>(i));
         }
+    }
+    // Our layer puts a lone collider's body at its object: a cone's base.
+    static btTransform ConePose(const Vector3& base) {
+        return btTransform(btQuaternion::getIdentity(), btVector3(base.x, base.y, base.z));
+    }
+    void Step() { world.stepSimulation(kDt, 0, kDt); }
+    void Place(btRigidBody& b, const btTransform& pose) {
+        b.setWorldTransform(pose);
+        b.setInterpolationWorldTransform(pose);
+        b.setLinearVelocity(btVector3(0, 0, 0));
+        b.setAngularVelocity(btVector3(0, 0, 0));
+        b.clearForces();
+        world.updateSingleAabb(&b);
+        b.activate(true);
     }
     void Respawn() {
         const Vector3& p = TheCourse().carStart;
-        btRigidBody* chassis = vehicle->getRigidBody();
-        const btTransform pose(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z) + btVector3(0, 0.1f, 0));
-        chassis->setWorldTransform(pose);
-        chassis->setInterpolationWorldTransform(pose);
-        chassis->setLinearVelocity(btVector3(0, 0, 0));
-        chassis->setAngularVelocity(btVector3(0, 0, 0));
+        Place(*vehicle->getRigidBody(),
+              btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z) + btVector3(0, 0.1f, 0)));
         vehicle->resetSuspension();
+        for (std::size_t i = 0; i < cones.size(); ++i) Place(*cones[i], ConePose(TheCourse().cones[i]));
+        for (int i = 0; i < kWarmUpSteps; ++i) Step();
     }
+    int Knocked() const {
+        return KnockedCones([this](std::size_t i) {
+            const btVector3& base = cones[i]->getWorldTransform().getOrigin();
+            return Vector3{base.x(), base.y(), base.z()};
+        });
+    }
+    float CarSpeed() const { return vehicle->getRigidBody()->getLinearVelocity().length(); }
+    std::size_t Objects() const { return static_cast<std::size_t>(world.getNumCollisionObjects()); }
+    btDiscreteDynamicsWorld& Bullet() { return world; }
     ~BareWorld() {
         world.removeAction(vehicle.get());
         for (auto& b : bodies) world.removeRigidBody(b.get());
@@ -259,21 +407,7 @@ struct BareWorld {
 
 void BM_BareBulletStep(benchmark::State& state) {
     BareWorld w;
-    for (int i = 0; i < kWarmUpSteps; ++i) w.world.stepSimulation(kDt, 0, kDt);
-    std::int64_t steps = 0;
-    bench::AllocationScope allocations;
-    for (auto _ : state) {
-        w.world.stepSimulation(kDt, 0, kDt);
-        if (++steps % kRespawnSteps == 0) {
-            state.PauseTiming();
-            w.Respawn();
-            for (int i = 0; i < kWarmUpSteps; ++i) w.world.stepSimulation(kDt, 0, kDt);
-            state.ResumeTiming();
-        }
-    }
-    state.counters["allocs_per_step"] = static_cast<double>(allocations.Count()) / static_cast<double>(steps);
-    state.counters["bodies"] = static_cast<double>(w.world.getNumCollisionObjects());
-    state.counters["car_speed"] = w.vehicle->getRigidBody()->getLinearVelocity().length();
+    StepAndReport(state, w);
 }
 BENCHMARK(BM_BareBulletStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

@@ -1,5 +1,6 @@
 #pragma once
-// Counts heap allocations made anywhere in the process, so a benchmark can
+// Counts heap allocations made anywhere in the process (operator new, which
+// Bullet's blocks come from too), so a benchmark can
 // report allocations per steady-state frame or step. The count of the
 // calling thread alone tells the game's own allocations from those of a
 // driver's threads (Mesa's GL dispatch thread compiling a shader variant).

@@ -34,7 +34,18 @@ fs::path Choose() {
     return FromEnv("HOME", ".cache/backcountry");
 }
 
-std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) { return Hash{}.Add(data, size).value; }
+// FNV-1a over 64-bit words (the tail byte by byte): megabytes of land are
+// checked on every load, and a byte at a time made that a few milliseconds.
+std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
+    std::uint64_t h = Hash{}.value;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        h = (h ^ word) * 1099511628211ull;
+    }
+    return Hash{h}.Add(data + i, size - i).value;
+}
 
 void Put(std::vector<std::uint8_t>& out, std::size_t at, std::uint64_t v) { std::memcpy(out.data() + at, &v, 8); }
 std::uint64_t Get(const std::vector<std::uint8_t>& in, std::size_t at) {

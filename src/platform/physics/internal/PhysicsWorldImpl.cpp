@@ -74,6 +74,13 @@ btTransform ShiftedBy(const btTransform& t, const btVector3& local) {
 }
 }  // namespace
 
+btDefaultCollisionConstructionInfo PhysicsWorldImpl::PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
 PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& o) : owner(o) {
     world.setGravity(btVector3(0, -9.81f, 0));
     world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -84,6 +91,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& o) : owner(o) {
     bodies.reserve(64);
     colliders.reserve(256);
     staticColliders.reserve(256);
+    movedStatics.reserve(256);
     bodyTriggers.reserve(16);
     wheels.reserve(16);
     joints.reserve(16);
@@ -584,12 +592,16 @@ void PhysicsWorldImpl::SyncBeforeStep(float dt) {
             if (!rb->kinematic_ && rb->useGravity) WheelDrive::HoldAgainstSlope(rb->wheels_, count, b, chassisMass, dt);
         }
     }
+    // Scenery moved by game code takes its new pose and bounds; the flags are
+    // cleared afterwards, as colliders on one object share a transform.
+    movedStatics.clear();
     for (Collider* c : staticColliders) {
         if (!c->transform().hasChanged()) continue;
         c->object_->object.setWorldTransform(ColliderPose(*c));
         world.updateSingleAabb(&c->object_->object);
+        movedStatics.push_back(c);
     }
-    for (Collider* c : staticColliders) c->transform().ClearChanged();
+    for (Collider* c : movedStatics) c->transform().ClearChanged();
     for (Collider* c : bodyTriggers) c->object_->object.setWorldTransform(ColliderPose(*c));
     for (Joint* j : joints) {
         if (!j->native_) {

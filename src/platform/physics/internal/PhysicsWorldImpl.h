@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/physics/internal/BulletMemory.h"
 #include "platform/physics/internal/ContactTracker.h"
 #include "platform/physics/internal/NativeTypes.h"
 
@@ -43,6 +44,12 @@ struct PhysicsWorldImpl {
 
     void Step(float dt);
 
+    // Bullet keeps touching pairs and their contact algorithms in pools made
+    // with the world (beyond them it falls back to the heap). Its default of
+    // 4,096 of each is several megabytes, written through when each scene
+    // loads; a course has a few hundred pairs at most.
+    static btDefaultCollisionConstructionInfo PoolSizes();
+
     // The nearest enabled body at or above the component's object.
     static Rigidbody* FindOwnerBody(const Component& c);
     static btTransform ObjectPose(const Component& c);
@@ -50,7 +57,8 @@ struct PhysicsWorldImpl {
     static Collider* ChildCollider(const Rigidbody& rb, int childIndex);
 
     PhysicsWorld& owner;
-    btDefaultCollisionConfiguration config;
+    bool memoryReady = BulletMemory::Installed();  // before anything of Bullet's below
+    btDefaultCollisionConfiguration config{PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -62,6 +70,7 @@ struct PhysicsWorldImpl {
     std::vector<Rigidbody*> bodies;  // parents before children
     std::vector<Collider*> colliders;  // every registered collider
     std::vector<Collider*> staticColliders;
+    std::vector<Collider*> movedStatics;  // this step's, to clear their flags
     std::vector<Collider*> bodyTriggers;
     std::vector<WheelCollider*> wheels;
     std::vector<Joint*> joints;
