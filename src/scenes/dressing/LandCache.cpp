@@ -12,16 +12,19 @@ namespace {
 // cache never leaves the machine that made it).
 struct Writer {
     std::vector<std::uint8_t> bytes;
+    void Append(const void* data, std::size_t size) {
+        const std::size_t at = bytes.size();
+        bytes.resize(at + size);
+        if (size > 0) std::memcpy(bytes.data() + at, data, size);
+    }
     template <class T>
     void Put(const T& v) {
-        const auto* p = reinterpret_cast<const std::uint8_t*>(&v);
-        bytes.insert(bytes.end(), p, p + sizeof v);
+        Append(&v, sizeof v);
     }
     template <class T>
     void PutAll(const std::vector<T>& v) {
         Put(static_cast<std::uint64_t>(v.size()));
-        const auto* p = reinterpret_cast<const std::uint8_t*>(v.data());
-        bytes.insert(bytes.end(), p, p + v.size() * sizeof(T));
+        Append(v.data(), v.size() * sizeof(T));
     }
 };
 
