@@ -7,6 +7,7 @@
 #include "levelplay/GameplayController.h"
 #include "levelplay/OnScreenDriveControls.h"
 #include "levelplay/Timer.h"
+#include "platform/core/Presentation.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Slider.h"
@@ -18,6 +19,15 @@
 
 namespace bc::scenes {
 namespace {
+
+// The controls' painted looks cost more than the rest of the scene: a run
+// nobody sees leaves them unpainted. (An image hit-tested by its alpha needs
+// its sprite to be touched where it is drawn: set the threshold before the
+// look is chosen, and it is always painted.)
+std::shared_ptr<Texture> LookOf(const Image& image, HudControl control, bool pressed) {
+    if (!Presentation::Shown() && image.alphaHitTestMinimumThreshold <= 0) return nullptr;
+    return ControlSprite(control, pressed);
+}
 
 // A control held down with a finger or the mouse.
 EventTrigger& HoldControl(GameObject& parent, const char* name, HudControl look, Vector2 anchor, Vector2 position,
@@ -115,16 +125,16 @@ void BuildDrivingControls(GameObject& ui) {
 
 EventTrigger& HeldControl(GameObject& o, HudControl look) {
     Image& image = o.AddComponent<Image>();
-    image.sprite = ControlSprite(look);
+    image.sprite = LookOf(image, look, false);
     image.preserveAspect = true;
     auto& trigger = o.AddComponent<EventTrigger>();
     // The painted pressed look shows for as long as the control is held.
     const Ref<Image> shown(&image);
     trigger.pointerDown.AddListener([shown, look] {
-        if (shown) shown->sprite = ControlSprite(look, true);
+        if (shown) shown->sprite = LookOf(*shown, look, true);
     });
     trigger.pointerUp.AddListener([shown, look] {
-        if (shown) shown->sprite = ControlSprite(look, false);
+        if (shown) shown->sprite = LookOf(*shown, look, false);
     });
     return trigger;
 }
@@ -133,7 +143,7 @@ Button& IconButton(GameObject& parent, const char* name, HudControl icon, Vector
     GameObject& o = parent.CreateChild(name);
     Place(o, anchor, position, {76, 76});
     Image& image = o.AddComponent<Image>();
-    image.sprite = ControlSprite(icon);
+    image.sprite = LookOf(image, icon, false);
     image.preserveAspect = true;
     Button& button = o.AddComponent<Button>();
     button.colors.highlightedColor = Color{0.92f, 0.96f, 1, 1};

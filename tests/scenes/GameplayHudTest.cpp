@@ -9,6 +9,7 @@
 #include "levelplay/Timer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Presentation.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/EventSystem.h"
@@ -84,6 +85,7 @@ TEST_F(GameplayHud, TimeBarEmptiesWithTheCountdownAndWarnsAtTheEnd) {
 // Every on-screen control shows its painted look; a held one shows the
 // pressed look for as long as the finger stays, whatever the control does.
 TEST_F(GameplayHud, ControlsShowTheirLookAndAPressedOneWhileHeld) {
+    const Presentation::ShownScope shown;  // the looks are painted where they are seen
     PlayerPrefs::SetInt("SelectedLevel", 0);
     ASSERT_TRUE(engine.LoadScene("Gameplay"));
     Run(0.5f);

@@ -1,6 +1,7 @@
 // A run nobody sees (tests, automation, benchmarks) plays the same game as a
-// run in a window: it skips the ground's paint and meshes and the weather's
-// particles, and nothing the vehicle meets or the random source gives.
+// run in a window: it skips the ground's paint and meshes, the weather's
+// particles and the controls' painted looks, and nothing the vehicle meets
+// or the random source gives.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/Image.h"
 #include "scenes/AllScenes.h"
 
 namespace bc {
@@ -26,6 +28,7 @@ struct Outcome {
     Quaternion rotation;
     float randomAfter;
     std::size_t particleSystems;
+    bool gasPedalPainted;
 };
 
 // Level 4 is in the snow: weather particles where anything is drawn.
@@ -54,6 +57,10 @@ Outcome DriveSnowLevel(float seconds) {
         std::vector<ParticleSystem*> particles;
         engine.activeScene().FindObjectsOfType<ParticleSystem>(particles, false);
         for (ParticleSystem* p : particles) out.particleSystems += p->isPlaying() ? 1 : 0;
+        const GameObject* pedal = engine.activeScene().Find("GameplayUI/GasPedal");
+        const Image* look = pedal ? pedal->GetComponent<Image>() : nullptr;
+        EXPECT_NE(look, nullptr);
+        out.gasPedalPainted = look && look->sprite;
     }
     PlayerPrefs::Bind(nullptr);
     return out;
@@ -75,6 +82,8 @@ TEST(UnseenRun, DrivesExactlyAsTheSeenOne) {
     EXPECT_GT(Vector3::Distance(unseen.position, unseen.start), 20.0f) << "the autopilot was driving";
     EXPECT_GT(seen.particleSystems, 0u) << "snow falls where it is seen";
     EXPECT_EQ(unseen.particleSystems, 0u) << "and nowhere else";
+    EXPECT_TRUE(seen.gasPedalPainted);
+    EXPECT_FALSE(unseen.gasPedalPainted) << "nothing is painted for nobody";
 }
 
 }  // namespace
