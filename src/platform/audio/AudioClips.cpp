@@ -24,26 +24,24 @@ struct Noise {
     }
 };
 
-// A plucked/struck tone: a few harmonics with an exponential decay. The
-// harmonics and the decay advance by a fixed rotation and a factor (in
-// double, so they stay on pitch over seconds), in four interleaved lanes of
-// samples so that the steps do not wait on each other; the envelope's ramps
-// advance by a step. The game makes its music and effects at start-up, and
-// a sine, an exponential and two divisions per sample made that a good part
-// of the first load.
+// A plucked/struck tone: a few harmonics with an exponential decay. Only
+// the fundamental turns, by a fixed rotation a sample (in double, so it
+// stays on pitch over seconds); the harmonics follow from it by Chebyshev's
+// recurrence, sin((h+1)x) = 2 cos x sin(hx) - sin((h-1)x), and the decay and
+// the envelope's ramps advance by a factor and a step. Four interleaved lanes
+// of samples keep the steps from waiting on each other. The game makes its
+// music and effects at start-up, where a sine per harmonic, an exponential
+// and two divisions a sample were a good part of the first load.
 template <int Harmonics>
 void AddHarmonics(float* out, std::size_t n, float seconds, float freq, float amp, float decay, float attack) {
     constexpr int kLanes = 4;
-    double re[Harmonics][kLanes], im[Harmonics][kLanes], stepRe[Harmonics], stepIm[Harmonics];
-    for (int h = 0; h < Harmonics; ++h) {
-        const double w = double(kTwoPi) * double(freq) * double(h + 1) / double(kRate);
-        for (int l = 0; l < kLanes; ++l) {
-            re[h][l] = std::cos(w * l);
-            im[h][l] = std::sin(w * l);
-        }
-        stepRe[h] = std::cos(w * kLanes);
-        stepIm[h] = std::sin(w * kLanes);
+    const double w = double(kTwoPi) * double(freq) / double(kRate);
+    double re[kLanes], im[kLanes];
+    for (int l = 0; l < kLanes; ++l) {
+        re[l] = std::cos(w * l);
+        im[l] = std::sin(w * l);
     }
+    const double stepRe = std::cos(w * kLanes), stepIm = std::sin(w * kLanes);
     const double fall = std::exp(-double(decay) / double(kRate));
     double falling[kLanes];
     for (int l = 0; l < kLanes; ++l) falling[l] = double(amp) * std::pow(fall, l);
@@ -52,21 +50,22 @@ void AddHarmonics(float* out, std::size_t n, float seconds, float freq, float am
     const float end = seconds * kRate;
     // Whole blocks of four samples, then the last few, one lane at a time.
     auto block = [&](std::size_t i, float* into) {
-        double v[kLanes] = {};
-        for (int h = 0; h < Harmonics; ++h) {
-            const double weight = 1.0 / double((h + 1) * (h + 1));
-            for (int l = 0; l < kLanes; ++l) {
-                v[l] += im[h][l] * weight;
-                const double r = re[h][l] * stepRe[h] - im[h][l] * stepIm[h];
-                im[h][l] = re[h][l] * stepIm[h] + im[h][l] * stepRe[h];
-                re[h][l] = r;
-            }
-        }
         for (int l = 0; l < kLanes; ++l) {
+            const double twoCos = 2 * re[l];
+            double before = 0, now = im[l], v = now;
+            for (int h = 2; h <= Harmonics; ++h) {
+                const double next = twoCos * now - before;
+                before = now;
+                now = next;
+                v += now / double(h * h);
+            }
+            const double r = re[l] * stepRe - im[l] * stepIm;
+            im[l] = re[l] * stepIm + im[l] * stepRe;
+            re[l] = r;
             const float at = float(i + std::size_t(l));
             // Rises over the attack, and falls to nothing just before the cut, so it does not click.
             const float env = Mathf::Min(at * attackStep, 1.0f) * Mathf::Clamp01((end - at) * cutStep);
-            into[l] = float(v[l] * falling[l]) * env;
+            into[l] = float(v * falling[l]) * env;
             falling[l] *= fallStep;
         }
     };
