@@ -105,12 +105,21 @@ const Course& TheCourse() {
 constexpr std::array<Vector3, 4> kWheelSpots = {Vector3{-0.8f, 0, 1.3f}, Vector3{0.8f, 0, 1.3f},
                                                 Vector3{-0.8f, 0, -1.3f}, Vector3{0.8f, 0, -1.3f}};
 
+// Where cone i stands for run `run`: each run shifts the row a little from
+// side to side, the same in both worlds. Contacts are chaotic (a hair's
+// difference and a cone falls the other way), so each world is measured
+// over the same spread of runs rather than over one run repeated.
+Vector3 ConeSpot(std::size_t i, int run) {
+    const Vector3 base = TheCourse().cones[i];
+    return TheCourse().OnGround(base.x + 0.25f * std::sin(1.7f * float(run) + float(i)), base.z, 0.02f);
+}
+
 // Cones more than half a metre from where they stood: the contacts happened.
 template <class Position>
-int KnockedCones(Position position) {
+int KnockedCones(Position position, int run) {
     int knocked = 0;
-    const auto& cones = TheCourse().cones;
-    for (std::size_t i = 0; i < cones.size(); ++i) knocked += Vector3::Distance(position(i), cones[i]) > 0.5f ? 1 : 0;
+    for (std::size_t i = 0; i < TheCourse().cones.size(); ++i)
+        knocked += Vector3::Distance(position(i), ConeSpot(i, run)) > 0.5f ? 1 : 0;
     return knocked;
 }
 
@@ -224,19 +233,21 @@ struct LayerScene {
         world = &scene.System<PhysicsWorld>();
     }
     void Step() { world->FixedStep(kDt); }
+    int run = 0;
     void Respawn() {
+        ++run;
         carBody->transform().SetPositionAndRotation(TheCourse().carStart, Quaternion::identity());
         carBody->SetVelocity(Vector3::zero());
         carBody->SetAngularVelocity(Vector3::zero());
         for (std::size_t i = 0; i < cones.size(); ++i) {
-            cones[i]->transform().SetPositionAndRotation(TheCourse().cones[i], Quaternion::identity());
+            cones[i]->transform().SetPositionAndRotation(ConeSpot(i, run), Quaternion::identity());
             cones[i]->SetVelocity(Vector3::zero());
             cones[i]->SetAngularVelocity(Vector3::zero());
         }
         for (int i = 0; i < kWarmUpSteps; ++i) Step();
     }
     int Knocked() const {
-        return KnockedCones([this](std::size_t i) { return cones[i]->transform().position(); });
+        return KnockedCones([this](std::size_t i) { return cones[i]->transform().position(); }, run);
     }
     float CarSpeed() const { return carBody->velocity().Magnitude(); }
     std::size_t Objects() const { return world->collisionObjectCount(); }
@@ -382,19 +393,23 @@ struct BareWorld {
         world.updateSingleAabb(&b);
         b.activate(true);
     }
+    int run = 0;
     void Respawn() {
+        ++run;
         const Vector3& p = TheCourse().carStart;
         Place(*vehicle->getRigidBody(),
               btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z) + btVector3(0, 0.1f, 0)));
         vehicle->resetSuspension();
-        for (std::size_t i = 0; i < cones.size(); ++i) Place(*cones[i], ConePose(TheCourse().cones[i]));
+        for (std::size_t i = 0; i < cones.size(); ++i) Place(*cones[i], ConePose(ConeSpot(i, run)));
         for (int i = 0; i < kWarmUpSteps; ++i) Step();
     }
     int Knocked() const {
-        return KnockedCones([this](std::size_t i) {
-            const btVector3& base = cones[i]->getWorldTransform().getOrigin();
-            return Vector3{base.x(), base.y(), base.z()};
-        });
+        return KnockedCones(
+            [this](std::size_t i) {
+                const btVector3& base = cones[i]->getWorldTransform().getOrigin();
+                return Vector3{base.x(), base.y(), base.z()};
+            },
+            run);
     }
     float CarSpeed() const { return vehicle->getRigidBody()->getLinearVelocity().length(); }
     std::size_t Objects() const { return static_cast<std::size_t>(world.getNumCollisionObjects()); }

@@ -373,7 +373,7 @@ void PhysicsWorldImpl::Place(Collider& c) {
         // Scenery sleeps, so Bullet skips its bounds every step; a move by
         // game code refreshes them in SyncBeforeStep.
         o.object.forceActivationState(ISLAND_SLEEPING);
-        staticColliders.push_back(&c);
+        staticColliders.push_back({&c, &c.transform()});
     }
 }
 
@@ -381,7 +381,7 @@ void PhysicsWorldImpl::Unplace(Collider& c) {
     if (c.object_) {
         world.removeCollisionObject(&c.object_->object);
         c.object_.reset();
-        std::erase(staticColliders, &c);
+        std::erase_if(staticColliders, [&c](const StaticCollider& s) { return s.collider == &c; });
         std::erase(bodyTriggers, &c);
         if (c.body_) std::erase(c.body_->triggers_, &c);
     } else if (c.body_) {
@@ -595,13 +595,13 @@ void PhysicsWorldImpl::SyncBeforeStep(float dt) {
     // Scenery moved by game code takes its new pose and bounds; the flags are
     // cleared afterwards, as colliders on one object share a transform.
     movedStatics.clear();
-    for (Collider* c : staticColliders) {
-        if (!c->transform().hasChanged()) continue;
-        c->object_->object.setWorldTransform(ColliderPose(*c));
-        world.updateSingleAabb(&c->object_->object);
-        movedStatics.push_back(c);
+    for (const StaticCollider& s : staticColliders) {
+        if (!s.transform->hasChanged()) continue;
+        s.collider->object_->object.setWorldTransform(ColliderPose(*s.collider));
+        world.updateSingleAabb(&s.collider->object_->object);
+        movedStatics.push_back(s.transform);
     }
-    for (Collider* c : movedStatics) c->transform().ClearChanged();
+    for (Transform* t : movedStatics) t->ClearChanged();
     for (Collider* c : bodyTriggers) c->object_->object.setWorldTransform(ColliderPose(*c));
     for (Joint* j : joints) {
         if (!j->native_) {

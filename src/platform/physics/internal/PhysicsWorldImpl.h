@@ -17,6 +17,7 @@ class Component;
 class Joint;
 class PhysicsWorld;
 class Rigidbody;
+class Transform;
 class WheelCollider;
 
 // Group and mask test, plus: nothing on one body collides with that body.
@@ -69,8 +70,14 @@ struct PhysicsWorldImpl {
 
     std::vector<Rigidbody*> bodies;  // parents before children
     std::vector<Collider*> colliders;  // every registered collider
-    std::vector<Collider*> staticColliders;
-    std::vector<Collider*> movedStatics;  // this step's, to clear their flags
+    // Scenery with its transform at hand: every step looks at each one's
+    // change flag, and nothing else of it.
+    struct StaticCollider {
+        Collider* collider;
+        Transform* transform;
+    };
+    std::vector<StaticCollider> staticColliders;
+    std::vector<Transform*> movedStatics;  // this step's, to clear their flags
     std::vector<Collider*> bodyTriggers;
     std::vector<WheelCollider*> wheels;
     std::vector<Joint*> joints;
