@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 constexpr char kMagic[8] = {'B', 'C', 'C', 'A', 'C', 'H', 'E', '1'};
 constexpr std::size_t kHeader = sizeof kMagic + 3 * sizeof(std::uint64_t);  // key, size, checksum
+constexpr std::streamoff kLargestEntry = 64 << 20;  // bytes; anything bigger is not ours
 
 fs::path& Override() {
     static fs::path folder;
@@ -87,6 +88,10 @@ std::optional<std::vector<std::uint8_t>> Read(const std::string& name, std::uint
     std::ifstream in(folder / name, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;  // not made yet
     const std::streamoff length = in.tellg();
+    if (length > kLargestEntry) {
+        Log::Info("The cached " + name + " is too large to be an entry; making it again");
+        return std::nullopt;
+    }
     std::vector<std::uint8_t> file(length > 0 ? static_cast<std::size_t>(length) : 0);
     in.seekg(0);
     const bool read = in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size())).good();

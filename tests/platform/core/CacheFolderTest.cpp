@@ -81,6 +81,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, CacheFolderDamage,
                                            Damage{"NotACacheFile", [](std::vector<char>& b) { b.assign(64, 'x'); }}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(CacheFolderTest, AHugeFileInAnEntrysPlaceIsNotReadIn) {
+    ASSERT_TRUE(CacheFolder::Write("entry.bin", 77, payload));
+    fs::resize_file(folder / "entry.bin", std::uintmax_t(1) << 32);  // sparse: takes no disk
+    EXPECT_FALSE(CacheFolder::Read("entry.bin", 77));
+}
+
 TEST_F(CacheFolderTest, AnEntryMadeForAnotherKeyOrNeverMadeIsNotFound) {
     EXPECT_FALSE(CacheFolder::Read("entry.bin", 77));
     ASSERT_TRUE(CacheFolder::Write("entry.bin", 77, payload));
