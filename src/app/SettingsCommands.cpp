@@ -4,7 +4,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/render/QualitySettings.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 
 namespace bc {
 

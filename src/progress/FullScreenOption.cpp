@@ -1,7 +1,7 @@
 #include "progress/FullScreenOption.h"
 
 #include "platform/input/Input.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 
 namespace bc {
 
