@@ -24,6 +24,7 @@
 #include "progress/StoredSettings.h"
 #include "scenes/HudSprites.h"
 #include "scenes/LevelCards.h"
+#include "scenes/LevelPickFrame.h"
 #include "scenes/MenuUi.h"
 #include "scenes/UiBuild.h"
 
@@ -61,6 +62,14 @@ Text& Title(GameObject& panel, const char* text) {
 GameObject& BuildMainPanel(GameObject& canvas, const MenuHandlers& h) {
     GameObject& panel = Panel(canvas, "MainMenu");
 
+    GameObject& shade = panel.CreateChild("Shade");
+    auto& shadeRect = shade.AddComponent<RectTransform>();
+    shadeRect.SetAnchors({0, 0.7f}, {1, 1});
+    shadeRect.sizeDelta = {0, 0};
+    Image& shadeImage = shade.AddComponent<Image>();
+    shadeImage.sprite = Texture::Gradient(4, 64, Color{0.02f, 0.04f, 0.08f, 0}, Color{0.02f, 0.04f, 0.08f, 0.75f});
+    shadeImage.raycastTarget = false;
+
     GameObject& logo = panel.CreateChild("Logo");
     Place(logo, {0, 1}, {300, -95}, {520, 130});
     SlidesIn(logo, {-420, 0});
@@ -68,6 +77,7 @@ GameObject& BuildMainPanel(GameObject& canvas, const MenuHandlers& h) {
     name.fontStyle = FontStyle::Bold;
     Text& tagline = MenuLabel(logo, "Tagline", "offroad trials", kCentre, {0, -38}, {520, 40}, 28);
     tagline.color = MenuColours::kAccent;
+    tagline.fontStyle = FontStyle::Bold;
 
     GameObject& column = panel.CreateChild("Buttons");
     Place(column, kLeft, {230, -30}, {360, 420});
@@ -129,7 +139,7 @@ GameObject& BuildLevelPanel(GameObject& canvas, const MenuHandlers& h, int level
     levels.TotalLevels = levelCount;
     Title(panel, "Choose a level");
 
-    GameObject& grid = Card(panel, "LevelButtons", kCentre, {-200, -30}, {720, 520});
+    GameObject& grid = Card(panel, "LevelButtons", kCentre, {-200, 0}, {720, 520});
     SlidesIn(grid, {0, -300});
     constexpr int kColumns = 4;
     const Vector2 cardSize{150, 140};
@@ -147,8 +157,17 @@ GameObject& BuildLevelPanel(GameObject& canvas, const MenuHandlers& h, int level
     }
     levels.LevelButtonsParent = &grid;
     levels.Maps = {&grid};
+    GameObject& frame = grid.CreateChild("PickFrame");
+    Place(frame, kCentre, {0, 0}, cardSize);
+    Image& frameImage = frame.AddComponent<Image>();
+    frameImage.sprite = RingSprite(164, 154, 24, 5);
+    frameImage.color = MenuColours::kAccent;
+    frameImage.raycastTarget = false;
+    auto& follow = grid.AddComponent<LevelPickFrame>();
+    follow.panel = &levels;
+    follow.frame = &frame;
 
-    GameObject& preview = Card(panel, "Preview", kCentre, {390, -30}, {400, 520});
+    GameObject& preview = Card(panel, "Preview", kCentre, {390, 0}, {400, 520});
     SlidesIn(preview, {400, 0}, 0.05f);
     GameObject& picture = preview.CreateChild("Picture");
     Place(picture, kTop, {0, -140}, {350, 220});

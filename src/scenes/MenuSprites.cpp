@@ -164,6 +164,21 @@ std::shared_ptr<Texture> PaintRounded(int w, int h, int radius) {
     return tex;
 }
 
+std::shared_ptr<Texture> PaintRing(int w, int h, int radius, int thickness) {
+    std::vector<Color32> pixels(std::size_t(w) * std::size_t(h));
+    const float hx = float(w) / 2, hy = float(h) / 2;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            const float d =
+                RoundedBoxDistance(float(i) + 0.5f - hx, float(j) + 0.5f - hy, hx - 1, hy - 1, float(radius));
+            const float ring = std::fabs(d + float(thickness) / 2) - float(thickness) / 2;
+            pixels[std::size_t(j * w + i)] = White(0.5f - ring);
+        }
+    auto tex = Texture::FromPixels(w, h, std::move(pixels));
+    tex->wrapMode = WrapMode::Clamp;
+    return tex;
+}
+
 }  // namespace
 
 float RoundedBoxDistance(float x, float y, float hx, float hy, float r) {
@@ -180,6 +195,13 @@ std::shared_ptr<Texture> RoundedSprite(int width, int height, int radius) {
     radius = std::clamp(radius, 0, std::min(width, height) / 2);
     auto& slot = kept[{width, height, radius}];
     if (!slot) slot = PaintRounded(width, height, radius);
+    return slot;
+}
+
+std::shared_ptr<Texture> RingSprite(int width, int height, int radius, int thickness) {
+    static std::map<std::array<int, 4>, std::shared_ptr<Texture>> kept;
+    auto& slot = kept[{width, height, radius, thickness}];
+    if (!slot) slot = PaintRing(std::max(width, 8), std::max(height, 8), radius, std::max(thickness, 1));
     return slot;
 }
 

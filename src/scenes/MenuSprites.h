@@ -14,6 +14,8 @@ enum class MenuIcon { Play, Settings, Back, Lock, SoundOn, SoundOff, Exit, Garag
 // lighter at the top, with a thin darker rim.
 std::shared_ptr<Texture> RoundedSprite(int width, int height, int radius);
 std::shared_ptr<Texture> IconSprite(MenuIcon icon);
+// The outline of a rounded rectangle, `thickness` pixels wide, white.
+std::shared_ptr<Texture> RingSprite(int width, int height, int radius, int thickness);
 
 // Signed distance of (x, y) to a rounded box of half size (hx, hy) and
 // corner radius r, centred on the origin: negative inside.

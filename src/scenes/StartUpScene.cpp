@@ -6,16 +6,16 @@
 
 #include "menus/QORNStartLoading.h"
 #include "platform/core/Component.h"
-#include "platform/core/Screen.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/math/Mathf.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -37,7 +37,7 @@ public:
     float seconds = 1;
     void Update() override {
         if (Image* f = fill.get()) f->fillAmount = seconds > 0 ? Time::timeSinceLevelLoad() / seconds : 1;
-        if (GameObject* w = wheel.get()) w->transform().SetEulerAngles({0, 0, -Time::timeSinceLevelLoad() * 220});
+        if (GameObject* w = wheel.get()) w->transform().SetEulerAngles({0, 28, -Time::timeSinceLevelLoad() * 220});
     }
 };
 

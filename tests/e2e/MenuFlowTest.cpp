@@ -301,10 +301,16 @@ TEST(MenuFlowTest, PanelsSwapAndTheAutomationListsEveryButtonWithItsOperations) 
     const int settingsShown = s.Active("Canvas/SettingsScreen");
     s.Click("Canvas/SettingsScreen/BackButton");
     const int mainBack = s.Active("Canvas/MainMenu");
+    s.Key("F5");
+    s.Frames(1);
+    const int full = s.Add(R"({"op":"settings"})");
+    s.Key("F5");
+    s.Frames(1);
+    const int windowed = s.Add(R"({"op":"settings"})");
     int exitCode = 0;
     const auto a = RunScript("panels", s, &exitCode);
     EXPECT_EQ(exitCode, 1) << "the unknown component type is the one failing line";
-    ASSERT_GT(a.size(), static_cast<std::size_t>(mainBack));
+    ASSERT_GT(a.size(), static_cast<std::size_t>(windowed));
 
     const Json list = a[buttons]["buttons"];
     bool sawPlay = false;
@@ -327,6 +333,29 @@ TEST(MenuFlowTest, PanelsSwapAndTheAutomationListsEveryButtonWithItsOperations) 
     EXPECT_FALSE(a[mainHidden]["active"].Bool());
     EXPECT_TRUE(a[settingsShown]["active"].Bool());
     EXPECT_TRUE(a[mainBack]["active"].Bool());
+    EXPECT_TRUE(a[full]["fullScreen"].Bool()) << "F5 goes full screen";
+    EXPECT_FALSE(a[windowed]["fullScreen"].Bool()) << "and back";
+}
+
+// The second menu of a run asks for a rating; later puts the dialogue away.
+TEST(MenuFlowTest, TheSecondMenuOfARunAsksForARating) {
+    Script s;
+    s.ToMainMenu();
+    const int first = s.Active("RateUsDialogue");
+    s.Click("Canvas/MainMenu/Buttons/LevelsButton");
+    s.Advance(3);
+    s.Click("BackButton");
+    s.Advance(3);
+    const int scene = s.Scene();
+    const int second = s.Active("RateUsDialogue");
+    s.Click("RateUsDialogue/Card/LaterButton");
+    const int later = s.Active("RateUsDialogue");
+    const auto a = RunScript("rateus", s);
+    ASSERT_GT(a.size(), static_cast<std::size_t>(later));
+    EXPECT_FALSE(a[first]["active"].Bool());
+    EXPECT_EQ(a[scene]["scene"].String(), "MainMenu");
+    EXPECT_TRUE(a[second]["active"].Bool());
+    EXPECT_FALSE(a[later]["active"].Bool());
 }
 
 }  // namespace
