@@ -5,13 +5,13 @@
 // or under xvfb-run -s '-screen 0 1280x720x24'.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "menus/QORNStartLoading.h"
 #include "platform/core/Engine.h"
@@ -55,7 +55,7 @@ void BM_LaunchToMainMenu(benchmark::State& state) {
     int scenes = 0;
     for (auto _ : state) {
         const auto folder = std::filesystem::temp_directory_path() /
-                            ("bc-bench-menu-" + std::to_string(::getpid()) + "-" + std::to_string(scenes++));
+            ("bc-bench-menu-" + std::to_string(::getpid()) + "-" + std::to_string(scenes++));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         const auto start = Clock::now();

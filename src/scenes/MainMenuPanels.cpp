@@ -268,8 +268,9 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
     settings.SoundOff = IconSprite(MenuIcon::SoundOff);
     Bind(sound, settings, "SettingsController", "SoundSettings");
     ClickSound(sound.gameObject());
-    Button& full = MenuButton(card, "FullScreenButton", "Full screen", kCentre, {210, -145},
-                              Style(MenuIcon::MoreGames, MenuColours::kQuiet, {260, 70}));
+    MenuButtonStyle fullStyle = Style(MenuIcon::MoreGames, MenuColours::kQuiet, {270, 70});
+    fullStyle.fontSize = 28;
+    Button& full = MenuButton(card, "FullScreenButton", "Full screen", kCentre, {185, -145}, fullStyle);
     full.onClick.AddListener([] { FullScreenOption::Toggle(); }, "FullScreenOption.Toggle");
     ClickSound(full.gameObject());
 

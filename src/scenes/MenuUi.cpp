@@ -10,9 +10,12 @@
 
 namespace bc::scenes {
 namespace {
+// Large faces (cards, bars) are painted at half size and drawn scaled up:
+// a quarter of the painting, and a rounded edge stays smooth when filtered.
 Image& Face(GameObject& o, Vector2 size, Color colour, int radius) {
     Image& face = o.AddComponent<Image>();
-    face.sprite = RoundedSprite(static_cast<int>(size.x), static_cast<int>(size.y), radius);
+    const int shrink = size.x > 300 || size.y > 300 ? 2 : 1;
+    face.sprite = RoundedSprite(static_cast<int>(size.x) / shrink, static_cast<int>(size.y) / shrink, radius / shrink);
     face.color = colour;
     return face;
 }
