@@ -3,8 +3,8 @@
 #include "app/AutomationDriver.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
-#include "platform/render/QualitySettings.h"
 #include "platform/core/Screen.h"
+#include "platform/render/QualitySettings.h"
 
 namespace bc {
 

@@ -27,7 +27,9 @@ void ReadBrand(const Json& j, ApplicationBrand& brand) {
 
 }  // namespace
 
-std::string QORNSettings::ResourcePath() { return ContentFolder::File(std::string("settings/") + kResourceName + ".json"); }
+std::string QORNSettings::ResourcePath() {
+    return ContentFolder::File(std::string("settings/") + kResourceName + ".json");
+}
 
 QORNSettings& QORNSettings::instance() {
     static QORNSettings record = FromFile(ResourcePath());

@@ -1,7 +1,7 @@
 #include "progress/FullScreenOption.h"
 
-#include "platform/input/Input.h"
 #include "platform/core/Screen.h"
+#include "platform/input/Input.h"
 
 namespace bc {
 
