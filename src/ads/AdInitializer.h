@@ -3,12 +3,16 @@
 // interstitial may show or the banner may change. The networks are not wired
 // yet, so every moment returns at once and shows nothing; callers rely on no
 // result.
+#include "ads/ApplicationBrand.h"
+
 namespace bc {
 
 class AdInitializer {
 public:
     // Set once the start-up sequence has loaded the networks.
     static inline bool initialized = false;
+    // The brand links in force; filled from the online settings.
+    static inline ApplicationBrand SelectedBrand;
 
     static void ShowGameStartedAdd() {}
     static void ShowStartButtonPressAdd() {}
@@ -22,6 +26,15 @@ public:
     static void ShowGameplayExitDialogueAdd() {}
     static void ShowBannerView() {}
     static void HideBannerView() {}
+
+    // The main menu's link buttons.
+    static void MoreAppsButtonPress() {}  // opens the brand's more-apps page
+    static void RateUsButtonPress() {}  // opens the game's store page
+    static void PrivacyPolicyButtonPress() {}  // opens the privacy address
+    static void ShowMoreAppsPage() {}  // shows the more-apps page of the more-apps network
+    static void FBButtonClick() {}  // opens the brand's Facebook page
+    static void TwitterButtonClick() {}  // opens the brand's Twitter page
+    static void GPlusButtonClick() {}  // opens the brand's Google+ page
 };
 
 }  // namespace bc

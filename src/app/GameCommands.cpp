@@ -4,6 +4,8 @@
 
 #include "app/AutomationDriver.h"
 #include "app/GameRuntime.h"
+#include "app/SceneQueryCommands.h"
+#include "app/SettingsCommands.h"
 #include "app/VehicleCommands.h"
 #include "levelplay/Autopilot.h"
 
@@ -11,6 +13,8 @@ namespace bc {
 
 void RegisterGameCommands(AutomationDriver& driver, GameRuntime& runtime) {
     RegisterVehicleCommands(driver, runtime);
+    RegisterSceneQueryCommands(driver, runtime);
+    RegisterSettingsCommands(driver);
     // The autopilot stays on across scene changes (restart, next level) until
     // it is switched off.
     auto engaged = std::make_shared<bool>(false);

@@ -2,6 +2,7 @@
 
 #include "levelplay/LevelData.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/core/Application.h"
 #include "platform/core/CacheFolder.h"
 #include "platform/core/ContentFolder.h"
 #include "platform/core/DataFolder.h"
@@ -149,7 +150,9 @@ bool GameRuntime::OpenWindow(bool offscreen) {
 
 bool GameRuntime::hasWindow() const { return window_ != nullptr; }
 
-bool GameRuntime::quitRequested() const { return window_ && window_->window->quitRequested(); }
+bool GameRuntime::quitRequested() const {
+    return Application::quitRequested() || (window_ && window_->window->quitRequested());
+}
 
 bool GameRuntime::Screenshot(const std::string& path, std::string& error) {
     if (!window_) {

@@ -2,18 +2,22 @@
 
 #include "scenes/BalanceTestScene.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/LevelSelectionScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/StartUpScene.h"
 
 namespace bc::scenes {
 
 void RegisterAll() {
     RegisterBalanceTestScene();
+    RegisterStartUpScene();
     RegisterMainMenuScene();
+    RegisterLevelSelectionScene();
     RegisterLoadingScene();
     RegisterGameplayScene();
 }
 
-const char* FirstScene() { return "MainMenu"; }
+const char* FirstScene() { return kStartUpSceneName; }
 
 }  // namespace bc::scenes

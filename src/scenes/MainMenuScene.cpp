@@ -1,69 +1,60 @@
 #include "scenes/MainMenuScene.h"
 
-#include "ads/AdInitializer.h"
 #include "levelplay/LevelData.h"
-#include "menus/QORNApplication.h"
-#include "platform/core/Component.h"
+#include "menus/MainMenuBackHandler.h"
+#include "menus/MainMenuButtons.h"
+#include "menus/MainMenuHandler.h"
+#include "menus/MainMenuManager.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneRegistry.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "scenes/UiBuild.h"
+#include "progress/ApplyStoredSettings.h"
+#include "progress/FullScreenOption.h"
+#include "progress/SoundController.h"
+#include "scenes/MainMenuBackdrop.h"
+#include "scenes/MainMenuPanels.h"
 
 namespace bc::scenes {
 namespace {
 
-// Does what the level-selection panel will do: publishes the number of
-// levels, makes the first one playable, and starts the highest playable one.
-class StandInLevelPick : public Component {
-public:
-    void Start() override {
-        const int total = static_cast<int>(LevelData::Shared().size());
-        PlayerPrefs::SetInt("TotalLevels", total);
-        if (PlayerPrefs::GetInt("UnlockedLevelsCount") < 1) PlayerPrefs::SetInt("UnlockedLevelsCount", 1);
-    }
-
-    void Play() {
-        const int total = PlayerPrefs::GetInt("TotalLevels");
-        int level = PlayerPrefs::GetInt("UnlockedLevelsCount") - 1;
-        if (level > total - 1) level = total - 1;
-        if (level < 0) level = 0;
-        PlayerPrefs::SetInt("SelectedLevel", level);
-        AdInitializer::ShowStartButtonPressAdd();
-        QORNApplication::LoadLevel("Gameplay");
-    }
-};
+// The menus' music, looping on the "Music" group so its level is heard.
+void AddMenuMusic(GameObject& o) {
+    auto& music = o.AddComponent<AudioSource>();
+    music.clip = AudioClips::Music();
+    music.loop = true;
+    music.playOnAwake = true;
+    music.mixerGroup = "Music";
+    music.ignoreListenerPause = false;
+}
 
 void BuildMainMenu(Scene& scene) {
     Scene::BuildScope build(scene);
-    scene.CreateObject("MainCamera").AddComponent<Camera>();
+    GameObject& root = scene.CreateObject("Menu");
+    root.AddComponent<ApplyStoredSettings>();
+    auto& manager = root.AddComponent<MainMenuManager>();
+    auto& buttons = root.AddComponent<MainMenuButtons>();
+    auto& back = root.AddComponent<MainMenuBackHandler>();
+    back.ExitDialogue = MainMenuExitDialogue();
+    root.AddComponent<MainMenuHandler>();
+    root.AddComponent<FullScreenOption>();
+    auto& sound = root.AddComponent<SoundController>();
+    sound.ButtonAudioClip = AudioClips::ButtonClick();
+    sound.PlayAudioClip = AudioClips::Play();
+    manager.sound = &sound;
+    AddMenuMusic(root);
+
+    manager.MainCamera = &BuildMenuBackdrop(scene);
+
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
-    auto& pick = canvas.AddComponent<StandInLevelPick>();
-    Ref<StandInLevelPick> picker(&pick);
-
-    GameObject& title = canvas.CreateChild("Title");
-    auto& titleRect = title.AddComponent<RectTransform>();
-    titleRect.anchoredPosition = {0, 120};
-    titleRect.sizeDelta = {800, 80};
-    Text& titleText = title.AddComponent<Text>();
-    titleText.text = "backcountry";
-    titleText.fontSize = 56;
-    titleText.alignment = TextAnchor::MiddleCenter;
-
-    GameObject& play = canvas.CreateChild("PlayButton");
-    auto& rect = play.AddComponent<RectTransform>();
-    rect.sizeDelta = {260, 80};
-    play.AddComponent<Image>().color = Color{0.15f, 0.4f, 0.15f, 1};
-    play.AddComponent<Button>().onClick.AddListener([picker] {
-        if (picker) picker->Play();
-    });
-    Caption(play, "Play", 36);
+    const MenuHandlers handlers{manager, buttons, back};
+    BuildMainPanel(canvas, handlers);
+    BuildGaragePanel(canvas, handlers);
+    BuildLevelPanel(canvas, handlers, static_cast<int>(LevelData::Shared().size()));
+    BuildSettingsPanel(canvas, handlers);
+    BuildRateUsDialogue(canvas, handlers);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// "MainMenu", a stand-in until the real menu lands: one play button that
-// stores the level to play and goes to "Gameplay" through the loading scene.
+// "MainMenu": the player's vehicle on show behind the main panel, with the
+// garage, level and settings panels, the rate-us dialogue and the exit
+// dialogue on the back key.
 namespace bc::scenes {
 
 void RegisterMainMenuScene();

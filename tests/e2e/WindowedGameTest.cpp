@@ -116,7 +116,7 @@ TEST_F(WindowedGameTest, LoadingScreenShowsAPictureAndAGrowingBar) {
     std::filesystem::remove(later);
     const RunResult r = RunGame({"--data-dir", FreshDataDir("loading"), "--script", "-"},
                                 R"({"op":"set_pref","key":"SelectedLevel","int":0}
-{"op":"load","scene":"MainMenu"}
+{"op":"load","scene":"LevelSelection"}
 {"op":"frames","n":2}
 {"op":"click","object":"PlayButton"}
 {"op":"frames","n":50}

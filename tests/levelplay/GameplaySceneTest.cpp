@@ -83,8 +83,11 @@ protected:
 TEST_F(GameplaySceneTest, MenuPlayButtonReachesTheLevelThroughTheLoadingScene) {
     ASSERT_TRUE(engine.LoadScene("MainMenu"));
     Run(1);
+    ASSERT_TRUE(Press("Canvas/MainMenu/Buttons/PlayButton"));  // to the garage
+    ASSERT_TRUE(Press("Canvas/VehicleSelection/Bar/NextButton"));  // on to the levels
+    Run(1);
     EXPECT_EQ(PlayerPrefs::GetInt("TotalLevels"), 12);
-    ASSERT_TRUE(Press("Canvas/PlayButton"));
+    ASSERT_TRUE(Press("Canvas/LevelSelection/Preview/GoButton"));
     EXPECT_EQ(engine.activeScene().name(), "QORNInGameLoadingAnimated");
     for (int i = 0; i < 200 && engine.activeScene().name() != "Gameplay"; ++i) Run(1);
     ASSERT_EQ(engine.activeScene().name(), "Gameplay");

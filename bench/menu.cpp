@@ -1,0 +1,173 @@
+// The main menu: how long after the start-up animation it takes to show,
+// how long the scene takes to build, and its frame rate and allocations as
+// a player sees it. Needs a GL context for the window figures: run as
+//   LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen bench_menu
+// or under xvfb-run -s '-screen 0 1280x720x24'.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "menus/QORNStartLoading.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/window/GameWindow.h"
+#include "scenes/AllScenes.h"
+#include "support/AllocationCounter.h"
+
+namespace bc {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFrameSeconds = 1.0f / 60;
+constexpr int kWarmupFrames = 120;  // the panels have slid in, shaders compiled
+constexpr int kMeasuredFrames = 360;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::unique_ptr<GameWindow> OpenWindow() {
+    return GameWindow::Open({1280, 720, false, !std::getenv("DISPLAY"), "bench"});
+}
+
+// A launch as the player's is: a fresh progress file, the window, then the
+// start-up scene stepped in real time (as the windowed game steps it) until
+// the first frame of "MainMenu" has been drawn. The figure is what that
+// takes beyond the start-up scene's own wait (its animation time and the
+// grace after it). The first launch of the process is cold: sprites, sounds
+// and vehicle files are made and read there; later iterations reuse them.
+// Not included: starting the process itself (loading the binary and its
+// libraries), which farm-bench can time as a whole.
+void BM_LaunchToMainMenu(benchmark::State& state) {
+    Log::SetEcho(false);
+    scenes::RegisterAll();
+    const double wait = (QORNStartLoading().AnimationTime + QORNStartLoading::kGraceSeconds) * 1000.0;
+    double first = -1, total = 0;
+    int scenes = 0;
+    for (auto _ : state) {
+        const auto folder = std::filesystem::temp_directory_path() /
+            ("bc-bench-menu-" + std::to_string(::getpid()) + "-" + std::to_string(scenes++));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const auto start = Clock::now();
+        auto store = PreferenceStore::Open(folder / "prefs.sqlite");
+        PlayerPrefs::Bind(store.get());
+        auto window = OpenWindow();
+        if (!window) {
+            state.SkipWithError("no GL context (use xvfb-run or SDL_VIDEODRIVER=offscreen)");
+            return;
+        }
+        {
+            Engine engine;
+            engine.AddModule(*window);
+            engine.LoadScene(scenes::FirstScene());
+            auto last = Clock::now();
+            bool drawnInMenu = false;
+            while (!drawnInMenu) {
+                const bool inMenu = engine.activeScene().name() == "MainMenu";
+                const auto now = Clock::now();
+                engine.Frame(std::chrono::duration<float>(now - last).count());
+                last = now;
+                drawnInMenu = inMenu;  // a whole frame of the menu has run and been drawn
+            }
+            const double beyond = MillisecondsSince(start) - wait;
+            state.SetIterationTime(beyond / 1000.0);
+            if (first < 0) first = beyond;
+            total += beyond;
+            engine.RemoveModule(*window);
+        }
+        window.reset();
+        PlayerPrefs::Bind(nullptr);
+        store.reset();
+        std::filesystem::remove_all(folder);
+    }
+    state.counters["first_beyond_wait_ms"] = first;
+    state.counters["mean_beyond_wait_ms"] = total / double(state.iterations());
+}
+BENCHMARK(BM_LaunchToMainMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// Building "MainMenu" (its vehicle, backdrop and panels), headless, with the
+// switch and the first wake-ups; the scene left behind is torn down outside
+// the timing. The first build of the process paints the sprites and reads
+// the vehicle file; its figure is reported apart.
+void BM_LoadMainMenuScene(benchmark::State& state) {
+    Log::SetEcho(false);
+    auto store = PreferenceStore::InMemory();
+    PlayerPrefs::Bind(store.get());
+    scenes::RegisterAll();
+    Engine engine;
+    // The benchmark library calls this more than once: only the first build
+    // of the process is cold.
+    static const double firstMs = [&engine] {
+        const auto start = Clock::now();
+        engine.LoadScene("MainMenu");
+        return MillisecondsSince(start);
+    }();
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.LoadScene("BalanceTest");
+        state.ResumeTiming();
+        engine.LoadScene("MainMenu");
+    }
+    state.counters["first_load_ms"] = firstMs;
+    PlayerPrefs::Bind(nullptr);
+}
+BENCHMARK(BM_LoadMainMenuScene)->Unit(benchmark::kMillisecond);
+
+// "MainMenu" at 1280 x 720 with the panels up and the camera orbiting: whole
+// frames (game code, physics of the parked vehicle, drawing) and the heap
+// allocations made during them. Argument: quality level.
+void BM_MainMenuFrame(benchmark::State& state) {
+    Log::SetEcho(false);
+    auto store = PreferenceStore::InMemory();
+    PlayerPrefs::Bind(store.get());
+    PlayerPrefs::SetInt("QualityLevel", int(state.range(0)));
+    scenes::RegisterAll();
+    auto window = OpenWindow();
+    if (!window) {
+        state.SkipWithError("no GL context (use xvfb-run or SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
+    std::uint64_t allocations = 0, gameThreadAllocations = 0;
+    {
+        Engine engine;
+        engine.AddModule(*window);
+        engine.LoadScene("MainMenu");
+        for (int i = 0; i < kWarmupFrames; ++i) engine.Frame(kFrameSeconds);
+        for (auto _ : state) {
+            const bench::AllocationScope scope;
+            engine.Frame(kFrameSeconds);
+            allocations += scope.Count();
+            gameThreadAllocations += scope.CountOnThisThread();
+        }
+        state.counters["quality_in_force"] = QualitySettings::GetQualityLevel();
+        engine.RemoveModule(*window);
+    }
+    const double frames = double(state.iterations());
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["allocs_per_frame"] = double(allocations) / frames;
+    state.counters["game_allocs_per_frame"] = double(gameThreadAllocations) / frames;
+    window.reset();
+    PlayerPrefs::Bind(nullptr);
+}
+BENCHMARK(BM_MainMenuFrame)
+    ->ArgNames({"quality"})
+    ->Arg(0)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kMeasuredFrames);
+
+}  // namespace
+}  // namespace bc
+
+BENCHMARK_MAIN();

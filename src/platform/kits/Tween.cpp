@@ -1,0 +1,35 @@
+#include "platform/kits/Tween.h"
+
+namespace bc {
+
+void Tween::Start(float from, float to, float durationSeconds, Ease ease, float delaySeconds) {
+    from_ = from;
+    to_ = to;
+    duration_ = durationSeconds;
+    ease_ = ease;
+    elapsed_ = 0;
+    delay_ = delaySeconds > 0 ? delaySeconds : 0;
+    running_ = true;
+}
+
+float Tween::Advance(float seconds) {
+    if (!running_) return value();
+    if (delay_ > 0) {
+        delay_ -= seconds;
+        if (delay_ > 0) return from_;
+        seconds = -delay_;
+        delay_ = 0;
+    }
+    elapsed_ += seconds;
+    if (elapsed_ >= duration_) running_ = false;
+    return value();
+}
+
+float Tween::value() const {
+    if (delay_ > 0) return from_;
+    if (duration_ <= 0 || elapsed_ >= duration_) return to_;
+    const float t = elapsed_ / duration_;
+    return from_ + (to_ - from_) * Evaluate(ease_, t);
+}
+
+}  // namespace bc

@@ -1,0 +1,22 @@
+#pragma once
+// The level cards both level screens show: a rounded card with the level's
+// number, the stars of its last completion and a lock overlay, plus a
+// painted picture of each environment for the preview.
+#include <memory>
+
+#include "platform/core/GameObject.h"
+#include "platform/math/Vector2.h"
+#include "platform/render/Texture.h"
+
+namespace bc::scenes {
+
+// Card "Level<n+1>" for 0-based `level` under `parent`, with a
+// LevelSelectionButton (its Lock shown: the screens unlock at start), a
+// Button and LevelCardStars. Children: "Number", "Stars/Star1..3" (earned,
+// over "Stars/Slot1..3"), "Lock".
+GameObject& LevelCard(GameObject& parent, int level, Vector2 anchor, Vector2 position, Vector2 size);
+// A landscape in the colours of the level's environment (forest, snow,
+// dirt, canyon).
+std::shared_ptr<Texture> LevelPicture(int level);
+
+}  // namespace bc::scenes

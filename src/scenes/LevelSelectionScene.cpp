@@ -1,0 +1,133 @@
+#include "scenes/LevelSelectionScene.h"
+
+#include <string>
+
+#include "levelplay/LevelData.h"
+#include "menus/SelectionSceneButtons.h"
+#include "menus/SelectionScreenBackHandler.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "progress/ApplyStoredSettings.h"
+#include "progress/ButtonClickSound.h"
+#include "progress/FullScreenOption.h"
+#include "scenes/LevelCards.h"
+#include "scenes/MenuUi.h"
+#include "scenes/UiBuild.h"
+
+namespace bc::scenes {
+namespace {
+
+struct Layout {
+    const char* name;
+    int columns;
+    Vector2 card;
+    Vector2 gap;
+};
+// Indexed by the gameplay settings' ButtonsTypeInLevelSelectionIndex.
+constexpr Layout kLayouts[] = {
+    {"SimpleButtons", 4, {170, 130}, {190, 148}},
+    {"WideButtons", 6, {160, 150}, {178, 172}},
+};
+
+void ShowPick(Text& caption, const SelectionSceneButtons& screen) {
+    caption.text = "Play level " + std::to_string(screen.sLevelNo + 1);
+}
+
+void BuildLayout(GameObject& holder, const Layout& layout, int levels, SelectionSceneButtons& screen, Text& caption) {
+    GameObject& parent = holder.CreateChild(layout.name);
+    parent.AddComponent<RectTransform>().Stretch();
+    const int rows = (levels + layout.columns - 1) / layout.columns;
+    const Ref<SelectionSceneButtons> s(&screen);
+    const Ref<Text> c(&caption);
+    for (int i = 0; i < levels; ++i) {
+        const int row = i / layout.columns, col = i % layout.columns;
+        const Vector2 at{(float(col) - float(layout.columns - 1) / 2) * layout.gap.x,
+                         (float(rows - 1) / 2 - float(row)) * layout.gap.y};
+        GameObject& card = LevelCard(parent, i, kCentre, at, layout.card);
+        card.GetComponent<Button>()->onClick.AddListener(
+            [s, c, i] {
+                SelectionSceneButtons* screen = s.get();
+                if (!screen) return;
+                screen->LevelDidSelected(i);
+                if (Text* t = c.get()) ShowPick(*t, *screen);
+            },
+            "SelectionSceneButtons.LevelDidSelected(" + std::to_string(i) + ")");
+        card.AddComponent<ButtonClickSound>().Clip = AudioClips::ButtonClick();
+    }
+    screen.LevelButtonStyleParents.push_back(&parent);
+}
+
+// Shows the pick the screen starts with on the play button.
+class PickCaption : public Component {
+public:
+    Ref<SelectionSceneButtons> screen;
+    Ref<Text> caption;
+    void Start() override {
+        if (screen && caption) ShowPick(*caption, *screen);
+    }
+};
+
+void BuildLevelSelection(Scene& scene) {
+    Scene::BuildScope build(scene);
+    GameObject& root = scene.CreateObject("LevelSelection");
+    root.AddComponent<ApplyStoredSettings>();
+    auto& screen = root.AddComponent<SelectionSceneButtons>();
+    root.AddComponent<SelectionScreenBackHandler>();
+    root.AddComponent<FullScreenOption>();
+    auto& music = root.AddComponent<AudioSource>();
+    music.clip = AudioClips::Music();
+    music.loop = true;
+    music.playOnAwake = true;
+    music.mixerGroup = "Music";
+
+    GameObject& cameraObject = scene.CreateObject("MainCamera");
+    cameraObject.SetTag("MainCamera");
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = Color{0.05f, 0.07f, 0.1f, 1};
+    cameraObject.AddComponent<AudioListener>();
+
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& background = Panel(canvas, "Background");
+    background.AddComponent<Image>().sprite =
+        Texture::Gradient(4, 64, Color{0.05f, 0.08f, 0.1f, 1}, Color{0.18f, 0.3f, 0.4f, 1});
+    MenuLabel(canvas, "Title", "Choose a level", kTop, {0, -60}, {900, 80}, 54).fontStyle = FontStyle::Bold;
+
+    MenuButtonStyle playStyle;
+    playStyle.colour = MenuColours::kPlay;
+    playStyle.size = {360, 90};
+    Button& play = MenuButton(canvas, "PlayButton", "Play level 1", {1, 0}, {-230, 70}, playStyle);
+    Bind(play, screen, "SelectionSceneButtons", "NextButtonPressed");
+    play.gameObject().AddComponent<ButtonClickSound>().Clip = AudioClips::ButtonClick();
+    Text& caption = *play.gameObject().children().back()->GetComponent<Text>();
+
+    MenuButtonStyle backStyle;
+    backStyle.colour = MenuColours::kQuiet;
+    backStyle.icon = MenuIcon::Back;
+    backStyle.size = {240, 80};
+    Button& back = MenuButton(canvas, "BackButton", "Back", {0, 0}, {150, 70}, backStyle);
+    Bind(back, screen, "SelectionSceneButtons", "BackButtonPress");
+    back.gameObject().AddComponent<ButtonClickSound>().Clip = AudioClips::ButtonClick();
+
+    GameObject& layouts = canvas.CreateChild("Layouts");
+    Place(layouts, kCentre, {0, 10}, {1200, 520});
+    const int levels = static_cast<int>(LevelData::Shared().size());
+    for (const Layout& layout : kLayouts) BuildLayout(layouts, layout, levels, screen, caption);
+
+    auto& pick = root.AddComponent<PickCaption>();
+    pick.screen = &screen;
+    pick.caption = &caption;
+}
+
+}  // namespace
+
+void RegisterLevelSelectionScene() { SceneRegistry::Add("LevelSelection", BuildLevelSelection); }
+
+}  // namespace bc::scenes

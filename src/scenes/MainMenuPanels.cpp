@@ -1,0 +1,324 @@
+#include "scenes/MainMenuPanels.h"
+
+#include <string>
+
+#include "menus/ExitButtonMainMenuHandler.h"
+#include "menus/LevelSelection.h"
+#include "menus/LevelSelectionButton.h"
+#include "menus/MainMenuBackHandler.h"
+#include "menus/MainMenuButtons.h"
+#include "menus/MainMenuManager.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/core/Scene.h"
+#include "platform/kits/MoveInAnimation.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "progress/ButtonClickSound.h"
+#include "progress/CoinsDiamondsDisplayCount.h"
+#include "progress/FullScreenOption.h"
+#include "progress/MixerLevelSetting.h"
+#include "progress/QualitySettingsDropDown.h"
+#include "progress/SettingsController.h"
+#include "progress/StoredSettings.h"
+#include "scenes/HudSprites.h"
+#include "scenes/LevelCards.h"
+#include "scenes/LevelPickFrame.h"
+#include "scenes/MenuUi.h"
+#include "scenes/UiBuild.h"
+
+namespace bc::scenes {
+namespace {
+
+constexpr Vector2 kLeft{0, 0.5f};
+
+MoveInAnimation& SlidesIn(GameObject& o, Vector2 offset, float delay = 0) {
+    o.AddComponent<CanvasGroup>();
+    auto& anim = o.AddComponent<MoveInAnimation>();
+    anim.offset = offset;
+    anim.delay = delay;
+    return anim;
+}
+
+MenuButtonStyle Style(MenuIcon icon, Color colour, Vector2 size = {340, 84}) {
+    MenuButtonStyle s;
+    s.icon = icon;
+    s.colour = colour;
+    s.size = size;
+    return s;
+}
+
+void ClickSound(GameObject& control) { control.AddComponent<ButtonClickSound>().Clip = AudioClips::ButtonClick(); }
+
+Text& Title(GameObject& panel, const char* text) {
+    Text& title = MenuLabel(panel, "Title", text, kTop, {0, -70}, {900, 80}, 54);
+    title.fontStyle = FontStyle::Bold;
+    return title;
+}
+
+}  // namespace
+
+GameObject& BuildMainPanel(GameObject& canvas, const MenuHandlers& h) {
+    GameObject& panel = Panel(canvas, "MainMenu");
+
+    GameObject& shade = panel.CreateChild("Shade");
+    auto& shadeRect = shade.AddComponent<RectTransform>();
+    shadeRect.SetAnchors({0, 0.7f}, {1, 1});
+    shadeRect.sizeDelta = {0, 0};
+    Image& shadeImage = shade.AddComponent<Image>();
+    shadeImage.sprite = Texture::Gradient(4, 64, Color{0.02f, 0.04f, 0.08f, 0}, Color{0.02f, 0.04f, 0.08f, 0.75f});
+    shadeImage.raycastTarget = false;
+
+    GameObject& logo = panel.CreateChild("Logo");
+    Place(logo, {0, 1}, {300, -95}, {520, 130});
+    SlidesIn(logo, {-420, 0});
+    Text& name = MenuLabel(logo, "Name", "BACKCOUNTRY", kCentre, {0, 18}, {520, 80}, 64);
+    name.fontStyle = FontStyle::Bold;
+    Text& tagline = MenuLabel(logo, "Tagline", "offroad trials", kCentre, {0, -38}, {520, 40}, 28);
+    tagline.color = MenuColours::kAccent;
+    tagline.fontStyle = FontStyle::Bold;
+
+    GameObject& column = panel.CreateChild("Buttons");
+    Place(column, kLeft, {230, -30}, {360, 420});
+    SlidesIn(column, {-420, 0}, 0.05f);
+    Bind(MenuButton(column, "PlayButton", "PLAY", kCentre, {0, 150},
+                    Style(MenuIcon::Play, MenuColours::kPlay, {340, 100})),
+         h.manager, "MainMenuManager", "PlayButtonClick");
+    Bind(MenuButton(column, "LevelsButton", "Levels", kCentre, {0, 45}, Style(MenuIcon::Levels, MenuColours::kButton)),
+         h.buttons, "MainMenuButtons", "StartButtonPressed");
+    Bind(MenuButton(column, "SettingsButton", "Settings", kCentre, {-0, -50},
+                    Style(MenuIcon::Settings, MenuColours::kButton)),
+         h.manager, "MainMenuManager", "SettingsButtonPressed");
+    Bind(MenuButton(column, "ExitButton", "Exit", kCentre, {0, -145}, Style(MenuIcon::Exit, MenuColours::kQuiet)),
+         h.back, "MainMenuBackHandler", "GameExitButtonPressed");
+
+    GameObject& links = panel.CreateChild("Links");
+    Place(links, {1, 0}, {-170, 70}, {300, 90});
+    SlidesIn(links, {0, -200}, 0.1f);
+    Bind(IconButton(links, "RateButton", MenuIcon::Rate, kCentre, {-95, 0}, 76, MenuColours::kDanger), h.buttons,
+         "MainMenuButtons", "RateUsButtonClick");
+    Bind(IconButton(links, "MoreGamesButton", MenuIcon::MoreGames, kCentre, {0, 0}, 76, MenuColours::kButton),
+         h.buttons, "MainMenuButtons", "MoreAppsButtonClick");
+    Bind(IconButton(links, "PrivacyButton", MenuIcon::Privacy, kCentre, {95, 0}, 76, MenuColours::kQuiet), h.buttons,
+         "MainMenuButtons", "PrivacyPolicyButtonPress");
+
+    // The coin balance, top right.
+    GameObject& coins = Card(panel, "Coins", {1, 1}, {-140, -60}, {220, 64});
+    GameObject& coinIcon = coins.CreateChild("CoinIcon");
+    Place(coinIcon, kLeft, {36, 0}, {46, 46});
+    coinIcon.AddComponent<Image>().sprite = CoinSprite();
+    Text& coinText = MenuLabel(coins, "CoinsText", "0", kCentre, {24, 0}, {150, 60}, 32, TextAnchor::MiddleLeft);
+    coinText.fontStyle = FontStyle::Bold;
+    coins.AddComponent<CoinsDiamondsDisplayCount>().CoinsCountDisplay = &coinText;
+
+    h.manager.MainMenu = &panel;
+    h.manager.InAnims = {&logo, &column, &links};
+    return panel;
+}
+
+GameObject& BuildGaragePanel(GameObject& canvas, const MenuHandlers& h) {
+    GameObject& panel = Panel(canvas, "VehicleSelection");
+    Title(panel, "Garage");
+    GameObject& bar = Card(panel, "Bar", {0.5f, 0}, {0, 90}, {1000, 130});
+    SlidesIn(bar, {0, -220});
+    MenuLabel(bar, "Note", "Upgrades and paint are on their way", kCentre, {0, 0}, {420, 60}, 26);
+    Bind(MenuButton(bar, "BackButton", "Back", kLeft, {150, 0}, Style(MenuIcon::Back, MenuColours::kQuiet, {240, 84})),
+         h.manager, "MainMenuManager", "BackToMainMenu");
+    Bind(MenuButton(bar, "NextButton", "Levels", {1, 0.5f}, {-160, 0},
+                    Style(MenuIcon::Play, MenuColours::kPlay, {260, 84})),
+         h.manager, "MainMenuManager", "GoToLevelSelection");
+    panel.SetActive(false);
+    h.manager.VehicleSelection = &panel;
+    return panel;
+}
+
+GameObject& BuildLevelPanel(GameObject& canvas, const MenuHandlers& h, int levelCount) {
+    GameObject& panel = Panel(canvas, "LevelSelection");
+    auto& levels = panel.AddComponent<LevelSelection>();
+    levels.TotalLevels = levelCount;
+    Title(panel, "Choose a level");
+
+    GameObject& grid = Card(panel, "LevelButtons", kCentre, {-200, 0}, {720, 520});
+    SlidesIn(grid, {0, -300});
+    constexpr int kColumns = 4;
+    const Vector2 cardSize{150, 140};
+    for (int i = 0; i < levelCount; ++i) {
+        const int row = i / kColumns, col = i % kColumns;
+        GameObject& card = LevelCard(grid, i, kCentre, {(float(col) - 1.5f) * 168, 165 - float(row) * 160}, cardSize);
+        const Ref<LevelSelection> panelRef(&levels);
+        card.GetComponent<Button>()->onClick.AddListener(
+            [panelRef, i] {
+                if (LevelSelection* l = panelRef.get()) l->LevelDidSelected(i);
+            },
+            "LevelSelection.LevelDidSelected(" + std::to_string(i) + ")");
+        ClickSound(card);
+        levels.LevelButtons.push_back(&card);
+    }
+    levels.LevelButtonsParent = &grid;
+    levels.Maps = {&grid};
+    GameObject& frame = grid.CreateChild("PickFrame");
+    Place(frame, kCentre, {0, 0}, cardSize);
+    Image& frameImage = frame.AddComponent<Image>();
+    frameImage.sprite = RingSprite(164, 154, 24, 5);
+    frameImage.color = MenuColours::kAccent;
+    frameImage.raycastTarget = false;
+    auto& follow = grid.AddComponent<LevelPickFrame>();
+    follow.panel = &levels;
+    follow.frame = &frame;
+
+    GameObject& preview = Card(panel, "Preview", kCentre, {390, 0}, {400, 520});
+    SlidesIn(preview, {400, 0}, 0.05f);
+    GameObject& picture = preview.CreateChild("Picture");
+    Place(picture, kTop, {0, -140}, {350, 220});
+    Image& pictureImage = picture.AddComponent<Image>();
+    pictureImage.raycastTarget = false;
+    for (const Ref<GameObject>& card : levels.LevelButtons)
+        card->GetComponent<LevelSelectionButton>()->LevelImage = &pictureImage;
+    levels.PreviewTitle = &MenuLabel(preview, "LevelName", "", kTop, {0, -285}, {380, 50}, 34);
+    GameObject& starRow = preview.CreateChild("Stars");
+    Place(starRow, kTop, {0, -350}, {300, 80});
+    for (int i = 0; i < 3; ++i) {
+        for (const bool earned : {false, true}) {
+            GameObject& s = starRow.CreateChild((earned ? "Star" : "Slot") + std::to_string(i + 1));
+            Place(s, kCentre, {(float(i) - 1) * 84, 0}, {72, 72});
+            Image& image = s.AddComponent<Image>();
+            image.sprite = StarSprite();
+            image.color = earned ? MenuColours::kAccent : Color{0.2f, 0.22f, 0.26f, 0.9f};
+            image.raycastTarget = false;
+            if (earned) levels.stars.push_back(&s);
+        }
+    }
+    Button& go =
+        MenuButton(preview, "GoButton", "GO", {0.5f, 0}, {0, 65}, Style(MenuIcon::Play, MenuColours::kPlay, {300, 90}));
+    Bind(go, levels, "LevelSelection", "NextButtonPressed");
+    Bind(go, h.manager, "MainMenuManager", "GoToGamePlay");
+    levels.NextButton = &go.gameObject();
+
+    Bind(MenuButton(panel, "BackButton", "Back", {0, 0}, {150, 60},
+                    Style(MenuIcon::Back, MenuColours::kQuiet, {240, 80})),
+         h.manager, "MainMenuManager", "BackToVehicleSelection");
+    panel.SetActive(false);
+    h.manager.LevelSelection = &panel;
+    return panel;
+}
+
+GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
+    GameObject& panel = Panel(canvas, "SettingsScreen");
+    auto& settings = panel.AddComponent<SettingsController>();
+    Title(panel, "Settings");
+    GameObject& card = Card(panel, "Card", kCentre, {0, -20}, {760, 500});
+    SlidesIn(card, {0, -300});
+    settings.InAnims = {&card};
+    const Ref<SettingsController> s(&settings);
+
+    auto row = [&](const char* name, const char* label, float y) {
+        MenuLabel(card, name, label, kLeft, {170, y}, {280, 50}, 30, TextAnchor::MiddleLeft);
+    };
+    row("VolumeLabel", "Volume", 190);
+    Slider& volume = MenuSlider(card, "VolumeSlider", kCentre, {130, 190}, 380, 0, 1);
+    volume.onValueChanged.AddListener(
+        [s](float) {
+            if (s) s->VolumeSettings();
+        },
+        "SettingsController.VolumeSettings");
+    settings.volume = &volume;
+
+    row("MusicLabel", "Music", 110);
+    Slider& music =
+        MenuSlider(card, "MusicSlider", kCentre, {130, 110}, 380, StoredSettings::kLevelMin, StoredSettings::kLevelMax);
+    auto& musicLevel = music.gameObject().AddComponent<BackgroundMusicVolume>();
+    musicLevel.Slide = &music;
+    const Ref<BackgroundMusicVolume> m(&musicLevel);
+    music.onValueChanged.AddListener(
+        [m](float) {
+            if (m) m->SetValue();
+        },
+        "BackgroundMusicVolume.SetValue");
+
+    row("EffectsLabel", "Effects", 30);
+    Slider& effects = MenuSlider(card, "EffectsSlider", kCentre, {130, 30}, 380, StoredSettings::kLevelMin,
+                                 StoredSettings::kLevelMax);
+    auto& effectsLevel = effects.gameObject().AddComponent<EffectsVolume>();
+    effectsLevel.Slide = &effects;
+    const Ref<EffectsVolume> e(&effectsLevel);
+    effects.onValueChanged.AddListener(
+        [e](float) {
+            if (e) e->SetValue();
+        },
+        "EffectsVolume.SetValue");
+    ClickSound(effects.gameObject());
+
+    row("QualityLabel", "Graphics", -55);
+    Dropdown& quality = MenuDropdown(card, "QualityDropdown", kCentre, {130, -55}, {380, 60});
+    for (std::string_view level : QualitySettings::names()) quality.options.emplace_back(level);
+    auto& qualityControl = quality.gameObject().AddComponent<QualitySettingsDropDown>();
+    const Ref<QualitySettingsDropDown> q(&qualityControl);
+    quality.onValueChanged.AddListener(
+        [q](int) {
+            if (q) q->SetValue();
+        },
+        "QualitySettingsDropDown.SetValue");
+    ClickSound(quality.gameObject());
+
+    row("SoundLabel", "Sound", -145);
+    Button& sound = IconButton(card, "SoundButton", MenuIcon::SoundOn, kCentre, {-30, -145}, 70, MenuColours::kButton);
+    settings.Sound = sound.gameObject().children().front()->GetComponent<Image>();  // its "Icon"
+    settings.SoundOn = IconSprite(MenuIcon::SoundOn);
+    settings.SoundOff = IconSprite(MenuIcon::SoundOff);
+    Bind(sound, settings, "SettingsController", "SoundSettings");
+    ClickSound(sound.gameObject());
+    MenuButtonStyle fullStyle = Style(MenuIcon::MoreGames, MenuColours::kQuiet, {270, 70});
+    fullStyle.fontSize = 28;
+    Button& full = MenuButton(card, "FullScreenButton", "Full screen", kCentre, {185, -145}, fullStyle);
+    full.onClick.AddListener([] { FullScreenOption::Toggle(); }, "FullScreenOption.Toggle");
+    ClickSound(full.gameObject());
+
+    Bind(MenuButton(panel, "BackButton", "Back", {0, 0}, {150, 60},
+                    Style(MenuIcon::Back, MenuColours::kQuiet, {240, 80})),
+         h.manager, "MainMenuManager", "closeSettings");
+    panel.SetActive(false);
+    h.manager.SettingsScreen = &panel;
+    return panel;
+}
+
+GameObject& BuildRateUsDialogue(GameObject& canvas, const MenuHandlers& h) {
+    GameObject& dialogue = Panel(canvas, "RateUsDialogue");
+    dialogue.AddComponent<Image>().color = Color{0, 0, 0, 0.55f};  // dims and holds the menu behind
+    GameObject& card = Card(dialogue, "Card", kCentre, {0, 0}, {620, 330});
+    SlidesIn(card, {0, -200});
+    MenuLabel(card, "Title", "Enjoying backcountry?", kCentre, {0, 100}, {580, 60}, 40).fontStyle = FontStyle::Bold;
+    MenuLabel(card, "Message", "A rating helps other drivers find the trails.", kCentre, {0, 35}, {560, 50}, 26);
+    Button& rate = MenuButton(card, "RateButton", "Rate", kCentre, {-135, -80},
+                              Style(MenuIcon::Rate, MenuColours::kPlay, {240, 84}));
+    Bind(rate, h.buttons, "MainMenuButtons", "RateUsButtonClick");
+    Bind(rate, h.buttons, "MainMenuButtons", "CloseRateUs");
+    Bind(MenuButton(card, "LaterButton", "Later", kCentre, {135, -80},
+                    Style(MenuIcon::Back, MenuColours::kQuiet, {240, 84})),
+         h.buttons, "MainMenuButtons", "CloseRateUs");
+    h.buttons.RateusDialogue = &dialogue;
+    h.manager.InAnims.push_back(&card);
+    return dialogue;
+}
+
+Template MainMenuExitDialogue() {
+    return Template("ExitDialogue", [](Scene& scene, Transform* parent) -> GameObject& {
+        GameObject& dialogue = scene.CreateObject("ExitDialogue", parent);
+        dialogue.AddComponent<Canvas>().sortingOrder = 10;
+        auto& handler = dialogue.AddComponent<ExitButtonMainMenuHandler>();
+        GameObject& dim = Panel(dialogue, "Dim");
+        dim.AddComponent<Image>().color = Color{0, 0, 0, 0.6f};
+        GameObject& card = Card(dialogue, "Card", kCentre, {0, 0}, {600, 320});
+        MenuLabel(card, "Title", "Leave the game?", kCentre, {0, 90}, {560, 70}, 44).fontStyle = FontStyle::Bold;
+        MenuLabel(card, "Message", "Your progress is saved.", kCentre, {0, 30}, {560, 50}, 26);
+        Bind(MenuButton(card, "YesButton", "Yes", kCentre, {-130, -80},
+                        Style(MenuIcon::Exit, MenuColours::kDanger, {220, 84})),
+             handler, "ExitButtonMainMenuHandler", "ExitGameplayYesPressed");
+        Bind(MenuButton(card, "NoButton", "No", kCentre, {130, -80},
+                        Style(MenuIcon::Back, MenuColours::kButton, {220, 84})),
+             handler, "ExitButtonMainMenuHandler", "ExitGameplayNoPressed");
+        return dialogue;
+    });
+}
+
+}  // namespace bc::scenes

@@ -1,0 +1,142 @@
+#include "scenes/StartUpScene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "menus/QORNStartLoading.h"
+#include "platform/core/Component.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "progress/ApplyStoredSettings.h"
+#include "scenes/MenuSprites.h"
+#include "scenes/MenuUi.h"
+#include "scenes/UiBuild.h"
+#include "scenes/dressing/EnvironmentLook.h"
+#include "scenes/dressing/MeshAssembly.h"
+
+namespace bc::scenes {
+namespace {
+
+// Fills the bar over the start-up animation's time and turns the wheel.
+class StartUpAnimation : public Component {
+public:
+    Ref<Image> fill;
+    Ref<GameObject> wheel;
+    float seconds = 1;
+    void Update() override {
+        if (Image* f = fill.get()) f->fillAmount = seconds > 0 ? Time::timeSinceLevelLoad() / seconds : 1;
+        if (GameObject* w = wheel.get()) w->transform().SetEulerAngles({0, 28, -Time::timeSinceLevelLoad() * 220});
+    }
+};
+
+// Builds the scene that follows into a scratch copy that never goes live,
+// on the second frame (the first one draws the start-up screen), while the
+// start-up screen waits anyway: what the menu makes once a run (its music,
+// sprites, the vehicle and level files, the letters of its texts) is then
+// ready when the menu is built and drawn for real.
+class PrepareNextScene : public Component {
+public:
+    std::string SceneName;
+    void Update() override {
+        if (!firstFrameDrawn_) {
+            firstFrameDrawn_ = true;
+            return;
+        }
+        SetEnabled(false);
+        const SceneRegistry::Builder* build = SceneRegistry::Find(SceneName);
+        if (!build) return;
+        auto scratch = std::make_unique<Scene>(SceneName);
+        (*build)(*scratch);
+        std::vector<Text*> texts;
+        scratch->FindObjectsOfType<Text>(texts, true);
+        for (const Text* t : texts) {
+            const Canvas* canvas = t->gameObject().GetComponentInParent<Canvas>();
+            const float scale = canvas ? canvas->ScaleFor(float(Screen::width()), float(Screen::height())) : 1;
+            Font::Get(t->fontStyle, Mathf::Max(1, Mathf::RoundToInt(float(t->fontSize) * scale)));
+        }
+    }
+
+private:
+    bool firstFrameDrawn_ = false;
+};
+
+// A tyre on a rim, turning over the sky: drawn with the lit surfaces, the
+// sky and the fog the menu draws, so their shaders are ready for it too.
+GameObject& BuildWheel(Scene& scene) {
+    GameObject& wheel = scene.CreateObject("Wheel");
+    wheel.transform().SetPosition({0, 0.1f, 6});
+    auto tyre = std::make_shared<Mesh>();
+    const Quaternion upright = Quaternion::Euler(90, 0, 0);
+    AppendPart(*tyre, *Mesh::Cylinder(0.9f, 0.5f, 28), {{0, 0, 0}, upright}, Color{0.09f, 0.09f, 0.1f, 1});
+    AppendPart(*tyre, *Mesh::Cylinder(0.55f, 0.54f, 20), {{0, 0, 0}, upright}, Color{0.75f, 0.76f, 0.78f, 1});
+    for (int spoke = 0; spoke < 5; ++spoke)
+        AppendPart(*tyre, *Mesh::Box({0.16f, 0.95f, 0.1f}),
+                   {{0, 0, -0.28f}, Quaternion::Euler(0, 0, float(spoke) * 72)}, Color{0.55f, 0.56f, 0.6f, 1});
+    wheel.AddComponent<MeshFilter>().mesh = FinishAssembly(tyre);
+    wheel.AddComponent<MeshRenderer>().SetMaterial(VertexColorMaterial(0.4f));
+    GameObject& ground = scene.CreateObject("Ground");
+    ground.transform().SetPosition({0, -1.0f, 6});
+    ground.AddComponent<MeshFilter>().mesh = Mesh::Plane(40, 40, 2);
+    auto groundMaterial = Material::Create(ShaderKind::Lit, Color::white());
+    groundMaterial->SetTexture("_MainTex", Texture::Solid(Color{0.3f, 0.5f, 0.22f, 1}));
+    ground.AddComponent<MeshRenderer>().SetMaterial(groundMaterial);
+    return wheel;
+}
+
+void BuildStartUp(Scene& scene) {
+    Scene::BuildScope build(scene);
+    GameObject& root = scene.CreateObject("StartUp");
+    root.AddComponent<ApplyStoredSettings>();
+    auto& start = root.AddComponent<QORNStartLoading>();
+    root.AddComponent<PrepareNextScene>().SceneName = start.SceneToLoad;
+
+    GameObject& camera = scene.CreateObject("MainCamera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<Camera>();
+    camera.transform().SetPosition({0, 0.4f, 0});
+    GameObject& wheel = BuildWheel(scene);
+    ApplyEnvironment(LoadEnvironment(0), scene);
+
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& shade = Panel(canvas, "Shade");  // lets the title read over the sky
+    shade.AddComponent<Image>().sprite = Texture::Gradient(4, 64, Color{0, 0, 0, 0}, Color{0.02f, 0.04f, 0.08f, 0.7f});
+    Text& title = MenuLabel(canvas, "Title", "BACKCOUNTRY", kTop, {0, -130}, {900, 110}, 88);
+    title.fontStyle = FontStyle::Bold;
+    MenuLabel(canvas, "Tagline", "offroad trials", kTop, {0, -205}, {600, 50}, 32).color = MenuColours::kAccent;
+
+    GameObject& track = canvas.CreateChild("LoadingTrack");
+    Place(track, {0.5f, 0}, {0, 90}, {480, 18});
+    Image& trackImage = track.AddComponent<Image>();
+    trackImage.sprite = RoundedSprite(480, 18, 9);
+    trackImage.color = Color{0.1f, 0.12f, 0.16f, 0.9f};
+    GameObject& fill = track.CreateChild("Fill");
+    fill.AddComponent<RectTransform>().Stretch();
+    Image& fillImage = fill.AddComponent<Image>();
+    fillImage.sprite = trackImage.sprite;
+    fillImage.color = MenuColours::kAccent;
+    fillImage.type = ImageFill::Filled;
+    fillImage.fillAmount = 0;
+    auto& animation = root.AddComponent<StartUpAnimation>();
+    animation.fill = &fillImage;
+    animation.wheel = &wheel;
+    animation.seconds = start.AnimationTime;
+}
+
+}  // namespace
+
+void RegisterStartUpScene() { SceneRegistry::Add(kStartUpSceneName, BuildStartUp); }
+
+}  // namespace bc::scenes
