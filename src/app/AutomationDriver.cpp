@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include "app/GameRuntime.h"
@@ -220,9 +221,12 @@ void AutomationDriver::AddBuiltins() {
             }
             PlayerPrefs::SetInt(key, v.Int());
         } else if (cmd.Has("float")) {
+            // The store keeps 32-bit floats: what does not fit would be kept
+            // as infinity and read back as null.
             const Json v = cmd["float"];
-            if (!v.isNumber()) {
-                error = "\"float\" must be a number";
+            if (!v.isNumber() || !std::isfinite(v.Number()) ||
+                std::fabs(v.Number()) > double(std::numeric_limits<float>::max())) {
+                error = "\"float\" must be a finite number within the 32-bit float range";
                 return {};
             }
             PlayerPrefs::SetFloat(key, v.Float());
@@ -265,7 +269,7 @@ std::string AutomationDriver::Execute(std::string_view line) {
     std::string error;
     Json answer;
     if (!cmd.isObject()) {
-        error = parseError.empty() ? "a command must be a JSON object" : "not JSON: " + parseError;
+        error = parseError.empty() ? "a command must be a JSON object" : "unreadable command: " + parseError;
     } else if (!cmd["op"].isString()) {
         error = "a command needs \"op\"";
     } else {

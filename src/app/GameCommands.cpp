@@ -6,6 +6,7 @@
 #include "app/GameRuntime.h"
 #include "app/SceneQueryCommands.h"
 #include "app/SettingsCommands.h"
+#include "app/StateHash.h"
 #include "app/VehicleCommands.h"
 #include "levelplay/Autopilot.h"
 
@@ -30,6 +31,9 @@ void RegisterGameCommands(AutomationDriver& driver, GameRuntime& runtime) {
         *engaged = on.Bool();
         Autopilot::Of(runtime.engine().activeScene()).Engage(*engaged);
         return Json::Object().Set("ok", true);
+    });
+    driver.AddCommand("state_hash", [&runtime](const Json&, std::string&) -> Json {
+        return Json::Object().Set("hash", HashHex(StateHash(runtime.engine(), runtime.prefs())));
     });
 }
 

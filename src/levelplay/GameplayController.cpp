@@ -17,6 +17,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/BlurEffect.h"
+#include "progress/Balance.h"
 #include "progress/SoundController.h"
 
 namespace bc {
@@ -197,7 +198,7 @@ void GameplayController::PercentageCalculator() {
     if (starFxController* display = stars.get()) display->ea = starCount;
     // Written every time: a worse replay lowers the stored stars.
     PlayerPrefs::SetInt("StarsOfLevel" + std::to_string(L), starCount);
-    PlayerPrefs::SetInt("TotalCoins", PlayerPrefs::GetInt("TotalCoins") + award);
+    Balance::Change(Balance::kCoins, award);
 }
 
 void GameplayController::TimesUp() {

@@ -1,8 +1,7 @@
 #include "menus/LoadCustomSceneOnStart.h"
 
-#include "menus/QORNApplication.h"
+#include "menus/QORNInGameLoading.h"
 #include "platform/core/Log.h"
-#include "platform/prefs/PlayerPrefs.h"
 
 namespace bc {
 
@@ -12,7 +11,7 @@ void LoadCustomSceneOnStart::Start() {
         Log::Error("The loading scene has no loader; nothing is loaded");
         return;
     }
-    loader->DemoSceneLoadAsync(PlayerPrefs::GetString(QORNApplication::kSceneToLoadKey));
+    loader->DemoSceneLoadAsync(QORNInGameLoading::SceneToLoad());
 }
 
 }  // namespace bc

@@ -2,12 +2,12 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneRegistry.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progress/Balance.h"
 #include "progress/CoinsDiamondsDisplayCount.h"
 
 namespace bc::scenes {
@@ -30,7 +30,7 @@ void RegisterBalanceTestScene() {
         addRect.sizeDelta = {200, 80};
         addObject.AddComponent<Image>();
         Button& add = addObject.AddComponent<Button>();
-        add.onClick.AddListener([] { PlayerPrefs::SetInt("TotalCoins", PlayerPrefs::GetInt("TotalCoins") + 100); });
+        add.onClick.AddListener([] { Balance::Change(Balance::kCoins, 100); });
 
         GameObject& hidden = canvas.CreateChild("HiddenPanel");
         hidden.CreateChild("Label").AddComponent<Text>().text = "hidden";

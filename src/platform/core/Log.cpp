@@ -1,5 +1,6 @@
 #include "platform/core/Log.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -32,13 +33,90 @@ const char* Prefix(LogLevel level) {
     }
     return "info";
 }
+bool NeedsEscape(unsigned char c) { return c < 0x20 || c == 0x7f || c >= 0x80 || c == '\\'; }
+
+void AppendHex(std::string& out, const char* prefix, std::uint32_t value, int digits) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += prefix;
+    for (int d = digits - 1; d >= 0; --d) out += kHex[(value >> (4 * d)) & 0xf];
+}
+
+// Length of the valid UTF-8 sequence at `at` (2 to 4 bytes) and its code
+// point, or 0 when the bytes there are not one.
+std::size_t Utf8At(std::string_view s, std::size_t at, std::uint32_t& cp) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[at + i]); };
+    const unsigned char lead = b(0);
+    std::size_t n;
+    std::uint32_t min;
+    if (lead >= 0xc2 && lead <= 0xdf) n = 2, min = 0x80, cp = lead & 0x1fu;
+    else if (lead >= 0xe0 && lead <= 0xef) n = 3, min = 0x800, cp = lead & 0x0fu;
+    else if (lead >= 0xf0 && lead <= 0xf4) n = 4, min = 0x10000, cp = lead & 0x07u;
+    else return 0;
+    if (at + n > s.size()) return 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        if ((b(i) & 0xc0) != 0x80) return 0;
+        cp = (cp << 6) | (b(i) & 0x3fu);
+    }
+    if (cp < min || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return 0;
+    return n;
+}
 }  // namespace
 
-void Write(LogLevel level, std::string_view line) {
+std::string Escape(std::string_view line) {
+    std::string out;
+    out.reserve(line.size());
+    for (std::size_t i = 0; i < line.size();) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (!NeedsEscape(c)) {
+            out += line[i++];
+            continue;
+        }
+        if (c < 0x80) {
+            switch (c) {
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                default:
+                    AppendHex(out, "\\x", c, 2);
+            }
+            ++i;
+            continue;
+        }
+        std::uint32_t cp = 0;
+        const std::size_t n = Utf8At(line, i, cp);
+        if (n == 0) {
+            AppendHex(out, "\\x", c, 2);  // a byte that is not UTF-8
+            ++i;
+        } else if (cp <= 0x9f) {
+            AppendHex(out, "\\u", cp, 4);  // the second set of control codes
+            i += n;
+        } else {
+            out.append(line.substr(i, n));
+            i += n;
+        }
+    }
+    return out;
+}
+
+void Write(LogLevel level, std::string_view raw) {
     State& s = state();
-    s.lines.push_back({level, std::string(line)});
+    // Logged text may hold stored or outside strings: a newline or a terminal
+    // escape in one must not forge a line or drive the terminal.
+    bool clean = true;
+    for (char c : raw) clean = clean && !NeedsEscape(static_cast<unsigned char>(c));
+    const std::string line = clean ? std::string(raw) : Escape(raw);
     if (s.echo) std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
     if (s.sink) s.sink(level, line);
+    s.lines.push_back({level, line});
 }
 
 void Info(std::string_view line) { Write(LogLevel::Info, line); }

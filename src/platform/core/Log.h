@@ -16,7 +16,11 @@ namespace Log {
 void Info(std::string_view line);
 void Warning(std::string_view line);
 void Error(std::string_view line);
+// Every line is written with its control characters (C0, DEL, C1), bytes
+// that are not UTF-8 and backslashes shown as escapes (\n, \x1b, \u0085,
+// \\), so one call is always one plain line; valid UTF-8 is kept.
 void Write(LogLevel level, std::string_view line);
+std::string Escape(std::string_view line);
 
 // Lines logged since start (or the last Clear) that contain `text`.
 std::size_t CountContaining(std::string_view text);

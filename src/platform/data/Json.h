@@ -1,6 +1,11 @@
 #pragma once
 // A JSON document: what content files and the automation protocol are
 // written in. A value type; reading a missing key or index gives null.
+//
+// Reading never copies: a key or index read gives a view that shares the
+// parsed document, so a deep or large document costs nothing to walk. A
+// value is copied only when it is changed while shared (copy on write), so
+// changing one Json never changes another.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,6 +17,10 @@ namespace bc {
 
 class Json {
 public:
+    // Documents nested deeper than this are refused when read: nothing the
+    // game reads comes near it, and the writer walks nesting recursively.
+    static constexpr int kMaxDepth = 64;
+
     Json();  // null
     Json(std::nullptr_t) : Json() {}
     Json(bool v);
@@ -22,17 +31,18 @@ public:
     Json(const char* v);
     Json(std::string_view v);
     Json(const std::string& v) : Json(std::string_view(v)) {}
-    Json(const Json& other);
+    Json(const Json& other) = default;
     Json(Json&& other) noexcept;
-    Json& operator=(const Json& other);
+    Json& operator=(const Json& other) = default;
     Json& operator=(Json&& other) noexcept;
     ~Json();
 
     static Json Object();
     static Json Array();
-    // Null with `error` set when the text is not JSON.
+    // Null with `error` set when the text is not JSON, repeats a key within
+    // one object or nests deeper than kMaxDepth.
     static Json Parse(std::string_view text, std::string* error = nullptr);
-    // Null with `error` set when the file cannot be read or is not JSON.
+    // Null with `error` set when the file cannot be read or does not parse.
     static Json ReadFile(const std::string& path, std::string* error = nullptr);
 
     bool isNull() const;
@@ -63,8 +73,15 @@ public:
     std::string Dump() const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    struct Document;
+
+    Json(std::shared_ptr<Document> doc, const void* node) : doc_(std::move(doc)), node_(node) {}
+    // True when no other Json sees this document and this is its root.
+    bool OwnsAlone() const;
+    void* Writable();  // this value alone, owned, ready to change
+
+    std::shared_ptr<Document> doc_;  // null for the shared null value
+    const void* node_;  // the value inside doc_ (the parser library's type)
 };
 
 }  // namespace bc

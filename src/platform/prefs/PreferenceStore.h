@@ -58,6 +58,13 @@ public:
     // Keys changed since the last successful flush.
     std::size_t DirtyCount() const { return dirty_.size(); }
     std::size_t KeyCount() const { return values_.size(); }
+    // Every key written, in no particular order.
+    std::vector<std::string_view> Keys() const {
+        std::vector<std::string_view> keys;
+        for (const auto& [key, value] : values_)
+            if (value.kind != Kind::None) keys.push_back(key);
+        return keys;
+    }
     // False when the store lives in memory only (InMemory, or no usable file).
     bool IsPersistent() const { return db_ != nullptr; }
     // True when the keys came from a file this run never writes.

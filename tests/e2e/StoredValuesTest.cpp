@@ -1,0 +1,75 @@
+// Stored values a player's file may hold, through the real game: a scene
+// name that leads nowhere, a string that would forge log lines, a balance at
+// the top of its range.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "e2e/RunGame.h"
+#include "platform/data/Json.h"
+
+namespace bc::e2e {
+namespace {
+
+std::string SetString(const std::string& key, const std::string& value) {
+    return Json::Object().Set("op", "set_pref").Set("key", key).Set("string", value).Dump() + "\n";
+}
+
+TEST(StoredValuesTest, ALoadingSceneWithNoUsableTargetGoesToTheMainMenu) {
+    const std::string forged = "Nowhere\n[error] forged line \x1b[2J";
+    std::string script;
+    for (const std::string& target : {std::string("Nowhere"), std::string("QORNInGameLoadingAnimated"), std::string(),
+                                      forged, std::string("Gameplay")}) {
+        script += SetString("QORNSceneToLoadName", target) +
+            R"({"op":"load","scene":"QORNInGameLoadingAnimated"}
+{"op":"advance","seconds":3}
+{"op":"scene"}
+)";
+    }
+    script += R"({"op":"log","contains":"; loading MainMenu"})"
+              "\n";
+    const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir("scene-to-load"), "--script", "-"}, script);
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    const auto a = Answers(r);
+    ASSERT_EQ(a.size(), 21u) << r.log;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(a[std::size_t(4 * i + 3)]["scene"].String(), "MainMenu") << "case " << i;
+    EXPECT_EQ(a[19]["scene"].String(), "Gameplay") << "a good name is still followed";
+    EXPECT_EQ(a[20]["count"].Int(), 4);
+    EXPECT_NE(r.log.find("'Nowhere\\n[error] forged line \\x1b[2J' is no scene of the game"), std::string::npos)
+        << r.log;
+    std::istringstream lines(r.log);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_NE(line.rfind("[error] forged", 0), 0u) << "a stored string forged a log line";
+        EXPECT_EQ(line.find('\x1b'), std::string::npos) << "an escape sequence reached the terminal";
+    }
+}
+
+TEST(StoredValuesTest, ALevelAwardStopsAtTheLargestBalance) {
+    const int nearTop = 2'147'483'600;
+    const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir("coin-ceiling"), "--script", "-"},
+                                R"({"op":"set_pref","key":"SelectedLevel","int":0}
+{"op":"set_pref","key":"TotalLevels","int":12}
+{"op":"set_pref","key":"TotalCoins","int":)" +
+                                    std::to_string(nearTop) + R"(}
+{"op":"load","scene":"Gameplay"}
+{"op":"frames","n":2}
+{"op":"click","object":"OkButton"}
+{"op":"autopilot","on":true}
+{"op":"advance","seconds":150}
+{"op":"active","object":"GameCompleteScreen"}
+{"op":"pref","key":"TotalCoins"}
+{"op":"text","object":"LevelCompletePanel/Coins"}
+)");
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    const auto a = Answers(r);
+    ASSERT_EQ(a.size(), 11u);
+    ASSERT_TRUE(a[8]["active"].Bool()) << "the level was completed";
+    EXPECT_EQ(a[9]["value"].Int(), std::numeric_limits<int>::max());
+    EXPECT_EQ(a[10]["text"].String(), "Coins Earned:     2147483647");
+    EXPECT_NE(r.log.find("TotalCoins stops at 2147483647"), std::string::npos) << r.log;
+}
+
+}  // namespace
+}  // namespace bc::e2e

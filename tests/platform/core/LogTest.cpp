@@ -1,0 +1,69 @@
+// Log lines carry stored and outside strings: none may forge a line or
+// reach the terminal as a control sequence.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace bc {
+namespace {
+
+class LogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::Clear();
+        Log::SetEcho(false);
+        Log::SetSink([this](LogLevel, std::string_view line) { seen.emplace_back(line); });
+    }
+    void TearDown() override {
+        Log::SetSink(nullptr);
+        Log::SetEcho(true);
+        Log::Clear();
+    }
+    std::vector<std::string> seen;
+};
+
+TEST_F(LogTest, ControlCharactersAndBrokenUtf8ShowAsEscapes) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"Vehicle ox\n[error] forged line", "Vehicle ox\\n[error] forged line"},
+        {"carriage\rreturn", "carriage\\rreturn"},
+        {"tab\there", "tab\\there"},
+        {"\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
+        {std::string("nul\0byte", 8), "nul\\x00byte"},
+        {"del\x7f", "del\\x7f"},
+        {"c1 \xc2\x9b"
+         "31m and \xc2\x85",
+         "c1 \\u009b31m and \\u0085"},
+        {"raw csi \x9b"
+         "31m",
+         "raw csi \\x9b31m"},
+        {"cut \xe2\x82", "cut \\xe2\\x82"},
+        {"overlong \xc0\xaf and surrogate \xed\xa0\x80", "overlong \\xc0\\xaf and surrogate \\xed\\xa0\\x80"},
+        {"back\\slash", "back\\\\slash"},
+        {"Gel\xc3\xa4nde \xe2\x82\xac \xf0\x9f\x9a\x99 and \xc2\xa0",
+         "Gel\xc3\xa4nde \xe2\x82\xac \xf0\x9f\x9a\x99 and \xc2\xa0"},
+        {"Time's Up . . . . .. . . . .  .", "Time's Up . . . . .. . . . .  ."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.out);
+        seen.clear();
+        Log::Warning(c.in);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0], c.out);
+        EXPECT_EQ(Log::Escape(c.in), c.out);
+    }
+}
+
+TEST_F(LogTest, AnEscapedLineIsCountedAsWritten) {
+    Log::Info("Scene '\nMainMenu' is unknown");
+    EXPECT_EQ(Log::CountContaining("'\\nMainMenu'"), 1u);
+    EXPECT_EQ(Log::CountContaining("\n"), 0u) << "no kept line holds a raw newline";
+    EXPECT_EQ(Log::CountAt(LogLevel::Info), 1u);
+}
+
+}  // namespace
+}  // namespace bc
