@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(back.Dump() == once, "a written document reads back the same");
     // Walk one path down, as the readers do, through every kind of value.
     Json at = j;
-    while (at.isArray() || at.isObject()) {
+    while (at.size() > 0) {
         at = at.isArray() ? at[at.size() - 1] : at[at.keys().front()];
         if (at.isNull()) break;
     }
