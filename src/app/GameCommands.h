@@ -1,6 +1,6 @@
 #pragma once
 // Automation commands that know the game, not just the engine: the
-// autopilot, the vehicle read-out.
+// autopilot, the vehicle read-out, the state fingerprint.
 namespace bc {
 
 class AutomationDriver;
