@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -190,6 +191,13 @@ std::vector<std::string> Json::keys() const {
 }
 
 double Json::Number(double fallback) const { return isNumber() ? V(node_).get<double>() : fallback; }
+
+float Json::Float(float fallback) const {
+    if (!isNumber()) return fallback;
+    const double d = V(node_).get<double>();
+    if (!(std::fabs(d) <= double(std::numeric_limits<float>::max()))) return fallback;
+    return static_cast<float>(d);
+}
 
 int Json::Int(int fallback) const {
     if (!isNumber()) return fallback;

@@ -59,9 +59,10 @@ public:
     std::size_t size() const;  // elements of an array or object, else 0
     std::vector<std::string> keys() const;
 
-    // The value when it has that type, else the fallback.
+    // The value when it has that type and fits it, else the fallback: 1e39
+    // is no float and 1e10 no int (Int truncates 1.5 to 1).
     double Number(double fallback = 0) const;
-    float Float(float fallback = 0) const { return static_cast<float>(Number(fallback)); }
+    float Float(float fallback = 0) const;
     int Int(int fallback = 0) const;
     std::string String(std::string_view fallback = {}) const;
     bool Bool(bool fallback = false) const;

@@ -73,6 +73,30 @@ TEST(JsonTest, BadTextIsNullWithAReason) {
     }
 }
 
+TEST(JsonTest, NumbersThatDoNotFitTheAskedTypeGiveTheFallback) {
+    const struct {
+        const char* text;
+        float asFloat;
+        int asInt;
+    } cases[] = {
+        {"1.5", 1.5f, 1},
+        {"-2.5", -2.5f, -2},
+        {"3.4e38", 3.4e38f, -7},
+        {"1e39", -7.0f, -7},
+        {"-1e300", -7.0f, -7},
+        {"2147483647", 2147483647.0f, 2147483647},
+        {"2147483648", 2147483648.0f, -7},
+        {"\"12\"", -7.0f, -7},
+        {"null", -7.0f, -7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Json j = Json::Parse(c.text);
+        EXPECT_EQ(j.Float(-7.0f), c.asFloat);
+        EXPECT_EQ(j.Int(-7), c.asInt);
+    }
+}
+
 TEST(JsonTest, ReadsAreViewsAndChangesNeverReachAnotherValue) {
     Json doc = Json::Parse(R"({"list":[1,{"x":2}],"name":"ox"})");
     const Json list = doc["list"];
