@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <sstream>
 #include <utility>
 
@@ -9,6 +10,28 @@ namespace bc {
 namespace {
 pugi::xml_node Node(void* handle) { return pugi::xml_node(static_cast<pugi::xml_node_struct*>(handle)); }
 std::string Own(std::string_view s) { return std::string(s); }
+
+// The deepest element nesting below `root`, walked without recursion; stops
+// counting once past `limit`.
+int Depth(pugi::xml_node root, int limit) {
+    int depth = 0, deepest = 0;
+    pugi::xml_node n = root.first_child();
+    while (n && deepest <= limit) {
+        if (n.type() == pugi::node_element) deepest = std::max(deepest, depth + 1);
+        if (n.first_child()) {
+            n = n.first_child();
+            ++depth;
+            continue;
+        }
+        while (n && !n.next_sibling() && n != root) {
+            n = n.parent();
+            --depth;
+        }
+        if (!n || n == root) break;
+        n = n.next_sibling();
+    }
+    return deepest;
+}
 }  // namespace
 
 struct XmlDocument::Impl {
@@ -65,6 +88,10 @@ std::optional<XmlDocument> XmlDocument::Parse(std::string_view text, std::string
     }
     if (!document.impl_->doc.document_element()) {
         if (error) *error = "no root element";
+        return std::nullopt;
+    }
+    if (Depth(document.impl_->doc, kMaxDepth) > kMaxDepth) {
+        if (error) *error = "nested deeper than " + std::to_string(kMaxDepth) + " elements";
         return std::nullopt;
     }
     return document;

@@ -45,6 +45,10 @@ public:
 
     // Nothing, with `error` saying where and why, when the text is not
     // well-formed XML or has no root element.
+    // Documents nested deeper than kMaxDepth elements are refused too: no
+    // record of the game comes near it, and writing one back indents each
+    // level, so a deep one would cost memory by the square of its depth.
+    static constexpr int kMaxDepth = 64;
     static std::optional<XmlDocument> Parse(std::string_view text, std::string* error = nullptr);
 
     XmlNode Root() const;
