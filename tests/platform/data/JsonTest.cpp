@@ -60,7 +60,9 @@ TEST(JsonTest, ARepeatedKeyInOneObjectIsRefused) {
         const Json j = Json::Parse(c.text, &error);
         EXPECT_EQ(error.empty(), c.reads) << error;
         EXPECT_EQ(j.isNull(), !c.reads);
-        if (!c.reads) EXPECT_NE(error.find("appears twice"), std::string::npos) << error;
+        if (!c.reads) {
+            EXPECT_NE(error.find("appears twice"), std::string::npos) << error;
+        }
     }
 }
 

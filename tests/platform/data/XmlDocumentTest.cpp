@@ -33,8 +33,12 @@ TEST(XmlDocumentTest, NestingUpToTheLimitReadsAndDeeperIsRefused) {
         std::string error;
         const auto doc = XmlDocument::Parse(c.text, &error);
         EXPECT_EQ(doc.has_value(), c.reads) << error;
-        if (!c.reads) EXPECT_NE(error.find("nested deeper than 64"), std::string::npos) << error;
-        if (doc) EXPECT_EQ(XmlDocument::Parse(doc->Write())->Write(), doc->Write());
+        if (!c.reads) {
+            EXPECT_NE(error.find("nested deeper than 64"), std::string::npos) << error;
+        }
+        if (doc) {
+            EXPECT_EQ(XmlDocument::Parse(doc->Write())->Write(), doc->Write());
+        }
     }
 }
 
