@@ -52,10 +52,10 @@ void BuildLayout(GameObject& holder, const Layout& layout, int levels, Selection
         GameObject& card = LevelCard(parent, i, kCentre, at, layout.card);
         card.GetComponent<Button>()->onClick.AddListener(
             [s, c, i] {
-                SelectionSceneButtons* screen = s.get();
-                if (!screen) return;
-                screen->LevelDidSelected(i);
-                if (Text* t = c.get()) ShowPick(*t, *screen);
+                SelectionSceneButtons* buttons = s.get();
+                if (!buttons) return;
+                buttons->LevelDidSelected(i);
+                if (Text* t = c.get()) ShowPick(*t, *buttons);
             },
             "SelectionSceneButtons.LevelDidSelected(" + std::to_string(i) + ")");
         card.AddComponent<ButtonClickSound>().Clip = AudioClips::ButtonClick();
