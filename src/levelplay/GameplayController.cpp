@@ -9,7 +9,6 @@
 #include "levelplay/GameplayScreensHandler.h"
 #include "levelplay/StoredIndex.h"
 #include "levelplay/Timer.h"
-#include "vehicle/VehicleDriveLink.h"
 #include "levelplay/VehicleLoaderLink.h"
 #include "levelplay/starFxController.h"
 #include "platform/core/Log.h"
@@ -19,6 +18,7 @@
 #include "platform/render/BlurEffect.h"
 #include "progress/Balance.h"
 #include "progress/SoundController.h"
+#include "vehicle/VehicleDriveLink.h"
 
 namespace bc {
 namespace {
@@ -67,7 +67,9 @@ void GameplayController::StartLevel() {
         Log::Error("The gameplay scene has no levels");
         return;
     }
-    const std::size_t L = StoredIndex::Read("SelectedLevel", levels.size(), true);
+    // Settled once here: the next-level and unlock steps read the key again
+    // and must count from the level actually played.
+    const std::size_t L = StoredIndex::Settle("SelectedLevel", levels.size());
     LevelInfo& level = levels[L];
     SetText(LevelnoHeading, "Level " + std::to_string(L + 1));
     SetActive(level.LevelObject, true);

@@ -7,6 +7,7 @@
 #include "levelplay/GameplayController.h"
 #include "levelplay/GatesController.h"
 #include "levelplay/LevelData.h"
+#include "menus/QORNGameplaySettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -74,6 +75,18 @@ protected:
         return presser->pressed;
     }
     GameplayController* gp() { return engine.FindObjectOfType<GameplayController>(); }
+    // Loads the level, drops the vehicle into its finish and waits for the result.
+    bool FinishStoredLevel() {
+        if (!engine.LoadScene("Gameplay")) return false;
+        Run(1);
+        if (!Press("Canvas/ObjectiveScreen/OkButton")) return false;
+        GameplayController& c = *gp();
+        Transform* finish = c.CurrentLevel()->LevelObject->transform().Find("Finish");
+        if (!finish) return false;
+        c.currentVehicle->transform().SetPosition(finish->position() - Vector3{0, 1.5f, 0});
+        for (int i = 0; i < 300 && !c.LevelCompletePanel->activeSelf(); ++i) Run(1);
+        return engine.activeScene().Find("Canvas/GameCompleteScreen")->activeSelf();
+    }
 
     std::unique_ptr<PreferenceStore> store = PreferenceStore::InMemory();
     Engine engine;
@@ -170,6 +183,47 @@ TEST_F(GameplaySceneTest, AKnockedConeAsksTheDeviceToVibrateOnce) {
     EXPECT_EQ(Vibration::Requests(), 1);
     Run(60);
     EXPECT_EQ(Vibration::Requests(), c.ConesTripped) << "one buzz per knocked cone";
+}
+
+// A stored level outside the course list is played as the nearest level, and
+// the result, the unlock and the next level all count from that level.
+TEST_F(GameplaySceneTest, AStoredLevelOutOfRangeIsSettledForTheWholeRun) {
+    struct Case {
+        int stored;
+        int played;  // 0-based
+        int unlockedBefore, unlockedAfter;
+        int next;
+    };
+    const Case cases[] = {
+        {-3, 0, 1, 2, 1},
+        {99, 11, 12, 12, 11},
+    };
+    for (const Case& k : cases) {
+        Log::Clear();
+        PlayerPrefs::SetInt("SelectedLevel", k.stored);
+        PlayerPrefs::SetInt("TotalLevels", 12);
+        PlayerPrefs::SetInt("UnlockedLevelsCount", k.unlockedBefore);
+        ASSERT_TRUE(FinishStoredLevel()) << k.stored;
+        EXPECT_EQ(gp()->LevelnoHeading->text, "Level " + std::to_string(k.played + 1)) << k.stored;
+        EXPECT_EQ(Log::CountContaining("Stored SelectedLevel " + std::to_string(k.stored)), 1u) << k.stored;
+        EXPECT_EQ(PlayerPrefs::GetInt("SelectedLevel"), k.played) << "written back";
+        EXPECT_EQ(PlayerPrefs::GetInt("StarsOfLevel" + std::to_string(k.played)), 3) << k.stored;
+        EXPECT_EQ(PlayerPrefs::GetInt("UnlockedLevelsCount"), k.unlockedAfter) << k.stored;
+        ASSERT_TRUE(Press("Canvas/GameCompleteScreen/NextButton"));
+        EXPECT_EQ(PlayerPrefs::GetInt("SelectedLevel"), k.next) << k.stored;
+    }
+}
+
+// The number of levels the framework publishes (the settings record's, which
+// the advertising start-up writes to "TotalLevels") lets the last levels open.
+TEST_F(GameplaySceneTest, TheLastLevelsUnlockWithThePublishedLevelCount) {
+    PlayerPrefs::SetInt("TotalLevels", QORNGameplaySettings::getTotalNoOfLevels());
+    for (int level : {9, 10}) {
+        PlayerPrefs::SetInt("SelectedLevel", level);
+        PlayerPrefs::SetInt("UnlockedLevelsCount", level + 1);
+        ASSERT_TRUE(FinishStoredLevel()) << level;
+        EXPECT_EQ(PlayerPrefs::GetInt("UnlockedLevelsCount"), level + 2) << level;
+    }
 }
 
 }  // namespace
