@@ -214,6 +214,39 @@ TEST_F(GameplaySceneTest, AStoredLevelOutOfRangeIsSettledForTheWholeRun) {
     }
 }
 
+// The last resort under the walls: a vehicle that gets below the land is put
+// back, at rest, where a reset would put it.
+TEST_F(GameplaySceneTest, AVehicleBelowTheWorldIsPutBack) {
+    PlayerPrefs::SetInt("SelectedLevel", 0);
+    ASSERT_TRUE(engine.LoadScene("Gameplay"));
+    Run(1);
+    ASSERT_TRUE(Press("Canvas/ObjectiveScreen/OkButton"));
+    GameplayController& c = *gp();
+    GameObject& vehicle = *c.currentVehicle;
+    Rigidbody& body = *vehicle.GetComponent<Rigidbody>();
+    const LevelInfo& level = *c.CurrentLevel();
+    const Transform& start = level.PlayerStartPosition->transform();
+    auto drop = [&] {
+        vehicle.transform().SetPosition(start.position() + Vector3{30, level.FallOutHeight - 20, 0});
+        body.SetVelocity({0, -60, 0});
+        Run(3);
+    };
+    Log::Clear();
+    drop();
+    EXPECT_LT(Vector3::Distance(vehicle.transform().position(), start.position()), 0.5f);
+    EXPECT_LT(body.velocity().Magnitude(), 2.0f) << "at rest, not still falling";
+    EXPECT_EQ(Log::CountContaining("fell out of the world; putting it back at the start"), 1u);
+
+    GameObject& gate = *level.gateController->Gates[0];
+    vehicle.transform().SetPosition(gate.transform().position() - Vector3{0, 1.5f, 0});
+    Run(3);
+    ASSERT_EQ(c.currentCheckPoint.get(), &gate);
+    drop();
+    const Vector3 resetAt = gate.GetComponent<CheckPointsController>()->VehiclePos->transform().position();
+    EXPECT_LT(Vector3::Distance(vehicle.transform().position(), resetAt), 0.5f);
+    EXPECT_EQ(Log::CountContaining("putting it back at the last checkpoint"), 1u);
+}
+
 // The number of levels the framework publishes (the settings record's, which
 // the advertising start-up writes to "TotalLevels") lets the last levels open.
 TEST_F(GameplaySceneTest, TheLastLevelsUnlockWithThePublishedLevelCount) {
