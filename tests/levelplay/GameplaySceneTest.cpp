@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "levelplay/CamSmoothFollow.h"
 #include "levelplay/CheckPointsController.h"
 #include "levelplay/GameplayController.h"
 #include "levelplay/GatesController.h"
@@ -12,7 +15,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Vibration.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -245,6 +250,51 @@ TEST_F(GameplaySceneTest, AVehicleBelowTheWorldIsPutBack) {
     const Vector3 resetAt = gate.GetComponent<CheckPointsController>()->VehiclePos->transform().position();
     EXPECT_LT(Vector3::Distance(vehicle.transform().position(), resetAt), 0.5f);
     EXPECT_EQ(Log::CountContaining("putting it back at the last checkpoint"), 1u);
+}
+
+// The chase camera trailing the vehicle through the finish arrives where the
+// banner is: it stays in front of the banner instead of filling the screen
+// with the chequers from inside it.
+TEST_F(GameplaySceneTest, TheChaseCameraStaysOutOfTheFinishBanner) {
+    PlayerPrefs::SetInt("SelectedLevel", 0);
+    ASSERT_TRUE(engine.LoadScene("Gameplay"));
+    Run(1);
+    ASSERT_TRUE(Press("Canvas/ObjectiveScreen/OkButton"));
+    GameplayController& c = *gp();
+    GameObject& vehicle = *c.currentVehicle;
+    const Transform& finish = *c.CurrentLevel()->LevelObject->transform().Find("Finish");
+    Transform* arch = finish.Find("DressingFinishArch");
+    ASSERT_NE(arch, nullptr);
+    std::vector<BoxCollider*> parts;
+    arch->gameObject().GetComponentsInChildren<BoxCollider>(parts);
+    ASSERT_FALSE(parts.empty()) << "the arch is solid";
+    const BoxCollider& banner = *parts.back();
+    const Vector3 bannerCentre = arch->TransformPoint(banner.center);
+
+    // The vehicle a chase distance past the banner, driving away from it,
+    // and the chase height set so the camera's place is in the banner.
+    auto& chase = *c.MainCamera->GetComponent<CamSmoothFollow>();
+    const Vector3 past = finish.position() + finish.forward() * chase.distance;
+    RaycastHit ground;
+    ASSERT_TRUE(Physics::Raycast(past + Vector3{0, 50, 0}, Vector3::down(), 100, ground));
+    vehicle.transform().SetPosition(ground.point + Vector3{0, 0.8f, 0});
+    vehicle.transform().SetRotation(finish.rotation());
+    vehicle.GetComponent<Rigidbody>()->SetKinematic(true);  // held there, facing away
+    chase.followVelocity = false;
+    Run(2);
+    chase.height = bannerCentre.y - chase.target->transform().position().y;
+    Run(180);
+
+    const Transform& camera = c.MainCamera->transform();
+    EXPECT_GT(Vector3::Dot(camera.position() - bannerCentre, finish.forward()), banner.size.z / 2)
+        << "in front of the banner, on the vehicle's side";
+    for (const BoxCollider* part : parts) {
+        const Vector3 local = part->transform().InverseTransformPoint(camera.position()) - part->center;
+        const Vector3 half = part->size * 0.5f;
+        EXPECT_FALSE(std::fabs(local.x) < half.x && std::fabs(local.y) < half.y && std::fabs(local.z) < half.z)
+            << "the camera is inside the arch";
+    }
+    EXPECT_GT(Vector3::Distance(camera.position(), vehicle.transform().position()), 2.0f) << "still a chase view";
 }
 
 // The number of levels the framework publishes (the settings record's, which
