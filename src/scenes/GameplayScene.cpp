@@ -35,6 +35,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "progress/SoundController.h"
+#include "scenes/GameplayCameraRig.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayVehicles.h"
 #include "scenes/HudSprites.h"
@@ -300,6 +301,7 @@ void BuildGameplay(Scene& scene) {
     finishCamera.AddComponent<FinishCameraRig>().gameplay = &gp;
 
     BuildUi(scene, gp, timer);
+    BuildGameplayCameraRigs(scene, gp, camera, *gp.GameplayUI);
 }
 
 }  // namespace
