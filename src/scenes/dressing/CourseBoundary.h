@@ -13,7 +13,7 @@ namespace bc::scenes {
 
 namespace CourseBoundaryShape {
 inline constexpr float kInsetMetres = 6;  // from the terrain's border to the wall's line
-inline constexpr float kSegmentMetres = 30;  // wall length per collider
+inline constexpr float kSegmentMetres = 60;  // wall length per collider
 inline constexpr float kThicknessMetres = 3;
 inline constexpr float kAboveGroundMetres = 8;  // collider top over the highest ground it stands on
 }  // namespace CourseBoundaryShape
