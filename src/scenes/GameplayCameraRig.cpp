@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "scenes/CameraSwitchSprite.h"
@@ -108,10 +109,13 @@ void BuildGameplayCameraRigs(Scene& scene, GameplayController& gp, GameObject& m
 
     // The switch: a round camera icon under the pause and reset buttons.
     GameObject& button = gameplayUi.CreateChild("Camera Switch Button");
-    Place(button, {1, 1}, {-130, -225}, {96, 96});
+    Place(button, {1, 1}, {-130, -210}, {76, 76});
     Image& face = button.AddComponent<Image>();
     face.sprite = CameraSwitchSprite();
     face.preserveAspect = true;
+    // Tinted while held, like the buttons above it; the rig acts on the press.
+    Button& press = button.AddComponent<Button>();
+    press.colors.pressedColor = Color{0.62f, 0.75f, 1, 1};
     button.AddComponent<EventTrigger>();
 
     // One arrow for the scene: it follows whichever vehicle is driven.
