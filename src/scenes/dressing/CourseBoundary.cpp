@@ -33,7 +33,7 @@ Color Shade(Color c, float s) { return {c.r * s, c.g * s, c.b * s, 1}; }
 
 // One straight run of wall from `a` to `b`, in the terrain's frame.
 void BuildSegment(GameObject& boundary, int index, Vector2 a, Vector2 b, Vector2 outward, const HeightField& field,
-                  Color rock, Scatter& scatter) {
+                  Color rock, const Mesh& stone, Scatter& scatter) {
     const Vector2 along = b - a;
     const float length = std::sqrt(along.x * along.x + along.y * along.y);
     const Vector2 dir{along.x / length, along.y / length};
@@ -72,7 +72,7 @@ void BuildSegment(GameObject& boundary, int index, Vector2 a, Vector2 b, Vector2
         const Placement place{{local.x, ground + height * 0.35f, local.z},
                               Quaternion::Euler(scatter.Between(-12, 12), scatter.Between(0, 360), 0),
                               {width, height, width * scatter.Between(0.7f, 1.0f)}};
-        AppendPart(*mesh, *Mesh::Sphere(1, 6), place, Shade(rock, scatter.Between(0.75f, 1.05f)));
+        AppendPart(*mesh, stone, place, Shade(rock, scatter.Between(0.75f, 1.05f)));
     };
     const int count = std::max(2, int(std::ceil(length / kBoulderSpacingMetres)));
     for (int i = 0; i <= count; ++i) {
@@ -97,6 +97,7 @@ GameObject& BuildCourseBoundary(GameObject& terrain, const HeightField& field, c
     const Vector2 outwards[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
     const Color rock = Color::Lerp({0.46f, 0.44f, 0.41f}, look.terrainSlope, 0.45f);
     Scatter scatter{seed * 0x9e3779b97f4a7c15ull + 1};
+    const auto stone = Mesh::Sphere(1, 6);  // every boulder is this, placed and shaded
     int index = 0;
     for (int e = 0; e < 4; ++e) {
         const Vector2 a = corners[e], b = corners[(e + 1) % 4];
@@ -105,7 +106,7 @@ GameObject& BuildCourseBoundary(GameObject& terrain, const HeightField& field, c
         const int n = std::max(1, int(std::ceil(length / kSegmentMetres)));
         for (int s = 0; s < n; ++s)
             BuildSegment(boundary, ++index, a + edge * (float(s) / float(n)), a + edge * (float(s + 1) / float(n)),
-                         outwards[e], field, rock, scatter);
+                         outwards[e], field, rock, *stone, scatter);
     }
     return boundary;
 }
