@@ -12,7 +12,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "scenes/CameraSwitchSprite.h"
@@ -113,10 +112,7 @@ void BuildGameplayCameraRigs(Scene& scene, GameplayController& gp, GameObject& m
     Image& face = button.AddComponent<Image>();
     face.sprite = CameraSwitchSprite();
     face.preserveAspect = true;
-    // Tinted while held, like the buttons above it; the rig acts on the press.
-    Button& press = button.AddComponent<Button>();
-    press.colors.pressedColor = Color{0.62f, 0.75f, 1, 1};
-    button.AddComponent<EventTrigger>();
+    button.AddComponent<EventTrigger>();  // the rig acts on its press
 
     // One arrow for the scene: it follows whichever vehicle is driven.
     GameObject& arrow = scene.CreateObject("Player Arrow");
