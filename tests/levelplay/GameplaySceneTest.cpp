@@ -80,11 +80,20 @@ protected:
         return presser->pressed;
     }
     GameplayController* gp() { return engine.FindObjectOfType<GameplayController>(); }
+    // Loads the stored level and takes the objective screen away; null when
+    // either fails.
+    GameplayController* PlayStoredLevel() {
+        if (!engine.LoadScene("Gameplay")) return nullptr;
+        Run(1);
+        return Press("Canvas/ObjectiveScreen/OkButton") ? gp() : nullptr;
+    }
+    GameplayController* PlayLevel(int level) {
+        PlayerPrefs::SetInt("SelectedLevel", level);
+        return PlayStoredLevel();
+    }
     // Loads the level, drops the vehicle into its finish and waits for the result.
     bool FinishStoredLevel() {
-        if (!engine.LoadScene("Gameplay")) return false;
-        Run(1);
-        if (!Press("Canvas/ObjectiveScreen/OkButton")) return false;
+        if (!PlayStoredLevel()) return false;
         GameplayController& c = *gp();
         Transform* finish = c.CurrentLevel()->LevelObject->transform().Find("Finish");
         if (!finish) return false;
@@ -222,10 +231,7 @@ TEST_F(GameplaySceneTest, AStoredLevelOutOfRangeIsSettledForTheWholeRun) {
 // The last resort under the walls: a vehicle that gets below the land is put
 // back, at rest, where a reset would put it.
 TEST_F(GameplaySceneTest, AVehicleBelowTheWorldIsPutBack) {
-    PlayerPrefs::SetInt("SelectedLevel", 0);
-    ASSERT_TRUE(engine.LoadScene("Gameplay"));
-    Run(1);
-    ASSERT_TRUE(Press("Canvas/ObjectiveScreen/OkButton"));
+    ASSERT_NE(PlayLevel(0), nullptr);
     GameplayController& c = *gp();
     GameObject& vehicle = *c.currentVehicle;
     Rigidbody& body = *vehicle.GetComponent<Rigidbody>();
@@ -256,10 +262,7 @@ TEST_F(GameplaySceneTest, AVehicleBelowTheWorldIsPutBack) {
 // banner is: it stays in front of the banner instead of filling the screen
 // with the chequers from inside it.
 TEST_F(GameplaySceneTest, TheChaseCameraStaysOutOfTheFinishBanner) {
-    PlayerPrefs::SetInt("SelectedLevel", 0);
-    ASSERT_TRUE(engine.LoadScene("Gameplay"));
-    Run(1);
-    ASSERT_TRUE(Press("Canvas/ObjectiveScreen/OkButton"));
+    ASSERT_NE(PlayLevel(0), nullptr);
     GameplayController& c = *gp();
     GameObject& vehicle = *c.currentVehicle;
     const Transform& finish = *c.CurrentLevel()->LevelObject->transform().Find("Finish");
