@@ -1,6 +1,7 @@
 #include "app/GameRuntime.h"
 
 #include "levelplay/LevelData.h"
+#include "menus/QORNGameplaySettings.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Application.h"
 #include "platform/core/CacheFolder.h"
@@ -78,6 +79,8 @@ GameRuntime::GameRuntime(const Options& options) : options_(options) {
     engine_->AddModule(*input_);
     engine_->AddModule(*flush_);
     scenes::RegisterAll();
+    // The framework's settings file is read here, before the first frame.
+    QORNGameplaySettings::instance();
 }
 
 // One process per data folder: two copies writing one store each add coins

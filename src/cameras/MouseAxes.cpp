@@ -12,4 +12,10 @@ Vector2 MouseAxes::Read() {
     return moved;
 }
 
+float ScrollWheelAxis() {
+    constexpr float kPerNotch = 0.1f;
+    constexpr float kPerPinchPixel = 0.004f;
+    return Input::mouseScrollDelta().y * kPerNotch + Input::pinchDelta() * kPerPinchPixel;
+}
+
 }  // namespace bc

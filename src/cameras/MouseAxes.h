@@ -18,4 +18,9 @@ private:
     bool primed_ = false;
 };
 
+// The scroll-wheel axis the cameras zoom with: 0.1 a notch of the wheel
+// turned away from the player, and a two-finger pinch read the same way
+// (fingers spread 250 pixels apart read 1, as ten notches away do).
+float ScrollWheelAxis();
+
 }  // namespace bc

@@ -46,8 +46,7 @@ void OffroadCameraController::Orbit(bool rotating, float mouseX, float mouseY) {
     }
     if (rotating) rotX += dt * RotatingSpeed;
     rotY = Mathf::Clamp(rotY, 0.0f, kMaxPitch);
-    // The engine has no scroll-wheel axis yet; the zoom holds its distance.
-    const float scroll = 0;
+    const float scroll = ScrollWheelAxis();
     DistanceCam = Mathf::Clamp(DistanceCam - scroll * MouseScrollSpeed, MinDistance, MaxDistance);
     DistanceCam1 = Mathf::Lerp(DistanceCam1, DistanceCam, kDistanceSmoothing * dt);
 

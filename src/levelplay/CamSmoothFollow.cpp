@@ -4,12 +4,22 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace bc {
 namespace {
 
 constexpr float kMinTravelSpeed = 1;  // units/s below which the travel direction is kept
+constexpr float kMinDistance = 0.6f;  // the camera comes no closer to the look-at point
+constexpr int kMaxSkips = 8;  // colliders of the vehicle or loose objects passed over per frame
+
+bool Under(const GameObject& o, const GameObject* root) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (p == root) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -24,6 +34,7 @@ void CamSmoothFollow::LateUpdate() {
     const float dt = Time::deltaTime();
 
     if (reset) {
+        followHeight_ = transform().position().y;
         lastPos = t.position();
         wantedRotationAngle = t.eulerAngles().y;
         currentVelocity = t.forward() * 2;
@@ -44,11 +55,12 @@ void CamSmoothFollow::LateUpdate() {
 
     Transform& cam = transform();
     const float yaw = Mathf::LerpAngle(cam.eulerAngles().y, wantedRotationAngle, rotationDamping * dt);
-    const float camHeight = Mathf::Lerp(cam.position().y, t.position().y + height, heightDamping * dt);
+    // Smoothed from where the camera would be, not from where an obstacle
+    // pulled it, so a pull-in does not drag the chase down with it.
+    followHeight_ = Mathf::Lerp(followHeight_, t.position().y + height, heightDamping * dt);
 
     Vector3 p = t.position() - Quaternion::Euler(0, yaw, 0) * Vector3::forward() * distance;
-    p.y = camHeight;
-    cam.SetPosition(p);
+    p.y = followHeight_;
 
     Vector3 lookAt = t.position();
     if (const Rigidbody* body = followed->GetComponent<Rigidbody>()) {
@@ -56,7 +68,33 @@ void CamSmoothFollow::LateUpdate() {
         const Vector3 unscaled{s.x != 0 ? 1 / s.x : 0, s.y != 0 ? 1 / s.y : 0, s.z != 0 ? 1 / s.z : 0};
         lookAt = t.TransformPoint(Vector3::Scale(body->centerOfMass(), unscaled));
     }
-    cam.LookAt(lookAt + Vector3::up() * (height * targetHeightRatio));
+    lookAt += Vector3::up() * (height * targetHeightRatio);
+
+    const Vector3 back = p - lookAt;
+    const float wanted = back.Magnitude();
+    if (wanted > kMinDistance) {
+        const Vector3 dir = back / wanted;
+        const Rigidbody* vehicleBody = followed->GetComponentInParent<Rigidbody>();
+        p = lookAt + dir * ClearDistance(lookAt, dir, wanted, vehicleBody ? &vehicleBody->gameObject() : followed);
+    }
+    cam.SetPosition(p);
+    cam.LookAt(lookAt);
+}
+
+float CamSmoothFollow::ClearDistance(Vector3 from, Vector3 dir, float wanted, const GameObject* vehicle) const {
+    float travelled = 0;
+    for (int i = 0; i < kMaxSkips; ++i) {
+        RaycastHit hit;
+        const float reach = wanted + kClearance - travelled;
+        if (reach <= 0 || !Physics::Raycast(from + dir * travelled, dir, reach, hit)) break;
+        const Collider* c = hit.collider;
+        const Rigidbody* body = c ? c->attachedRigidbody() : nullptr;
+        const bool loose = body && !body->isKinematic();
+        if (c && !loose && !Under(c->gameObject(), vehicle))
+            return Mathf::Clamp(travelled + hit.distance - kClearance, kMinDistance, wanted);
+        travelled += hit.distance + 0.05f;  // past it, and look again
+    }
+    return wanted;
 }
 
 }  // namespace bc

@@ -2,6 +2,12 @@
 // On the player's vehicle: counts knocked cones and runs the short finish
 // sequence (stop, finish camera, victory effects, result) when the vehicle
 // reaches the finish trigger. All delays are in scaled game time.
+//
+// A cone counts whatever part of the vehicle knocks it: the body's own
+// colliders, the parts jointed to it (reported through VehiclePartContacts)
+// and the wheels, which touch the ground by rays that no collision reports.
+#include <vector>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +16,7 @@
 namespace bc {
 
 class GameplayController;
+class WheelCollider;
 
 class CollisionDetector : public Component {
 public:
@@ -26,6 +33,7 @@ public:
                 {"LevelComplete", &CollisionDetector::LevelComplete})
 
     void Start() override;
+    void FixedUpdate() override;
     void OnCollisionEnter(const Collision& collision) override;
     void OnTriggerEnter(Collider& other) override;
 
@@ -36,6 +44,9 @@ public:
     bool finishReached() const { return finishReached_; }
 
 private:
+    void Knock(GameObject& cone);
+
+    std::vector<Ref<WheelCollider>> wheels_;
     bool finishReached_ = false;
 };
 

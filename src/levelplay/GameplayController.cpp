@@ -9,7 +9,6 @@
 #include "levelplay/GameplayScreensHandler.h"
 #include "levelplay/StoredIndex.h"
 #include "levelplay/Timer.h"
-#include "vehicle/VehicleDriveLink.h"
 #include "levelplay/VehicleLoaderLink.h"
 #include "levelplay/starFxController.h"
 #include "platform/core/Log.h"
@@ -19,6 +18,7 @@
 #include "platform/render/BlurEffect.h"
 #include "progress/Balance.h"
 #include "progress/SoundController.h"
+#include "vehicle/VehicleDriveLink.h"
 
 namespace bc {
 namespace {
@@ -67,7 +67,10 @@ void GameplayController::StartLevel() {
         Log::Error("The gameplay scene has no levels");
         return;
     }
-    const std::size_t L = StoredIndex::Read("SelectedLevel", levels.size(), true);
+    // Settled once here: the next-level and unlock steps read the key again
+    // and must count from the level actually played.
+    const std::size_t L = StoredIndex::Settle("SelectedLevel", levels.size());
+    played_ = L;
     LevelInfo& level = levels[L];
     SetText(LevelnoHeading, "Level " + std::to_string(L + 1));
     SetActive(level.LevelObject, true);
@@ -87,6 +90,29 @@ void GameplayController::StartLevel() {
 
 void GameplayController::Update() {
     if (startTimer) LevelCompleteTime += Time::deltaTime();
+}
+
+void GameplayController::FixedUpdate() {
+    GameObject* vehicle = currentVehicle.get();
+    if (!vehicle || levels.empty()) return;
+    if (vehicle->transform().position().y < levels[played_].FallOutHeight) PutBackFallenVehicle(*vehicle);
+}
+
+void GameplayController::PutBackFallenVehicle(GameObject& vehicle) {
+    GameObject* pose = nullptr;
+    if (GameObject* checkpoint = currentCheckPoint.get())
+        if (auto* cp = checkpoint->GetComponent<CheckPointsController>()) pose = cp->VehiclePos.get();
+    const bool atCheckpoint = pose != nullptr;
+    if (!pose) pose = levels[played_].PlayerStartPosition.get();
+    if (!pose) return;
+    Log::Warning(std::string("The vehicle fell out of the world; putting it back at ") +
+                 (atCheckpoint ? "the last checkpoint" : "the start"));
+    vehicle.transform().SetPosition(pose->transform().position());
+    vehicle.transform().SetRotation(pose->transform().rotation());
+    if (auto* body = vehicle.GetComponent<Rigidbody>()) {
+        body->SetVelocity(Vector3::zero());
+        body->SetAngularVelocity(Vector3::zero());
+    }
 }
 
 void GameplayController::SetBlur(bool on) {

@@ -54,6 +54,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void FixedUpdate() override;
 
     void Ok_Objective();
     void PauseButtonPressed();
@@ -77,8 +78,12 @@ private:
     void SplitElapsedTime();
     void ChooseVehicle();
     void StartLevel();
+    // A vehicle below the world goes back to the last checkpoint's reset
+    // pose (the start before the first), at rest.
+    void PutBackFallenVehicle(GameObject& vehicle);
 
     bool completed_ = false;  // the award is made once per run
+    std::size_t played_ = 0;  // the level settled at the start
 };
 
 }  // namespace bc

@@ -14,6 +14,10 @@ struct LevelInfo {
     float LevelTime = 0;  // countdown ticks (1/60 s)
     int LevelReward = 0;  // kept with the level; scoring ignores it
     Ref<GatesController> gateController;
+    // World height (metres) below which a vehicle has left the land for
+    // good; it is then put back at its last reset point. Set by the scene
+    // from the course's lowest ground.
+    float FallOutHeight = -100;
 };
 
 }  // namespace bc

@@ -10,6 +10,7 @@
 #include "platform/input/VirtualInput.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
+#include "platform/render/BlurEffect.h"
 
 namespace bc {
 namespace {
@@ -91,6 +92,14 @@ void RG_CarCamera::ShowHelmetView(GameObject& vehicle) {
     Reparent(&vehicle);
     SetActive(helmetCamera, true);
     SetInterior(true);
+    // The screens blur the outside camera's picture (pause, result): the
+    // inside view shows what the outside one would.
+    const Camera* outside = carCamera.get();
+    const Camera* inside = helmetCamera.get();
+    const BlurEffect* outsideBlur = outside ? outside->gameObject().GetComponent<BlurEffect>() : nullptr;
+    BlurEffect* insideBlur = inside ? inside->gameObject().GetComponent<BlurEffect>() : nullptr;
+    if (outsideBlur && insideBlur && insideBlur->enabled() != outsideBlur->enabled())
+        insideBlur->SetEnabled(outsideBlur->enabled());
 }
 
 void RG_CarCamera::ShowOutsideView() {
@@ -150,7 +159,10 @@ void RG_CarCamera::LateUpdate() {
         pivotMoveSpeed = Mathf::Lerp(pivotMoveSpeed, maxPivotMoveSpeed, dt);
     }
     targetPivotPosition.x = Mathf::Lerp(targetPivotPosition.x, value, pivotMoveSpeed * dt);
-    if (Camera* camera = carCamera.get()) camera->transform().SetLocalPosition(targetPivotPosition);
+    // The offset is the outside camera's place on the rig; a camera that
+    // does not ride on the rig (a chase camera of its own) keeps its place.
+    if (Camera* camera = carCamera.get())
+        if (camera->transform().parent() == &rig) camera->transform().SetLocalPosition(targetPivotPosition);
 }
 
 }  // namespace bc

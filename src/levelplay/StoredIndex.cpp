@@ -18,4 +18,11 @@ std::size_t Read(std::string_view key, std::size_t count, bool logClamp) {
     return static_cast<std::size_t>(index);
 }
 
+std::size_t Settle(std::string_view key, std::size_t count) {
+    const std::size_t index = Read(key, count, true);
+    if (count > 0 && PlayerPrefs::GetInt(key) != static_cast<int>(index))
+        PlayerPrefs::SetInt(key, static_cast<int>(index));
+    return index;
+}
+
 }  // namespace bc::StoredIndex

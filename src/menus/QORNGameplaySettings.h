@@ -1,7 +1,8 @@
 #pragma once
-// The framework's gameplay configuration, loaded once per process from the
-// built-in resource "GameplaySettings" (content/settings/GameplaySettings.json);
-// without it the defaults below stand.
+// The framework's gameplay configuration, loaded once per process (at
+// start-up) from the built-in resource "GameplaySettings"
+// (content/settings/GameplaySettings.json); a missing or malformed resource
+// leaves the defaults below, with one log line.
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,11 @@ public:
     bool DailyRewards = false;
     std::string MAIN_MENU_NAME = "MainMenu";
 
-    // The shared record, read from the resource on first use.
+    // The built-in resource "GameplaySettings" in the content folder.
+    static std::string ResourcePath();
+
+    // The shared record, read from the resource on first use; the runtime
+    // asks for it at start-up, so no frame waits on the file.
     static QORNGameplaySettings& instance();
 
     static int getTotalNoOfLevels() { return instance().TotalLevels; }
@@ -44,7 +49,8 @@ public:
     static void SetMAIN_MENU_NAME(std::string_view name) { instance().MAIN_MENU_NAME = name; }
 
     // Reads a record from a resource file; fields it lacks keep their
-    // defaults, and an unreadable file gives the defaults.
+    // defaults. A missing, unreadable or malformed file (a field of the
+    // wrong kind or out of range) gives the defaults and logs one line.
     static QORNGameplaySettings FromFile(const std::string& path);
 };
 

@@ -35,6 +35,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "progress/SoundController.h"
+#include "scenes/GameplayCameraRig.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayVehicles.h"
 #include "scenes/HudSprites.h"
@@ -48,9 +49,13 @@ namespace {
 // Only the course about to be played gets its land, props and look: the
 // scene is built anew for every level, and the land is the costly part of
 // building it. The others get flat ground and stay switched off.
-void DressPlayedCourse(Scene& scene, GameObject& course, int levelIndex) {
-    DressCourse(scene, course, levelIndex);
+// Returns the height below which a vehicle has fallen off that land.
+float DressPlayedCourse(Scene& scene, GameObject& course, int levelIndex) {
+    GameObject& terrain = DressCourse(scene, course, levelIndex);
     ApplyEnvironment(LoadEnvironment(EnvironmentForLevel(levelIndex)), scene);
+    constexpr float kFallMetres = 30;
+    return terrain.transform().position().y + terrain.GetComponent<TerrainCollider>()->heightField.minHeight() -
+        kFallMetres;
 }
 
 // Runs a controller handler if the controller is still there.
@@ -288,7 +293,7 @@ void BuildGameplay(Scene& scene) {
     for (std::size_t i = 0; i < descriptions.size(); ++i) {
         LevelInfo level;
         BuildCourse(levels, descriptions[i], level);
-        if (i == played) DressPlayedCourse(scene, *level.LevelObject, static_cast<int>(i));
+        if (i == played) level.FallOutHeight = DressPlayedCourse(scene, *level.LevelObject, static_cast<int>(i));
         else BuildCourseGround(*level.LevelObject, descriptions[i]);
         gp.levels.push_back(level);
     }
@@ -296,6 +301,7 @@ void BuildGameplay(Scene& scene) {
     finishCamera.AddComponent<FinishCameraRig>().gameplay = &gp;
 
     BuildUi(scene, gp, timer);
+    BuildGameplayCameraRigs(scene, gp, camera, *gp.GameplayUI);
 }
 
 }  // namespace

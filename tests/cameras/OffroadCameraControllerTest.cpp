@@ -91,6 +91,37 @@ TEST_F(OffroadCameraControllerTest, FreeModeTurnsOnlyWhileTheMouseButtonIsHeld) 
     EXPECT_NEAR(cam->rotY, 30 + 1 * 4, 1e-4f);
 }
 
+// The zoom through the wheel and the fingers, as the window feeds them: a
+// turn away or fingers spreading bring the camera in, within its limits.
+TEST_F(OffroadCameraControllerTest, TheWheelAndAPinchZoomWithinTheLimits) {
+    cam->MinDistance = 2;
+    cam->MaxDistance = 8;
+    auto frame = [&] {
+        Input::BeginFrame(kFrame);
+        engine.Frame(kFrame);
+    };
+    frame();
+    ASSERT_FLOAT_EQ(cam->DistanceCam, 5);
+    Input::AddMouseScroll({0, 5});  // five notches away: 0.5 x MouseScrollSpeed 2
+    frame();
+    EXPECT_FLOAT_EQ(cam->DistanceCam, 4);
+    frame();
+    EXPECT_FLOAT_EQ(cam->DistanceCam, 4) << "the wheel has stopped";
+    Input::AddMouseScroll({0, -40});
+    frame();
+    EXPECT_FLOAT_EQ(cam->DistanceCam, 8) << "held at the far limit";
+
+    Input::SetTouch(1, {400, 300});
+    Input::SetTouch(2, {500, 300});
+    frame();
+    Input::SetTouch(1, {350, 300});
+    Input::SetTouch(2, {550, 300});  // spread 100 pixels: 0.4 x 2
+    frame();
+    EXPECT_NEAR(cam->DistanceCam, 7.2f, 1e-4f);
+    for (int i = 0; i < 120; ++i) frame();
+    EXPECT_NEAR(Vector3::Distance(cam->transform().position(), target->transform().position()), 7.2f, 1e-2f);
+}
+
 TEST_F(OffroadCameraControllerTest, WithoutATargetTheOrbitDoesNothing) {
     cam->Target = nullptr;
     cam->transform().SetPosition({1, 1, 1});

@@ -2,6 +2,7 @@
 // and the real physics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "e2e/RunGame.h"
@@ -139,6 +140,38 @@ TEST(LevelPlayTest, AutomationAxesHoldWhileTheOnScreenControlsAreUp) {
     EXPECT_LT(a[10]["position"][0].Float(), a[7]["position"][0].Float() - 2.0f) << "its steering turns left";
     EXPECT_LT(a[17]["speed"].Float(), 1.5f) << "the held brake pedal took over (held longer, it reverses)";
     EXPECT_GT(a[20]["speed"].Float(), a[17]["speed"].Float() + 3.0f) << "after release the automation drives again";
+}
+
+// Off the track the land ends in a wall: a player backing away from the
+// start of the first level for half a minute stays on the land, stopped by
+// the wall rather than rescued after a fall.
+TEST(LevelPlayTest, ReversingOffTheBackOfTheCourseStopsAtTheWall) {
+    const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir("reverse"), "--script", "-"},
+                                Set("SelectedLevel", 0) + R"({"op":"load","scene":"Gameplay"}
+{"op":"frames","n":2}
+{"op":"click","object":"OkButton"}
+{"op":"vehicle"}
+{"op":"key","key":"DownArrow","state":"down"}
+{"op":"advance","seconds":10}
+{"op":"vehicle"}
+{"op":"advance","seconds":10}
+{"op":"vehicle"}
+{"op":"advance","seconds":10}
+{"op":"vehicle"}
+{"op":"log","contains":"fell out of the world"}
+)");
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    const auto a = Answers(r);
+    ASSERT_EQ(a.size(), 13u);
+    const float startZ = a[5]["position"][2].Float();
+    float furthest = 0;
+    for (std::size_t i : {7u, 9u, 11u}) {
+        EXPECT_GT(a[i]["position"][1].Float(), -40.0f) << "answer " << i << ": still on the land";
+        furthest = std::max(furthest, startZ - a[i]["position"][2].Float());
+    }
+    EXPECT_GT(furthest, 40.0f) << "the vehicle did back away";
+    EXPECT_LT(furthest, 200.0f) << "but not past the edge of the land";
+    EXPECT_EQ(a[12]["count"].Int(), 0) << "the wall held it; no rescue was needed";
 }
 
 TEST(LevelPlayTest, PauseResumeExitDialogueAndHome) {

@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "levelplay/CamSmoothFollow.h"
 #include "levelplay/CheckPointsController.h"
 #include "levelplay/GameplayController.h"
 #include "levelplay/GatesController.h"
 #include "levelplay/LevelData.h"
+#include "menus/QORNGameplaySettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Vibration.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -74,6 +80,27 @@ protected:
         return presser->pressed;
     }
     GameplayController* gp() { return engine.FindObjectOfType<GameplayController>(); }
+    // Loads the stored level and takes the objective screen away; null when
+    // either fails.
+    GameplayController* PlayStoredLevel() {
+        if (!engine.LoadScene("Gameplay")) return nullptr;
+        Run(1);
+        return Press("Canvas/ObjectiveScreen/OkButton") ? gp() : nullptr;
+    }
+    GameplayController* PlayLevel(int level) {
+        PlayerPrefs::SetInt("SelectedLevel", level);
+        return PlayStoredLevel();
+    }
+    // Loads the level, drops the vehicle into its finish and waits for the result.
+    bool FinishStoredLevel() {
+        if (!PlayStoredLevel()) return false;
+        GameplayController& c = *gp();
+        Transform* finish = c.CurrentLevel()->LevelObject->transform().Find("Finish");
+        if (!finish) return false;
+        c.currentVehicle->transform().SetPosition(finish->position() - Vector3{0, 1.5f, 0});
+        for (int i = 0; i < 300 && !c.LevelCompletePanel->activeSelf(); ++i) Run(1);
+        return engine.activeScene().Find("Canvas/GameCompleteScreen")->activeSelf();
+    }
 
     std::unique_ptr<PreferenceStore> store = PreferenceStore::InMemory();
     Engine engine;
@@ -170,6 +197,119 @@ TEST_F(GameplaySceneTest, AKnockedConeAsksTheDeviceToVibrateOnce) {
     EXPECT_EQ(Vibration::Requests(), 1);
     Run(60);
     EXPECT_EQ(Vibration::Requests(), c.ConesTripped) << "one buzz per knocked cone";
+}
+
+// A stored level outside the course list is played as the nearest level, and
+// the result, the unlock and the next level all count from that level.
+TEST_F(GameplaySceneTest, AStoredLevelOutOfRangeIsSettledForTheWholeRun) {
+    struct Case {
+        int stored;
+        int played;  // 0-based
+        int unlockedBefore, unlockedAfter;
+        int next;
+    };
+    const Case cases[] = {
+        {-3, 0, 1, 2, 1},
+        {99, 11, 12, 12, 11},
+    };
+    for (const Case& k : cases) {
+        Log::Clear();
+        PlayerPrefs::SetInt("SelectedLevel", k.stored);
+        PlayerPrefs::SetInt("TotalLevels", 12);
+        PlayerPrefs::SetInt("UnlockedLevelsCount", k.unlockedBefore);
+        ASSERT_TRUE(FinishStoredLevel()) << k.stored;
+        EXPECT_EQ(gp()->LevelnoHeading->text, "Level " + std::to_string(k.played + 1)) << k.stored;
+        EXPECT_EQ(Log::CountContaining("Stored SelectedLevel " + std::to_string(k.stored)), 1u) << k.stored;
+        EXPECT_EQ(PlayerPrefs::GetInt("SelectedLevel"), k.played) << "written back";
+        EXPECT_EQ(PlayerPrefs::GetInt("StarsOfLevel" + std::to_string(k.played)), 3) << k.stored;
+        EXPECT_EQ(PlayerPrefs::GetInt("UnlockedLevelsCount"), k.unlockedAfter) << k.stored;
+        ASSERT_TRUE(Press("Canvas/GameCompleteScreen/NextButton"));
+        EXPECT_EQ(PlayerPrefs::GetInt("SelectedLevel"), k.next) << k.stored;
+    }
+}
+
+// The last resort under the walls: a vehicle that gets below the land is put
+// back, at rest, where a reset would put it.
+TEST_F(GameplaySceneTest, AVehicleBelowTheWorldIsPutBack) {
+    ASSERT_NE(PlayLevel(0), nullptr);
+    GameplayController& c = *gp();
+    GameObject& vehicle = *c.currentVehicle;
+    Rigidbody& body = *vehicle.GetComponent<Rigidbody>();
+    const LevelInfo& level = *c.CurrentLevel();
+    const Transform& start = level.PlayerStartPosition->transform();
+    auto drop = [&] {
+        vehicle.transform().SetPosition(start.position() + Vector3{30, level.FallOutHeight - 20, 0});
+        body.SetVelocity({0, -60, 0});
+        Run(3);
+    };
+    Log::Clear();
+    drop();
+    EXPECT_LT(Vector3::Distance(vehicle.transform().position(), start.position()), 0.5f);
+    EXPECT_LT(body.velocity().Magnitude(), 2.0f) << "at rest, not still falling";
+    EXPECT_EQ(Log::CountContaining("fell out of the world; putting it back at the start"), 1u);
+
+    GameObject& gate = *level.gateController->Gates[0];
+    vehicle.transform().SetPosition(gate.transform().position() - Vector3{0, 1.5f, 0});
+    Run(3);
+    ASSERT_EQ(c.currentCheckPoint.get(), &gate);
+    drop();
+    const Vector3 resetAt = gate.GetComponent<CheckPointsController>()->VehiclePos->transform().position();
+    EXPECT_LT(Vector3::Distance(vehicle.transform().position(), resetAt), 0.5f);
+    EXPECT_EQ(Log::CountContaining("putting it back at the last checkpoint"), 1u);
+}
+
+// The chase camera trailing the vehicle through the finish arrives where the
+// banner is: it stays in front of the banner instead of filling the screen
+// with the chequers from inside it.
+TEST_F(GameplaySceneTest, TheChaseCameraStaysOutOfTheFinishBanner) {
+    ASSERT_NE(PlayLevel(0), nullptr);
+    GameplayController& c = *gp();
+    GameObject& vehicle = *c.currentVehicle;
+    const Transform& finish = *c.CurrentLevel()->LevelObject->transform().Find("Finish");
+    Transform* arch = finish.Find("DressingFinishArch");
+    ASSERT_NE(arch, nullptr);
+    std::vector<BoxCollider*> parts;
+    arch->gameObject().GetComponentsInChildren<BoxCollider>(parts);
+    ASSERT_FALSE(parts.empty()) << "the arch is solid";
+    const BoxCollider& banner = *parts.back();
+    const Vector3 bannerCentre = arch->TransformPoint(banner.center);
+
+    // The vehicle a chase distance past the banner, driving away from it,
+    // and the chase height set so the camera's place is in the banner.
+    auto& chase = *c.MainCamera->GetComponent<CamSmoothFollow>();
+    const Vector3 past = finish.position() + finish.forward() * chase.distance;
+    RaycastHit ground;
+    ASSERT_TRUE(Physics::Raycast(past + Vector3{0, 50, 0}, Vector3::down(), 100, ground));
+    vehicle.transform().SetPosition(ground.point + Vector3{0, 0.8f, 0});
+    vehicle.transform().SetRotation(finish.rotation());
+    vehicle.GetComponent<Rigidbody>()->SetKinematic(true);  // held there, facing away
+    chase.followVelocity = false;
+    Run(2);
+    chase.height = bannerCentre.y - chase.target->transform().position().y;
+    Run(180);
+
+    const Transform& camera = c.MainCamera->transform();
+    EXPECT_GT(Vector3::Dot(camera.position() - bannerCentre, finish.forward()), banner.size.z / 2)
+        << "in front of the banner, on the vehicle's side";
+    for (const BoxCollider* part : parts) {
+        const Vector3 local = part->transform().InverseTransformPoint(camera.position()) - part->center;
+        const Vector3 half = part->size * 0.5f;
+        EXPECT_FALSE(std::fabs(local.x) < half.x && std::fabs(local.y) < half.y && std::fabs(local.z) < half.z)
+            << "the camera is inside the arch";
+    }
+    EXPECT_GT(Vector3::Distance(camera.position(), vehicle.transform().position()), 2.0f) << "still a chase view";
+}
+
+// The number of levels the framework publishes (the settings record's, which
+// the advertising start-up writes to "TotalLevels") lets the last levels open.
+TEST_F(GameplaySceneTest, TheLastLevelsUnlockWithThePublishedLevelCount) {
+    PlayerPrefs::SetInt("TotalLevels", QORNGameplaySettings::getTotalNoOfLevels());
+    for (int level : {9, 10}) {
+        PlayerPrefs::SetInt("SelectedLevel", level);
+        PlayerPrefs::SetInt("UnlockedLevelsCount", level + 1);
+        ASSERT_TRUE(FinishStoredLevel()) << level;
+        EXPECT_EQ(PlayerPrefs::GetInt("UnlockedLevelsCount"), level + 2) << level;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ namespace {
 
 class GameplayScreensTest : public LevelFixture {
 protected:
+    // As many courses as "TotalLevels" counts, so the stored level the
+    // cases set is a level of the scene.
+    GameplayScreensTest() { levelCount = 12; }
     void BuildScreens() {
         Build();
         Run(1);

@@ -1,14 +1,15 @@
 #pragma once
 // A small gameplay scene for level-play tests: the controller with its
 // countdown and screens, a camera with blur, the panels and labels, two
-// levels (each a course object with a start pose and a gate controller) and
-// two vehicles. Tests add the course objects they need before Build().
+// levels (or `levelCount`; each a course object with a start pose and a gate
+// controller) and two vehicles. Tests add the course objects they need before Build().
 #include <gtest/gtest.h>
 
 #include "support/EngineTest.h"
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "levelplay/GameplayController.h"
@@ -82,8 +83,8 @@ protected:
         ui.CreateChild("GameCompleteScreen");
         ui.CreateChild("GameFailScreen");
 
-        for (int i = 0; i < 2; ++i) {
-            GameObject& course = scene().CreateObject(i == 0 ? "Level1" : "Level2");
+        for (int i = 0; i < levelCount; ++i) {
+            GameObject& course = scene().CreateObject("Level" + std::to_string(i + 1));
             GameObject& start = course.CreateChild("Start");
             start.transform().SetPosition({10.0f * float(i + 1), 0, 5});
             start.transform().SetEulerAngles({0, 90.0f * float(i + 1), 0});
@@ -117,6 +118,8 @@ protected:
 
     GameObject* screen(const char* name) { return scene().Find(name); }
 
+    // Courses Build() makes; the stored level is settled into this many.
+    int levelCount = 2;
     std::unique_ptr<PreferenceStore> store = PreferenceStore::InMemory();
     GameplayController* gp = nullptr;
     Timer* timer = nullptr;

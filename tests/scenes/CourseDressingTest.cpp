@@ -38,6 +38,7 @@
 #include "scenes/dressing/CourseGroundShape.h"
 #include "scenes/dressing/CourseProps.h"
 #include "scenes/dressing/CourseTerrain.h"
+#include "scenes/dressing/DressingNames.h"
 #include "scenes/dressing/EnvironmentLook.h"
 
 namespace bc::scenes {
@@ -305,7 +306,18 @@ TEST_F(CourseDressing, CourseObjectsGetMeshesSizedToThemWithoutColliderChanges) 
     course.GetComponentsInChildren<Collider>(before, true);
     DressCourseObjects(course);
     course.GetComponentsInChildren<Collider>(after, true);
-    EXPECT_EQ(before, after);
+    // The course's own colliders stay as they were; what the dressing adds
+    // are the solid frames of the arches, in its own objects.
+    std::vector<Collider*> own, added;
+    for (Collider* c : after) {
+        bool dressing = false;
+        for (const GameObject* o = &c->gameObject(); o && o != &course; o = o->parent())
+            dressing = dressing || IsDressing(*o);
+        (dressing ? added : own).push_back(c);
+    }
+    EXPECT_EQ(before, own);
+    EXPECT_FALSE(added.empty());
+    for (const Collider* c : added) EXPECT_FALSE(c->isTrigger) << c->gameObject().name;
     // Dressing twice adds nothing.
     auto objectsIn = [](const GameObject& root) {
         std::size_t n = 0;

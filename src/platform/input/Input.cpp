@@ -32,7 +32,17 @@ struct State {
     std::array<float, kAxes.size()> ramp{};
     std::array<float, kAxes.size()> controller{};
     Vector2 mouse{0, 0};
+    Vector2 scrollPending{0, 0}, scroll{0, 0};
     std::vector<Touch> touches;
+    struct TouchEvent {
+        int fingerId;
+        Vector2 position;
+        bool ended;
+    };
+    std::vector<TouchEvent> touchEvents;  // since the last frame began
+    int pinchA = -1, pinchB = -1;  // the two fingers measured last frame
+    float pinchDistance = 0;
+    float pinch = 0;
 };
 
 State& state() {
@@ -54,6 +64,43 @@ float KeyValue(const AxisDef& a) {
     if (s.held[Index(a.positive)] || s.held[Index(a.altPositive)]) v += 1;
     if (s.held[Index(a.negative)] || s.held[Index(a.altNegative)]) v -= 1;
     return v;
+}
+
+void StepTouches(State& s) {
+    std::erase_if(s.touches, [](const Touch& t) { return t.phase == Touch::Phase::Ended; });
+    for (Touch& t : s.touches) t.phase = Touch::Phase::Stationary;
+    for (const State::TouchEvent& e : s.touchEvents) {
+        auto it =
+            std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+        if (it == s.touches.end()) {
+            if (!e.ended) s.touches.push_back(Touch{e.fingerId, e.position, Touch::Phase::Began});
+            continue;
+        }
+        if (it->position != e.position && it->phase != Touch::Phase::Began) it->phase = Touch::Phase::Moved;
+        it->position = e.position;
+        if (e.ended) it->phase = Touch::Phase::Ended;
+    }
+    s.touchEvents.clear();
+
+    // The pinch follows one pair of fingers: a new pair starts from nothing.
+    const Touch* first = nullptr;
+    const Touch* second = nullptr;
+    for (const Touch& t : s.touches) {
+        if (t.phase == Touch::Phase::Ended) continue;
+        if (!first) first = &t;
+        else if (!second) second = &t;
+    }
+    s.pinch = 0;
+    if (!first || !second) {
+        s.pinchA = s.pinchB = -1;
+        return;
+    }
+    const Vector2 d = first->position - second->position;
+    const float distance = std::sqrt(d.x * d.x + d.y * d.y);
+    if (first->fingerId == s.pinchA && second->fingerId == s.pinchB) s.pinch = distance - s.pinchDistance;
+    s.pinchA = first->fingerId;
+    s.pinchB = second->fingerId;
+    s.pinchDistance = distance;
 }
 
 float MoveTowards(float current, float target, float maxDelta) {
@@ -97,8 +144,10 @@ float GetAxisRaw(std::string_view name) {
 }
 
 Vector2 mousePosition() { return state().mouse; }
+Vector2 mouseScrollDelta() { return state().scroll; }
 std::size_t touchCount() { return state().touches.size(); }
 const Touch& GetTouch(std::size_t index) { return state().touches.at(index); }
+float pinchDelta() { return state().pinch; }
 
 void SetKey(KeyCode key, bool isDown) {
     State& s = state();
@@ -119,6 +168,24 @@ void TapKey(KeyCode key) {
 
 void SetMousePosition(Vector2 pixels) { state().mouse = pixels; }
 
+void AddMouseScroll(Vector2 notches) {
+    State& s = state();
+    s.scrollPending = {s.scrollPending.x + notches.x, s.scrollPending.y + notches.y};
+}
+
+void SetTouch(int fingerId, Vector2 pixels) { state().touchEvents.push_back({fingerId, pixels, false}); }
+
+void EndTouch(int fingerId) {
+    State& s = state();
+    // Lifted where it last was: the lift carries no move of its own.
+    Vector2 at{0, 0};
+    for (const Touch& t : s.touches)
+        if (t.fingerId == fingerId) at = t.position;
+    for (const State::TouchEvent& e : s.touchEvents)
+        if (e.fingerId == fingerId) at = e.position;
+    s.touchEvents.push_back({fingerId, at, true});
+}
+
 void SetControllerAxis(std::string_view name, float value) {
     const int i = AxisIndex(name);
     if (i < 0) return;
@@ -127,6 +194,9 @@ void SetControllerAxis(std::string_view name, float value) {
 
 void BeginFrame(float dt) {
     State& s = state();
+    s.scroll = s.scrollPending;
+    s.scrollPending = {0, 0};
+    StepTouches(s);
     for (std::size_t k = 0; k < kKeys; ++k) {
         // A tap is held for exactly one frame.
         s.down[k] = s.pendingDown[k];

@@ -30,14 +30,27 @@ float GetAxis(std::string_view name);
 // -1, 0 or 1 (keys) or the raw stick value, unramped.
 float GetAxisRaw(std::string_view name);
 Vector2 mousePosition();
+// The scroll wheel's turn this frame, in notches (y positive away from the
+// player, x positive right); 0 when it did not turn.
+Vector2 mouseScrollDelta();
+// Touches down this frame, in the order they went down; one that ended is
+// still listed (phase Ended) for the frame it ended in.
 std::size_t touchCount();
 const Touch& GetTouch(std::size_t index);
+// How much the first two touches spread apart this frame, in pixels
+// (negative when they pinch together); 0 unless both were down last frame too.
+float pinchDelta();
 
 // Feeding, by the window and the automation driver.
 void SetKey(KeyCode key, bool down);
 // Presses and releases within one frame: seen as down this frame.
 void TapKey(KeyCode key);
 void SetMousePosition(Vector2 pixels);
+// Adds a turn of the wheel, seen by the next frame.
+void AddMouseScroll(Vector2 notches);
+// A finger down or moved, and a finger lifted; seen by the next frame.
+void SetTouch(int fingerId, Vector2 pixels);
+void EndTouch(int fingerId);
 // A game controller's stick or trigger on a named axis (-1 to 1); 0 releases.
 void SetControllerAxis(std::string_view name, float value);
 // Steps the ramps by `dt` unscaled seconds and moves this frame's edges.

@@ -1,6 +1,7 @@
 #include "scenes/dressing/CourseDressing.h"
 
 #include "platform/physics/TerrainCollider.h"
+#include "scenes/dressing/CourseBoundary.h"
 #include "scenes/dressing/CourseProps.h"
 #include "scenes/dressing/CourseTerrain.h"
 #include "scenes/dressing/EnvironmentLook.h"
@@ -12,7 +13,9 @@ GameObject& DressCourse(Scene& scene, GameObject& levelObject, int levelIndex) {
     const EnvironmentLook look = LoadEnvironment(EnvironmentForLevel(levelIndex));
     GameObject& terrain = BuildCourseTerrain(scene, levelObject, RouteOfCourse(levelObject), look,
                                              static_cast<std::uint64_t>(levelIndex) + 1);
-    SnapToGround(levelObject, terrain.GetComponent<TerrainCollider>()->heightField, terrain.transform());
+    const HeightField& field = terrain.GetComponent<TerrainCollider>()->heightField;
+    BuildCourseBoundary(terrain, field, look, static_cast<std::uint64_t>(levelIndex) + 1);
+    SnapToGround(levelObject, field, terrain.transform());
     // After the lift: the dressing rides on its (already placed) owners.
     DressCourseObjects(levelObject);
     return terrain;

@@ -62,12 +62,23 @@ std::shared_ptr<Mesh> TrafficConeMesh(float height) {
     return FinishAssembly(std::move(m));
 }
 
+ArchFrame CheckpointArchFrame(float width, float clearance) {
+    const float x = width / 2 + kPostRadius + 0.1f;
+    return {x, kPostRadius, clearance + 0.9f, 2 * x + 2 * kPostRadius, clearance - 0.01f, clearance + 0.91f, 0.24f};
+}
+
+ArchFrame FinishArchFrame(float width, float clearance) {
+    const float x = width / 2 + kPostRadius + 0.1f;
+    return {x, kPostRadius, clearance + 1.3f, 2 * x + 2 * kPostRadius, clearance - 0.08f, clearance + 1.28f, 0.26f};
+}
+
 std::shared_ptr<Mesh> CheckpointArchMesh(float width, float clearance) {
     auto m = std::make_shared<Mesh>();
-    const float x = width / 2 + kPostRadius + 0.1f, top = clearance + 0.9f;
+    const ArchFrame f = CheckpointArchFrame(width, clearance);
+    const float x = f.postX, top = f.postHeight;
     StripedPost(*m, -x, top, kRed, kWhite);
     StripedPost(*m, x, top, kRed, kWhite);
-    const float span = 2 * x + 2 * kPostRadius;
+    const float span = f.span;
     Block(*m, {0, clearance + 0.45f, 0}, {span, 0.9f, 0.18f}, kBlue);
     Block(*m, {0, clearance + 0.05f, 0}, {span, 0.12f, 0.24f}, kYellow);
     Block(*m, {0, clearance + 0.85f, 0}, {span, 0.12f, 0.24f}, kYellow);
@@ -90,10 +101,11 @@ std::shared_ptr<Mesh> NumberSignMesh(int number) {
 
 std::shared_ptr<Mesh> FinishArchMesh(float width, float clearance) {
     auto m = std::make_shared<Mesh>();
-    const float x = width / 2 + kPostRadius + 0.1f, top = clearance + 1.3f;
+    const ArchFrame f = FinishArchFrame(width, clearance);
+    const float x = f.postX, top = f.postHeight;
     StripedPost(*m, -x, top, kBlack, kWhite);
     StripedPost(*m, x, top, kBlack, kWhite);
-    const float span = 2 * x + 2 * kPostRadius;
+    const float span = f.span;
     const auto columns = std::max(2, int(span / 0.6f));
     const float cell = span / float(columns);
     for (int row = 0; row < 2; ++row)

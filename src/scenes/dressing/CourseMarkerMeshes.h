@@ -10,6 +10,15 @@ namespace bc::scenes {
 
 // Orange with a white band, on a square foot; `heightMetres` tall.
 std::shared_ptr<Mesh> TrafficConeMesh(float heightMetres);
+// Where an arch's solid parts stand, in the frame of its meshes: two posts
+// at +-postX and the banner across between them.
+struct ArchFrame {
+    float postX, postRadius, postHeight;
+    float span, bannerBottom, bannerTop, bannerDepth;
+};
+ArchFrame CheckpointArchFrame(float widthMetres, float clearanceMetres);
+ArchFrame FinishArchFrame(float widthMetres, float clearanceMetres);
+
 // Two striped posts just outside a gate `widthMetres` wide and a banner
 // across at `clearanceMetres` (the trigger box's width and height).
 std::shared_ptr<Mesh> CheckpointArchMesh(float widthMetres, float clearanceMetres);

@@ -20,11 +20,21 @@
 namespace bc::scenes {
 namespace {
 
+// A gate's own collider opens and closes with the gate sequence, and what
+// looks for a live gate searches its children: its solid frame stands apart,
+// in a holder of the course's, at the gate's pose.
+struct PendingFrame {
+    GameObject* gate;
+    Vector3 foot;
+    ArchFrame frame;
+};
+
 // Meshes and the material shared by every marker of one course.
 struct Kit {
     std::shared_ptr<Material> paint = VertexColorMaterial();
     std::shared_ptr<Mesh> cone;
     std::shared_ptr<Mesh> flag;
+    std::vector<PendingFrame> frames;  // gate frames to stand once the walk is over
 };
 
 GameObject& Show(GameObject& owner, std::string_view what, std::shared_ptr<Mesh> mesh,
@@ -70,10 +80,24 @@ void DressCone(GameObject& cone, Kit& kit) {
     Show(cone, "Cone", kit.cone, kit.paint, {box.centre.x, box.floor(), box.centre.z});
 }
 
+// The posts and the banner are solid: the vehicle meets them and the chase
+// camera stays out of them.
+void AddArchColliders(GameObject& o, const ArchFrame& f) {
+    for (float side : {-1.0f, 1.0f}) {
+        auto& post = o.AddComponent<BoxCollider>();
+        post.center = {side * f.postX, f.postHeight / 2, 0};
+        post.size = {2 * f.postRadius, f.postHeight, 2 * f.postRadius};
+    }
+    auto& banner = o.AddComponent<BoxCollider>();
+    banner.center = {0, (f.bannerBottom + f.bannerTop) / 2, 0};
+    banner.size = {f.span, f.bannerTop - f.bannerBottom, f.bannerDepth};
+}
+
 void DressGate(GameObject& gate, CheckPointsController* cp, int number, Kit& kit) {
     const Box box = BoxOf(gate, {14, 5, 2});
     const Vector3 foot{box.centre.x, box.floor(), box.centre.z};
     Show(gate, "Arch", CheckpointArchMesh(box.size.x, box.size.y), kit.paint, foot);
+    kit.frames.push_back({&gate, foot, CheckpointArchFrame(box.size.x, box.size.y)});
     // Its own material, so passing the gate tints this sign alone.
     std::shared_ptr<Material> signPaint = VertexColorMaterial();
     signPaint->SetColor("_Emission", Color::black());  // here, so passing the gate only changes values
@@ -85,7 +109,8 @@ void DressGate(GameObject& gate, CheckPointsController* cp, int number, Kit& kit
 void DressFinish(GameObject& finish, Kit& kit) {
     const Box box = BoxOf(finish, {16, 5, 4});
     const Vector3 foot{box.centre.x, box.floor(), box.centre.z};
-    Show(finish, "FinishArch", FinishArchMesh(box.size.x, box.size.y), kit.paint, foot);
+    GameObject& arch = Show(finish, "FinishArch", FinishArchMesh(box.size.x, box.size.y), kit.paint, foot);
+    AddArchColliders(arch, FinishArchFrame(box.size.x, box.size.y));
     if (!kit.flag) kit.flag = FinishFlagMesh(box.size.y + 3);
     Show(finish, "Flag", kit.flag, kit.paint, foot + Vector3{box.size.x / 2 + 1.2f, 0, 0});
 }
@@ -172,6 +197,14 @@ void DressCourseObjects(GameObject& levelObject) {
     Kit kit;
     int gates = 0;
     Walk(levelObject, kit, gates);
+    if (kit.frames.empty()) return;
+    GameObject& holder = levelObject.CreateChild(std::string(kDressingPrefix) + "GateFrames");
+    for (const PendingFrame& f : kit.frames) {
+        GameObject& frame = holder.CreateChild(f.gate->name);
+        frame.transform().SetPosition(f.gate->transform().TransformPoint(f.foot));
+        frame.transform().SetRotation(f.gate->transform().rotation());
+        AddArchColliders(frame, f.frame);
+    }
 }
 
 }  // namespace bc::scenes

@@ -103,11 +103,18 @@ void GameWindow::Impl::Pump() {
                 }
                 break;
             }
+            case SDL_MOUSEWHEEL: {
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Input::AddMouseScroll({float(e.wheel.x) * flip, float(e.wheel.y) * flip});
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
                 const int id = int(e.tfinger.fingerId & 0x7fffffff);
                 const Vector2 p{e.tfinger.x * float(width), float(height) - e.tfinger.y * float(height)};
+                if (e.type == SDL_FINGERUP) Input::EndTouch(id);
+                else Input::SetTouch(id, p);
                 if (e.type == SDL_FINGERDOWN) EventSystem::PointerDown(id, p);
                 else if (e.type == SDL_FINGERUP) EventSystem::PointerUp(id, p);
                 else EventSystem::PointerMove(id, p);
