@@ -96,7 +96,7 @@ TEST_F(ConeContactTest, AConeVisiblyKnockedCountsWhateverPartHitIt) {
         const bool knocked = moved > 0.1f || turned > 5;
         EXPECT_EQ(gp.ConesTripped, knocked ? 1 : 0) << name << ": moved " << moved << " m, turned " << turned;
         EXPECT_EQ(Cone().GetComponent<Cross>()->CrossObj->activeSelf(), knocked) << name;
-        if (c.offset > 1.5f) EXPECT_FALSE(knocked) << "a cone well clear of the vehicle stays";
+        if (c.offset > 1.5f) { EXPECT_FALSE(knocked) << "a cone well clear of the vehicle stays"; }
     }
 }
 

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadResource{"wrongTypes", "{\"ANDROID_PACKAGE\": 12, \"AD_SHOW_DELAY\": \"secret-unit\", \"NAME\": \"x\"}", 2,
                     "ANDROID_PACKAGE", 60},
         BadResource{"partial", "{\"ANDROID_PACKAGE\": \"com.partial\", \"AD_SHOW_DELAY\": 30}", 0, "com.partial", 30}),
-    [](const ::testing::TestParamInfo<BadResource>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadResource>& resource) { return std::string(resource.param.name); });
 
 TEST(QORNSettingsTest, SettersChangeTheSharedRecordTheGettersRead) {
     const std::string before = QORNSettings::getNAME();

@@ -59,9 +59,10 @@ TEST(GameplayCameraRigTest, EveryVehiclesHelmetViewLooksOutFromTheDriversSeat) {
         // Nothing of the vehicle's own parts stands right in front of the eye.
         RaycastHit hit;
         const Vector3 ahead = helmet->forward();
-        if (Physics::Raycast(eye, ahead, 3, hit))
+        if (Physics::Raycast(eye, ahead, 3, hit)) {
             EXPECT_FALSE(Under(hit.collider->gameObject(), vehicle) && &hit.collider->gameObject() != &vehicle)
                 << vehicle.name << ": the view is blocked by " << hit.collider->gameObject().name;
+        }
     }
     PlayerPrefs::Bind(nullptr);
 }
