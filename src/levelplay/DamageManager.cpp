@@ -1,6 +1,7 @@
 #include "levelplay/DamageManager.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -22,8 +23,14 @@ void Redden(const Ref<GameObject>& chunk) {
 float DamageManager::damageScore = 0;
 
 DamageManager* DamageManager::FindIn(const Scene& scene) {
-    GameObject* holder = scene.FindWithTag("DamageManager");
-    return holder ? holder->GetComponent<DamageManager>() : nullptr;
+    // The read-out that carries the manager is switched off while the
+    // objective screen is up, just when the vehicle's parts look for it: a
+    // search of active objects only would leave every broken part uncounted.
+    std::vector<DamageManager*> managers;
+    scene.FindObjectsOfType(managers, true);
+    for (DamageManager* m : managers)
+        if (m->gameObject().CompareTag("DamageManager")) return m;
+    return nullptr;
 }
 
 void DamageManager::Start() {

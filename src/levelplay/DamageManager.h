@@ -30,7 +30,8 @@ public:
 
     void increaseDamageScore(float score);
 
-    // The manager on the scene's object tagged "DamageManager", if any.
+    // The manager on the scene's object tagged "DamageManager", if any, also
+    // while that object is switched off.
     static DamageManager* FindIn(const Scene& scene);
 };
 

@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Color.h"
+#include "platform/math/Mathf.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace bc {
 namespace {
@@ -24,6 +26,8 @@ void JointsManager::Start() {
 }
 
 void JointsManager::FixedUpdate() {
+    HoldWhileFrozen(hingeJoint.get(), hingeHold_);
+    HoldWhileFrozen(fixedJoint.get(), fixedHold_);
     // At most one joint is counted per step; the other follows in a later one.
     if (hasHingeJoint && Gone(hingeJoint.get())) {
         hasHingeJoint = false;
@@ -37,6 +41,29 @@ void JointsManager::FixedUpdate() {
         hasFixedJoint = false;
         Raise(fixedJointScore);
     }
+}
+
+// A vehicle frozen at the finish stops dead in one step: that jolt is no
+// collision and must not tear its parts off. While the body it hangs on stays
+// frozen after having moved, a joint cannot break; it gets its strength back
+// when the body moves again. A body that never moved (a stand) is no freeze.
+void JointsManager::HoldWhileFrozen(Joint* joint, Hold& hold) {
+    if (!joint || Gone(joint)) return;
+    const Rigidbody* body = joint->connectedBody.get();
+    if (!body) return;
+    const bool kinematic = body->isKinematic();
+    if (!kinematic) hold.moved = true;
+    const bool frozen = kinematic && hold.moved;
+    if (frozen == hold.holding) return;
+    if (frozen) {
+        hold.breakForce = joint->breakForce;
+        hold.breakTorque = joint->breakTorque;
+        joint->breakForce = joint->breakTorque = Mathf::Infinity;
+    } else {
+        joint->breakForce = hold.breakForce;
+        joint->breakTorque = hold.breakTorque;
+    }
+    hold.holding = frozen;
 }
 
 void JointsManager::Raise(float score) {

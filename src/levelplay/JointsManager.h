@@ -30,7 +30,14 @@ public:
     void FixedUpdate() override;
 
 private:
+    struct Hold {
+        bool moved = false;  // the body has been dynamic
+        bool holding = false;
+        float breakForce = 0, breakTorque = 0;  // the joint's own, while held
+    };
+    void HoldWhileFrozen(Joint* joint, Hold& hold);
     void Raise(float score);
+    Hold hingeHold_, fixedHold_;
     bool warnedNoManager_ = false;
 };
 

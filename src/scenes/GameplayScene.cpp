@@ -8,6 +8,7 @@
 #include "levelplay/CheckPointsController.h"
 #include "levelplay/CollisionDetector.h"
 #include "levelplay/Cross.h"
+#include "levelplay/DamageManager.h"
 #include "levelplay/ExitButtonGameplayHandler.h"
 #include "levelplay/GamePlaySceneBackHandler.h"
 #include "levelplay/GameplayController.h"
@@ -302,6 +303,9 @@ void BuildGameplay(Scene& scene) {
 
     BuildUi(scene, gp, timer);
     BuildGameplayCameraRigs(scene, gp, camera, *gp.GameplayUI);
+    auto& smoke = root.AddComponent<DamageSmokeLink>();
+    smoke.gameplay = &gp;
+    smoke.damage = DamageManager::FindIn(scene);
 }
 
 }  // namespace

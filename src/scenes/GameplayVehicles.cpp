@@ -1,6 +1,7 @@
 #include "scenes/GameplayVehicles.h"
 
 #include "levelplay/CollisionDetector.h"
+#include "levelplay/DamageManager.h"
 #include "levelplay/GameplayController.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
@@ -21,6 +22,16 @@ void FinishCameraRig::LateUpdate() {
     t.SetParent(&vehicle->transform(), false);
     t.SetLocalPosition({-6, 3, 8});
     t.LookAt(vehicle->transform().position() + Vector3{0, 1, 0});
+}
+
+void DamageSmokeLink::LateUpdate() {
+    if (linked_) return;
+    GameplayController* gp = gameplay.get();
+    GameObject* vehicle = gp ? gp->currentVehicle.get() : nullptr;
+    DamageManager* manager = damage.get();
+    if (!vehicle || !manager) return;
+    linked_ = true;
+    if (Transform* smoke = vehicle->transform().Find("DamageSmoke")) manager->Smoke = &smoke->gameObject();
 }
 
 void BuildGameplayVehicles(Scene& scene, GameplayController& gp, GameObject& finishCamera) {

@@ -2,6 +2,7 @@
 // Every vehicle of the game in the gameplay scene, in garage order, each
 // switched off until the gameplay controller picks the stored one.
 namespace bc {
+class DamageManager;
 class GameObject;
 class GameplayController;
 class Scene;
@@ -21,6 +22,18 @@ public:
 
 private:
     bool placed_ = false;
+};
+
+// Gives the damage manager the smoke of the vehicle the level starts with,
+// once the gameplay controller has chosen it: the manager switches it on.
+class DamageSmokeLink : public Component {
+public:
+    Ref<GameplayController> gameplay;
+    Ref<DamageManager> damage;
+    void LateUpdate() override;
+
+private:
+    bool linked_ = false;
 };
 
 // Builds them under "Vehicles" and lists them in `gp.Vehicles`; the finish

@@ -25,6 +25,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "scenes/VehicleLimits.h"
+#include "scenes/VehicleModel.h"
 #include "vehicle/OffroadCarController.h"
 #include "vehicle/SuspensionOffroadCar.h"
 
@@ -41,10 +42,6 @@ Vector3 Vec(const Json& j, Vector3 fallback = {}) {
     return {j[0].Float(), j[1].Float(), j[2].Float()};
 }
 
-struct Looks {
-    std::shared_ptr<Material> paint, frame, rubber, steel, glass, brokenGlass, brakeLight;
-};
-
 void Show(GameObject& o, std::shared_ptr<Mesh> mesh, const std::shared_ptr<Material>& material,
           Quaternion turn = Quaternion::identity(), Vector3 offset = {}) {
     GameObject& visual = o.CreateChild("Mesh");
@@ -52,6 +49,16 @@ void Show(GameObject& o, std::shared_ptr<Mesh> mesh, const std::shared_ptr<Mater
     visual.transform().SetLocalRotation(turn);
     visual.AddComponent<MeshFilter>().mesh = std::move(mesh);
     visual.AddComponent<MeshRenderer>().SetMaterial(material);
+}
+
+// The shapes of a "model" list drawn on `o` as one mesh; false when the list is empty.
+bool ShowModel(GameObject& o, const Json& model, const VehicleLooks& looks) {
+    ModelMesh built = BuildModelMesh(model, looks);
+    if (!built.mesh) return false;
+    GameObject& visual = o.CreateChild("Mesh");
+    visual.AddComponent<MeshFilter>().mesh = std::move(built.mesh);
+    visual.AddComponent<MeshRenderer>().materials = std::move(built.materials);
+    return true;
 }
 
 GameObject& Part(GameObject& parent, const std::string& name, Vector3 localPosition) {
@@ -101,17 +108,11 @@ public:
 private:
     void MakeLooks() {
         const auto paint = Color::FromHex(data_["body"]["color"].String("#A0A0A0FF")).value_or(Color::gray());
-        looks_.paint = Material::Create(ShaderKind::Lit, paint);
-        looks_.paint->SetFloat("_Glossiness", 0.6f);
-        looks_.frame = Material::Create(ShaderKind::Lit, {0.15f, 0.15f, 0.16f, 1});
-        looks_.rubber = Material::Create(ShaderKind::Lit, {0.05f, 0.05f, 0.05f, 1});
-        looks_.steel = Material::Create(ShaderKind::Lit, {0.6f, 0.6f, 0.62f, 1});
-        looks_.steel->SetFloat("_Glossiness", 0.8f);
-        looks_.glass = Material::Create(ShaderKind::Lit, {0.7f, 0.8f, 0.9f, 1});
-        looks_.glass->SetFloat("_Glossiness", 1);
-        looks_.brokenGlass = Material::Create(ShaderKind::Lit, {0.3f, 0.32f, 0.35f, 1});
-        looks_.brakeLight = Material::Create(ShaderKind::Lit, {0.8f, 0.05f, 0.05f, 1});
-        looks_.brakeLight->SetColor("_Emission", {0.9f, 0.05f, 0.05f, 1});
+        looks_ = MakeVehicleLooks(paint);
+        paint_ = looks_[Finish::Paint];
+        frame_ = looks_[Finish::Frame];
+        rubber_ = looks_[Finish::Rubber];
+        steel_ = looks_[Finish::Chrome];
     }
 
     void BuildBody() {
@@ -120,12 +121,14 @@ private:
         body_->mass = body["mass"].Float();
         body_->angularDrag = 0.1f;
         GameObject& shell = root_->CreateChild("CarBody");
+        const bool modelled = ShowModel(shell, data_["model"], looks_);
         for (std::size_t i = 0; i < body["boxes"].size(); ++i) {
             const Json box = body["boxes"][i];
             BoxCollider& collider = root_->AddComponent<BoxCollider>();
             collider.center = Vec(box["center"]);
             collider.size = Vec(box["size"], Vector3::one());
-            Show(shell, Mesh::Box(collider.size), looks_.paint, Quaternion::identity(), collider.center);
+            // Without a model the colliders are the shell.
+            if (!modelled) Show(shell, Mesh::Box(collider.size), paint_, Quaternion::identity(), collider.center);
         }
 
         car_ = &root_->AddComponent<OffroadCarController>();
@@ -183,9 +186,8 @@ private:
         GameObject& middle = Part(pivot, std::string(prefix) + "MiddleAxle", {0, 0, 2 * halfTrack});
         middle.transform().SetLocalRotation(Quaternion::Euler(0, -90, 0));
         // The axle tube and differential, drawn back from the right hub.
-        Show(middle, Mesh::Cylinder(0.05f, 2 * halfTrack, 10), looks_.frame, Quaternion::Euler(0, 0, 90),
-             {-halfTrack, 0, 0});
-        Show(middle, Mesh::Sphere(0.14f, 10), looks_.frame, Quaternion::identity(), {-halfTrack, 0, 0});
+        Show(middle, Mesh::Cylinder(0.05f, 2 * halfTrack, 10), frame_, Quaternion::Euler(0, 0, 90), {-halfTrack, 0, 0});
+        Show(middle, Mesh::Sphere(0.14f, 10), frame_, Quaternion::identity(), {-halfTrack, 0, 0});
         GameObject& rightEnd = Part(middle, std::string(prefix) + "RightAxle", {0, 0, 0});
         leftAxle = pivot;
         middleAxle = middle;
@@ -210,8 +212,7 @@ private:
         GameObject* steerParent = &mount;
         if (front) {
             GameObject& knuckle = mount.CreateChild("Knuckle" + n);
-            Show(knuckle, Mesh::Box({0.08f, 0.22f, 0.12f}), looks_.frame, Quaternion::identity(),
-                 {-side * 0.12f, 0, 0});
+            Show(knuckle, Mesh::Box({0.08f, 0.22f, 0.12f}), frame_, Quaternion::identity(), {-side * 0.12f, 0, 0});
             wheel.Knuckle = knuckle;
             steerParent = &knuckle;
         }
@@ -222,31 +223,30 @@ private:
         hub2.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));  // local z is the wheel's axle
         GameObject& hub1 = steerParent->CreateChild("SteeringJoint1_" + n);
         hub1.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
-        Show(hub1, Mesh::Cylinder(0.12f, 0.06f, 10), looks_.steel, Quaternion::Euler(90, 0, 0));
+        Show(hub1, Mesh::Cylinder(0.12f, 0.06f, 10), steel_, Quaternion::Euler(90, 0, 0));
         wheel.SteeringJoint2 = hub2;
         wheel.SteeringJoint1 = hub1;
 
         GameObject& holder = hub2.CreateChild("Wheel" + n);
         wheel.Wheel = holder;
         GameObject& model = holder.CreateChild("WheelModel");
-        Show(model, Mesh::Cylinder(kModelWheelRadius, kModelWheelWidth, 20), looks_.rubber,
-             Quaternion::Euler(90, 0, 0));
-        Show(model, Mesh::Cylinder(kModelWheelRadius * 0.6f, kModelWheelWidth * 1.05f, 12), looks_.steel,
+        Show(model, Mesh::Cylinder(kModelWheelRadius, kModelWheelWidth, 20), rubber_, Quaternion::Euler(90, 0, 0));
+        Show(model, Mesh::Cylinder(kModelWheelRadius * 0.6f, kModelWheelWidth * 1.05f, 12), steel_,
              Quaternion::Euler(90, 0, 0));
 
         const Vector3 hub = wheel.WheelColliderDefPos;
         GameObject& down = mount.CreateChild("AbsorberDown" + n);
         down.transform().SetLocalPosition({-side * 0.18f, 0.05f, 0});
-        ShowRod(down, 0.03f, 0.25f, looks_.steel, 0.125f);
+        ShowRod(down, 0.03f, 0.25f, steel_, 0.125f);
         GameObject& up = Part(*rigRoot_, "AbsorberUp" + n, {hub.x - side * 0.18f, hub.y + kShockLength, hub.z});
-        ShowRod(up, 0.04f, 0.25f, looks_.frame, 0.125f);
+        ShowRod(up, 0.04f, 0.25f, frame_, 0.125f);
         wheel.AbsorberDown = down;
         wheel.AbsorberUp = up;
         wheel.AbsorberUpDefPos = up.transform().localPosition();
         GameObject& spring = down.CreateChild("Spring" + n);
         spring.transform().SetLocalPosition({0, 0, 0.05f});
         GameObject& coil = spring.CreateChild("Coil");
-        Show(coil, Mesh::Cylinder(0.06f, 0.4953054f, 12), looks_.paint, Quaternion::Euler(90, 0, 0),
+        Show(coil, Mesh::Cylinder(0.06f, 0.4953054f, 12), paint_, Quaternion::Euler(90, 0, 0),
              {0, 0, 0.4953054f * 0.5f});
         wheel.Spring = spring;
 
@@ -255,7 +255,7 @@ private:
             Part(*rigRoot_, "Arm1_" + n, {hub.x - side * 0.35f, hub.y, hub.z - (front ? 0.5f : -0.5f)});
         GameObject& armHub = mount.CreateChild("Arm2_" + n);
         armHub.transform().SetLocalPosition({-side * 0.3f, -0.05f, 0});
-        ShowRod(armFrame, 0.03f, 0.55f, looks_.frame, 0.275f);
+        ShowRod(armFrame, 0.03f, 0.55f, frame_, 0.275f);
         wheel.Arm1 = armFrame;
         wheel.Arm2 = armHub;
     }
@@ -275,7 +275,7 @@ private:
         OtherOffroadElements& e = rig_->otherElements;
         const Vector3 front = rig_->Wheels[0].WheelColliderDefPos;
         GameObject& box = Part(*rigRoot_, "Steering", {0, front.y + 0.12f, front.z + 0.25f});
-        Show(box, Mesh::Box({0.2f, 0.12f, 0.12f}), looks_.frame);
+        Show(box, Mesh::Box({0.2f, 0.12f, 0.12f}), frame_);
         e.Steering = box;
         e.SteeringDefPos = box.transform().localPosition();
         GameObject& rod = box.CreateChild("SteeringRod");
@@ -285,11 +285,11 @@ private:
 
         const Vector3 wheelAt = Vec(data_["steeringWheel"], {-0.35f, front.y + 0.7f, front.z - 1.0f});
         GameObject& steeringWheel = Part(*rigRoot_, "SteeringWheel", wheelAt);
-        Show(steeringWheel, Mesh::Cylinder(0.18f, 0.03f, 16), looks_.frame, Quaternion::Euler(90, 0, 0));
+        Show(steeringWheel, Mesh::Cylinder(0.18f, 0.03f, 16), frame_, Quaternion::Euler(90, 0, 0));
         e.SteeringWheel = steeringWheel;
         e.SteeringWheelDefPos = wheelAt;
         GameObject& shaft1 = Part(*rigRoot_, "SteeringShaft1", wheelAt + Vector3{0, -0.25f, 0.35f});
-        ShowRod(shaft1, 0.02f, 0.4f, looks_.steel, 0.2f);
+        ShowRod(shaft1, 0.02f, 0.4f, steel_, 0.2f);
         e.SteeringShaft1 = shaft1;
 
         // Track rod between the knuckles, drag link across the steering box.
@@ -297,10 +297,10 @@ private:
         e.TieRod1 = Part(*rig_->Wheels[0].Knuckle, "TieRod1", {0.12f, 0, -0.18f});
         e.TieRod2 = Part(*rig_->Wheels[1].Knuckle, "TieRod2", {-0.12f, 0, -0.18f});
         const float track = Vector3::Distance(e.TieRod1->transform().position(), e.TieRod2->transform().position());
-        ShowRod(*e.TieRod1, 0.02f, track, looks_.steel, track * 0.5f);
+        ShowRod(*e.TieRod1, 0.02f, track, steel_, track * 0.5f);
         e.TieRod3 = Part(rod, "TieRod3", {-0.12f, 0, 0});
         e.TieRod4 = Part(rod, "TieRod4", {0.12f, 0, 0});
-        ShowRod(*e.TieRod3, 0.02f, 0.24f, looks_.steel, 0.12f);
+        ShowRod(*e.TieRod3, 0.02f, 0.24f, steel_, 0.12f);
     }
 
     // Four parts per shaft: gearbox end (spins), shaft, axle end, pinion (spins).
@@ -317,7 +317,7 @@ private:
         c3.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
         c4.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
         const float length = Vector3::Distance(c1.transform().position(), c3.transform().position());
-        ShowRod(c2, 0.035f, length, looks_.steel, length * 0.5f);
+        ShowRod(c2, 0.035f, length, steel_, length * 0.5f);
         parts[0] = c1;
         parts[1] = c2;
         parts[2] = c3;
@@ -361,15 +361,17 @@ private:
         e.CenterRight = Part(middle, "CenterRight", {0, 0, 0});
         for (GameObject* rail : {e.CenterLeft.get(), e.CenterRight.get()}) {
             const float x = rail == e.CenterLeft.get() ? -0.45f : 0.45f;
-            Show(*rail, Mesh::Box({0.08f, 0.12f, length}), looks_.frame, Quaternion::identity(), {x, 0, 0});
+            Show(*rail, Mesh::Box({0.08f, 0.12f, length}), frame_, Quaternion::identity(), {x, 0, 0});
         }
     }
 
     void BuildExtras() {
         const Json lights = data_["brakeLights"];
+        const Json lightSize = data_["brakeLightSize"];
+        const float lightWidth = lightSize[0].Float(0.25f), lightHeight = lightSize[1].Float(0.12f);
         for (std::size_t i = 0; i < lights.size(); ++i) {
             GameObject& light = Part(*root_, "BrakeLight" + std::to_string(i), Vec(lights[i]));
-            Show(light, Mesh::Box({0.25f, 0.12f, 0.02f}), looks_.brakeLight);
+            Show(light, Mesh::Box({lightWidth, lightHeight, 0.02f}), looks_.brakeLight);
             light.SetActive(false);
             car_->BrakeLights.push_back(light);
         }
@@ -382,53 +384,95 @@ private:
         sound.minDistance = 5;
         sound.volume = 0.7f;
         car_->engineSound = sound;
+        BuildSmoke();
+    }
+
+    // Smoke from under the bonnet, for a badly damaged vehicle: switched off
+    // here, switched on by the damage model.
+    void BuildSmoke() {
+        const Vector3 front = rig_->Wheels[0].WheelColliderDefPos;
+        GameObject& smoke = Part(*root_, "DamageSmoke", Vec(data_["smoke"], {0, front.y + 0.8f, front.z}));
+        ParticleSystem& puffs = smoke.AddComponent<ParticleSystem>();
+        puffs.ApplyPreset(ParticlePreset::Smoke);
+        puffs.startColor = {0.22f, 0.22f, 0.22f, 0.7f};
+        puffs.endColor = {0.4f, 0.4f, 0.4f, 0};
+        puffs.emissionRate = 25;
+        smoke.SetActive(false);
     }
 
     void BuildParts() {
         const Json parts = data_["parts"];
         if (parts.size() == 0) return;
         GameObject& holder = root_->CreateChild("Parts");
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            const Json p = parts[i];
-            GameObject& part = Part(holder, p["name"].String("Part" + std::to_string(i)), Vec(p["position"]));
-            const Vector3 size = Vec(p["size"], {0.2f, 0.2f, 0.2f});
-            part.AddComponent<Rigidbody>().mass = p["mass"].Float(5);
-            part.AddComponent<BoxCollider>().size = size;
-            const bool mirror = p["mirror"].Bool(false);
-            Joint* joint = nullptr;
-            if (p["joint"].String() == "hinge") {
-                HingeJoint& hinge = part.AddComponent<HingeJoint>();
-                hinge.axis = Vec(p["axis"], Vector3::right());
-                hinge.anchor = {0, size.y * 0.5f, 0};  // hangs from its top edge
-                joint = &hinge;
-            } else {
-                joint = &part.AddComponent<FixedJoint>();
+        for (std::size_t i = 0; i < parts.size(); ++i) BuildPart(holder, parts[i], i);
+    }
+
+    void BuildPart(GameObject& holder, const Json& p, std::size_t index) {
+        GameObject& part = Part(holder, p["name"].String("Part" + std::to_string(index)), Vec(p["position"]));
+        const Vector3 size = Vec(p["size"], {0.2f, 0.2f, 0.2f});
+        part.AddComponent<Rigidbody>().mass = p["mass"].Float(5);
+        part.AddComponent<BoxCollider>().size = size;
+        JointsManager& watch = part.AddComponent<JointsManager>();
+        AttachPart(part, p, size, watch);
+        if (!ShowModel(part, p["model"], looks_))
+            Show(part, Mesh::Box(size), looks_[FinishNamed(p["finish"].String("paint"))]);
+        if (p["mirror"].Bool(false)) AddGlass(part, p, size, watch, false);
+        else if (p["lamp"].Bool(false)) AddGlass(part, p, size, watch, true);
+    }
+
+    // The joint that holds a part on, how hard it is to break and what its
+    // loss adds to the damage.
+    void AttachPart(GameObject& part, const Json& p, Vector3 size, JointsManager& watch) {
+        Joint* joint = nullptr;
+        const float score = p["score"].Float(-1);
+        if (p["joint"].String() == "hinge") {
+            HingeJoint& hinge = part.AddComponent<HingeJoint>();
+            hinge.axis = Vec(p["axis"], Vector3::right());
+            hinge.anchor = Vec(p["anchor"], {0, size.y * 0.5f, 0});  // by default it hangs from its top edge
+            const Json limits = p["limits"];
+            if (limits.size() == 2) {
+                hinge.useLimits = true;
+                hinge.limits = {limits[0].Float(), limits[1].Float()};
             }
-            joint->connectedBody = body_;
-            joint->breakForce = p["breakForce"].Float(Mathf::Infinity);
-            joint->breakTorque = p["breakTorque"].Float(Mathf::Infinity);
-            JointsManager& watch = part.AddComponent<JointsManager>();
-            if (mirror) {
-                Show(part, Mesh::Box(size), looks_.frame);
-                GameObject& glass = Part(part, "Glass", {0, 0, -size.z * 0.5f - 0.005f});
-                glass.AddComponent<MeshFilter>().mesh = Mesh::Quad(size.x * 0.85f, size.y * 0.85f);
-                glass.AddComponent<MeshRenderer>().SetMaterial(looks_.glass);
-                MirrorBreak& glassBreak = glass.AddComponent<MirrorBreak>();
-                glassBreak.brokenMaterial = looks_.brokenGlass;
-                ParticleSystem& shards = glass.AddComponent<ParticleSystem>();
-                shards.ApplyPreset(ParticlePreset::Shatter);
-                shards.playOnAwake = false;
-                shards.loop = false;
-                glassBreak.shatterParticles = shards;
-                AudioSource& crack = glass.AddComponent<AudioSource>();
-                crack.clip = AudioClips::Shatter();
-                crack.spatialBlend = 1;
-                glassBreak.shatterSnd = crack;
-                watch.mirrorBreak = glassBreak;
-            } else {
-                Show(part, Mesh::Box(size), looks_.paint);
-            }
+            if (score >= 0) watch.hingeJointScore = score;
+            joint = &hinge;
+        } else {
+            joint = &part.AddComponent<FixedJoint>();
+            if (score >= 0) watch.fixedJointScore = score;
         }
+        joint->connectedBody = body_;
+        joint->breakForce = p["breakForce"].Float(Mathf::Infinity);
+        joint->breakTorque = p["breakTorque"].Float(Mathf::Infinity);
+    }
+
+    // A mirror's glass on the back of its housing, or a lamp's lens on the
+    // front of it: it shatters when the part comes off.
+    void AddGlass(GameObject& part, const Json& p, Vector3 size, JointsManager& watch, bool lamp) {
+        const float side = lamp ? 1.0f : -1.0f;
+        GameObject& glass = Part(part, "Glass", {0, 0, side * (size.z * 0.5f + 0.005f)});
+        if (lamp) glass.transform().SetLocalRotation(Quaternion::Euler(0, 180, 0));
+        const Json glassSize = p["glassSize"];
+        const float width = glassSize[0].Float(size.x * 0.85f), height = glassSize[1].Float(size.y * 0.85f);
+        if (p["round"].Bool(false)) {
+            // A disc standing across z, as wide as the glass.
+            glass.transform().SetLocalRotation(Quaternion::Euler(90, 0, 0));
+            glass.AddComponent<MeshFilter>().mesh = Mesh::Cylinder(width * 0.5f, 0.01f, 16);
+        } else {
+            glass.AddComponent<MeshFilter>().mesh = Mesh::Quad(width, height);
+        }
+        glass.AddComponent<MeshRenderer>().SetMaterial(looks_[lamp ? Finish::Headlight : Finish::Chrome]);
+        MirrorBreak& glassBreak = glass.AddComponent<MirrorBreak>();
+        glassBreak.brokenMaterial = looks_.brokenGlass;
+        ParticleSystem& shards = glass.AddComponent<ParticleSystem>();
+        shards.ApplyPreset(ParticlePreset::Shatter);
+        shards.playOnAwake = false;
+        shards.loop = false;
+        glassBreak.shatterParticles = shards;
+        AudioSource& crack = glass.AddComponent<AudioSource>();
+        crack.clip = AudioClips::Shatter();
+        crack.spatialBlend = 1;
+        glassBreak.shatterSnd = crack;
+        watch.mirrorBreak = glassBreak;
     }
 
     // The template's own tuning, applied the way the garage applies it.
@@ -454,7 +498,8 @@ private:
 
     Scene& scene_;
     const Json& data_;
-    Looks looks_;
+    VehicleLooks looks_;
+    std::shared_ptr<Material> paint_, frame_, rubber_, steel_;
     GameObject* root_ = nullptr;
     GameObject* rigRoot_ = nullptr;
     Rigidbody* body_ = nullptr;
