@@ -3,7 +3,6 @@
 // segment by segment to the critical state, the smoke and "Busted".
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "levelplay/MirrorBreak.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -24,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scenes/AllScenes.h"
+#include "support/EngineTest.h"
 
 namespace bc {
 namespace {
@@ -44,12 +45,14 @@ struct FramePresser : Component {
 class VehicleRamTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
+        test::ResetEngineStatics();
         PlayerPrefs::Bind(store.get());
         scenes::RegisterAll();
     }
-    void TearDown() override { PlayerPrefs::Bind(nullptr); }
+    void TearDown() override {
+        PlayerPrefs::Bind(nullptr);
+        test::ResetEngineStatics();
+    }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) engine.Frame(kFrame);
     }
@@ -119,6 +122,26 @@ protected:
             if (p->gameObject().name == name) return p;
         return nullptr;
     }
+    // The distance from the trunk's centre at which a flank passing it
+    // catches the named part: the trunk's surface `depth` metres inside
+    // the part's outer face.
+    float Reach(GameObject& vehicle, const char* name, float trunkRadius, float depth) {
+        JointsManager* p = PartNamed(vehicle, name);
+        if (!p) return 0;
+        const float half = p->gameObject().GetComponent<BoxCollider>()->size.x * 0.5f;
+        return std::abs(p->transform().localPosition().x) + half - depth + trunkRadius;
+    }
+    // What came off is carried away from the trunk, so that it does not lie
+    // in the way of the next run.
+    void ClearWreckage(GameObject& vehicle) {
+        std::vector<JointsManager*> parts;
+        vehicle.GetComponentsInChildren(parts, true);
+        for (JointsManager* p : parts)
+            if (Broken(p)) {
+                p->gameObject().GetComponent<Rigidbody>()->SetKinematic(true);
+                p->transform().SetPosition({0, -100, 0});
+            }
+    }
     static bool Broken(const JointsManager* p) { return p && !p->hasHingeJoint && !p->hasFixedJoint; }
 
     int RedChunks() const {
@@ -135,13 +158,24 @@ protected:
     DamageManager* manager = nullptr;
 };
 
-TEST_P(VehicleRamTest, AHeadOnHitAtFifteenMetresASecondTakesTheBumper) {
+TEST_P(VehicleRamTest, ASideswipeTakesAMirrorAndAHeadOnHitAtFifteenMetresASecondTheBumper) {
     GameObject& vehicle = Start(GetParam());
     ASSERT_NE(manager, nullptr);
     CapsuleCollider* tree = Tree(vehicle.transform().position());
     ASSERT_NE(tree, nullptr);
     const Vector3 trunk = tree->transform().position();
+    const float trunkRadius = tree->radius * tree->transform().lossyScale().x;
     auto nothing = [] {};
+
+    // Past the trunk with only the mirror in its way.
+    JointsManager* mirror = PartNamed(vehicle, "LeftMirror");
+    ASSERT_NE(mirror, nullptr);
+    const float mirrorWidth = mirror->gameObject().GetComponent<BoxCollider>()->size.x;
+    Ram(vehicle, trunk, {1, 0, 0}, 0, 12, Reach(vehicle, "LeftMirror", trunkRadius, mirrorWidth - 0.01f), nothing);
+    EXPECT_TRUE(Broken(mirror)) << vehicle.name;
+    ASSERT_TRUE(mirror->mirrorBreak);
+    EXPECT_TRUE(mirror->mirrorBreak->shattered) << vehicle.name;
+    EXPECT_FLOAT_EQ(DamageManager::damageScore, 7.5f) << vehicle.name << ": the mirror and nothing else";
 
     Ram(vehicle, trunk, {0, 0, 1}, 0, 15, 0, nothing);
     EXPECT_TRUE(Broken(PartNamed(vehicle, "FrontBumper"))) << vehicle.name;
@@ -150,7 +184,7 @@ TEST_P(VehicleRamTest, AHeadOnHitAtFifteenMetresASecondTakesTheBumper) {
     EXPECT_EQ(Log::CountContaining("No damage manager"), 0u);
 }
 
-TEST_P(VehicleRamTest, SustainedAbuseClimbsTheBarToTheCriticalStateAndSmoke) {
+TEST_P(VehicleRamTest, SustainedAbuseClimbsTheBarThroughTheCriticalStateToSmokeAndBusted) {
     GameObject& vehicle = Start(GetParam());
     ASSERT_NE(manager, nullptr);
     ASSERT_TRUE(manager->Smoke) << "the damage manager holds the vehicle's smoke";
@@ -160,19 +194,19 @@ TEST_P(VehicleRamTest, SustainedAbuseClimbsTheBarToTheCriticalStateAndSmoke) {
     const Vector3 trunk = tree->transform().position();
     const float trunkRadius = tree->radius * tree->transform().lossyScale().x;
 
-    // How far out the mirrors and doors stand: a scrape past the trunk at
-    // that distance catches them and spares the rest of the flank.
-    auto out = [&](const char* part) {
-        JointsManager* p = PartNamed(vehicle, part);
-        return p ? std::abs(p->transform().localPosition().x) + trunkRadius * 0.5f : 0.0f;
-    };
     struct Hit {
-        float heading, speed, lateral;  // lateral: metres from the trunk's centre, + to its right
+        float heading, speed;
+        const char* scrape;  // the part a flank scrape aims at; none: straight on
+        float side;  // which flank: +1 the left, -1 the right
     };
-    // Nose and tail on, and both flanks scraping past, mirror and door high.
-    const Hit hits[] = {
-        {0, 15, 0},  {180, 12, 0}, {0, 12, out("LeftMirror")}, {0, 12, -out("RightMirror")}, {0, 20, 0}, {180, 18, 0},
-        {90, 10, 0}, {-90, 10, 0}};
+    // Ever harder, a metre a second at a time: nose and tail on, and both
+    // flanks scraping past, mirror and door high.
+    std::vector<Hit> hits = {{0, 8, nullptr, 0},         {180, 8, nullptr, 0},   {0, 12, "LeftMirror", 1},
+                             {0, 12, "RightMirror", -1}, {0, 12, "LeftDoor", 1}, {0, 12, "RightDoor", -1}};
+    for (float speed = 12; speed <= 22; speed += 1) {
+        hits.push_back({0, speed, nullptr, 0});
+        hits.push_back({180, speed, nullptr, 0});
+    }
     bool sawCritical = false;
     float last = 0;
     int rises = 0, lastChunks = 0, chunkSteps = 0;
@@ -185,20 +219,27 @@ TEST_P(VehicleRamTest, SustainedAbuseClimbsTheBarToTheCriticalStateAndSmoke) {
         if (chunks > lastChunks) ++chunkSteps;
         lastChunks = chunks;
     };
-    for (int round = 0; round < 3 && DamageManager::damageScore < 90; ++round)
-        for (const Hit& h : hits) Ram(vehicle, trunk, {0, 0, 1}, h.heading, h.speed, h.lateral, each);
+    for (int round = 0; round < 2 && DamageManager::damageScore < 90; ++round)
+        for (const Hit& h : hits) {
+            float lateral = 0;
+            if (h.scrape) {
+                JointsManager* part = PartNamed(vehicle, h.scrape);
+                const float width = part ? part->gameObject().GetComponent<BoxCollider>()->size.x : 0;
+                lateral = h.side * Reach(vehicle, h.scrape, trunkRadius, width - 0.01f);
+            }
+            // Straight on from one side of the trunk, scraping past from another.
+            Ram(vehicle, trunk, h.scrape ? Vector3{1, 0, 0} : Vector3{0, 0, 1}, h.heading, h.speed, lateral, each);
+            ClearWreckage(vehicle);
+        }
 
-    EXPECT_GT(DamageManager::damageScore, 80) << vehicle.name;
-    EXPECT_GE(rises, 3) << "the damage climbs part by part";
-    EXPECT_GE(chunkSteps, 2) << "the segments turn red step by step";
-    EXPECT_GE(RedChunks(), 4);
+    EXPECT_GE(DamageManager::damageScore, 90) << vehicle.name;
+    EXPECT_GE(rises, 5) << "the damage climbs part by part";
+    EXPECT_GE(chunkSteps, 3) << "the segments turn red step by step";
+    EXPECT_EQ(RedChunks(), 5);
     EXPECT_EQ(manager->healthPercentage->text, std::to_string(static_cast<int>(DamageManager::damageScore)) + "%");
-    EXPECT_TRUE(sawCritical || DamageManager::damageScore >= 90) << "above 80 and below 90 the damage is critical";
-    if (DamageManager::damageScore >= 90) {
-        EXPECT_EQ(RedChunks(), 5);
-        EXPECT_FALSE(manager->isCriticalDamage) << "busted is past critical";
-        EXPECT_GE(Log::CountContaining("Vehicle is Busted..."), 1u);
-    }
+    EXPECT_TRUE(sawCritical) << vehicle.name << ": above 80 and below 90 the damage is critical";
+    EXPECT_FALSE(manager->isCriticalDamage) << "busted is past critical";
+    EXPECT_GE(Log::CountContaining("Vehicle is Busted..."), 1u);
     EXPECT_TRUE(manager->Smoke->activeInHierarchy()) << "the vehicle smokes";
     EXPECT_TRUE(manager->Smoke->transform().IsChildOf(vehicle.transform()));
     auto* smoke = manager->Smoke->GetComponent<ParticleSystem>();
