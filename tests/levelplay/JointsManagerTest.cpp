@@ -152,5 +152,51 @@ TEST_F(JointsManagerTest, APartKnockedOffOnRealPhysicsRaisesTheReadOut) {
     EXPECT_EQ(manager->healthPercentage->text, "2%");
 }
 
+// The read-out that carries the manager is switched off while the
+// objective screen is up, just when the parts look for it.
+TEST_F(JointsManagerTest, APartFindsTheManagerOnASwitchedOffReadOut) {
+    BuildManager();
+    manager->gameObject().SetActive(false);
+    BuildBody();
+    JointsManager& jm = BuildPart(false, true);
+    engine.Frame(1.0f / 60);
+    ASSERT_EQ(jm.damageManager.get(), manager);
+    DamageManager::damageScore = 0;  // a switched-off manager has not started
+    GameObject::Destroy(*jm.fixedJoint);
+    jm.FixedUpdate();
+    EXPECT_FLOAT_EQ(DamageManager::damageScore, 2.5f);
+    EXPECT_EQ(Log::CountContaining("No damage manager"), 0u);
+}
+
+// Frozen at the finish, the body stops dead: that jolt tears nothing off,
+// and once the body moves again its parts are as easy to knock off as before.
+TEST_F(JointsManagerTest, APartHoldsWhileItsMovingBodyIsFrozen) {
+    BuildManager();
+    BuildBody();
+    body->useGravity = false;
+    body->SetKinematic(false);
+    JointsManager& jm = BuildPart(false, true, 50);
+    Rigidbody& part = *jm.gameObject().GetComponent<Rigidbody>();
+    part.useGravity = false;
+    for (int frame = 0; frame < 5; ++frame) engine.Frame(1.0f / 60);
+
+    body->SetKinematic(true);
+    engine.Frame(1.0f / 60);
+    engine.Frame(1.0f / 60);
+    part.AddForce({0, 0, 400}, ForceMode::Impulse);
+    for (int frame = 0; frame < 30; ++frame) engine.Frame(1.0f / 60);
+    EXPECT_TRUE(jm.hasFixedJoint);
+    EXPECT_EQ(DamageManager::damageScore, 0);
+
+    body->SetKinematic(false);
+    engine.Frame(1.0f / 60);
+    engine.Frame(1.0f / 60);  // a frame of 1/60 s may hold no physics step
+    EXPECT_EQ(jm.fixedJoint->breakForce, 50) << "its own strength back";
+    part.AddForce({0, 0, 400}, ForceMode::Impulse);
+    for (int frame = 0; frame < 30 && jm.hasFixedJoint; ++frame) engine.Frame(1.0f / 60);
+    EXPECT_FALSE(jm.hasFixedJoint);
+    EXPECT_FLOAT_EQ(DamageManager::damageScore, 2.5f);
+}
+
 }  // namespace
 }  // namespace bc

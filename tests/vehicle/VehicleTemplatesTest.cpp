@@ -12,8 +12,13 @@
 #include "platform/data/Json.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Text.h"
 #include "scenes/VehicleTemplates.h"
 #include "vehicle/OffroadCarController.h"
@@ -204,6 +209,60 @@ TEST_F(VehicleTemplatesTest, KnockingAPartOffRaisesTheDamageReadOut) {
     EXPECT_TRUE(glass->shattered);
     EXPECT_FLOAT_EQ(DamageManager::damageScore, 7.5f);  // the glass and the joint
     EXPECT_EQ(manager.healthPercentage->text, "7%");
+}
+
+// Each vehicle is drawn from its model, not its colliders: one shell with a
+// sub-mesh per finish, painted through "_DiffuseColor" on one shared
+// material; its parts can add up to a full 100 % and a smoke waits, switched
+// off, on the vehicle.
+TEST_F(VehicleTemplatesTest, EveryVehicleIsModelledPaintableAndCanBeWreckedOutright) {
+    float x = 0;
+    for (const std::string& name : scenes::VehicleNames()) {
+        GameObject& v = Vehicle(name, {x += 10, 0.2f, 0});
+        const Transform* shell = v.transform().Find("CarBody/Mesh");
+        ASSERT_TRUE(shell) << name;
+        const auto* renderer = shell->gameObject().GetComponent<MeshRenderer>();
+        const auto* filter = shell->gameObject().GetComponent<MeshFilter>();
+        ASSERT_TRUE(renderer && filter && filter->mesh) << name;
+        EXPECT_EQ(v.transform().Find("CarBody")->childCount(), 1) << name << ": one shell, not a box per collider";
+        ASSERT_GE(filter->mesh->subMeshes.size(), 5u) << name << ": paint, glass, trims, lamps...";
+        EXPECT_EQ(renderer->materials.size(), filter->mesh->subMeshes.size()) << name;
+        const Material& paint = *renderer->materials.front();
+        EXPECT_TRUE(paint.HasProperty("_DiffuseColor")) << name;
+        EXPECT_EQ(paint.color(), Color::white()) << name << ": the colour is all in the tint";
+
+        std::vector<JointsManager*> parts;
+        v.GetComponentsInChildren(parts, true);
+        float total = 0;
+        int mirrors = 0;
+        for (const JointsManager* p : parts) {
+            total += p->gameObject().GetComponent<HingeJoint>() ? p->hingeJointScore : p->fixedJointScore;
+            if (p->mirrorBreak) total += p->mirrorBreak->breakScore, ++mirrors;
+            if (p->gameObject().name.find("Mirror") != std::string::npos) { EXPECT_TRUE(p->mirrorBreak) << name; }
+        }
+        EXPECT_GE(total, 100) << name << ": every part off is a wreck";
+        EXPECT_GE(mirrors, 2) << name;
+        for (const char* part : {"Parts/FrontBumper", "Parts/RearBumper", "Parts/LeftMirror", "Parts/RightMirror"})
+            EXPECT_TRUE(v.transform().Find(part)) << name << " " << part;
+
+        const Transform* smoke = v.transform().Find("DamageSmoke");
+        ASSERT_TRUE(smoke) << name;
+        EXPECT_FALSE(smoke->gameObject().activeSelf()) << name;
+        EXPECT_TRUE(smoke->gameObject().GetComponent<ParticleSystem>()) << name;
+    }
+    EXPECT_EQ(Log::CountAt(LogLevel::Error), 0u);
+}
+
+// A description without a model still draws: its colliders are its shell.
+TEST_F(VehicleTemplatesTest, WithoutAModelTheBodyBoxesAreDrawn) {
+    const Json data = Json::Parse(R"({"name":"Crate","body":{"mass":900,"boxes":[
+        {"center":[0,0.8,0],"size":[1.6,0.5,3.6]},{"center":[0,1.2,-0.3],"size":[1.4,0.4,1.2]}]},
+        "drive":{"maxSpeed":20},"wheels":[
+        {"position":[-0.8,0.5,1.2],"radius":0.4},{"position":[0.8,0.5,1.2],"radius":0.4},
+        {"position":[-0.8,0.5,-1.2],"radius":0.4},{"position":[0.8,0.5,-1.2],"radius":0.4}]})");
+    GameObject* v = scenes::BuildVehicle(scene(), data);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->transform().Find("CarBody")->childCount(), 2);
 }
 
 }  // namespace
