@@ -175,7 +175,8 @@ TEST_P(VehicleRamTest, ASideswipeTakesAMirrorAndAHeadOnHitAtFifteenMetresASecond
     EXPECT_TRUE(Broken(mirror)) << vehicle.name;
     ASSERT_TRUE(mirror->mirrorBreak);
     EXPECT_TRUE(mirror->mirrorBreak->shattered) << vehicle.name;
-    EXPECT_FLOAT_EQ(DamageManager::damageScore, 7.5f) << vehicle.name << ": the mirror and nothing else";
+    EXPECT_FLOAT_EQ(DamageManager::damageScore, mirror->fixedJointScore + mirror->mirrorBreak->breakScore)
+        << vehicle.name << ": the mirror and nothing else";
 
     Ram(vehicle, trunk, {0, 0, 1}, 0, 15, 0, nothing);
     EXPECT_TRUE(Broken(PartNamed(vehicle, "FrontBumper"))) << vehicle.name;

@@ -207,8 +207,11 @@ TEST_F(VehicleTemplatesTest, KnockingAPartOffRaisesTheDamageReadOut) {
     const auto* glass = mirror->GetComponentInChildren<MirrorBreak>();
     ASSERT_TRUE(glass);
     EXPECT_TRUE(glass->shattered);
-    EXPECT_FLOAT_EQ(DamageManager::damageScore, 7.5f);  // the glass and the joint
-    EXPECT_EQ(manager.healthPercentage->text, "7%");
+    // The glass and the joint, as the vehicle file weighs them.
+    const float expected = mirror->GetComponent<JointsManager>()->fixedJointScore + glass->breakScore;
+    EXPECT_GT(expected, 0);
+    EXPECT_FLOAT_EQ(DamageManager::damageScore, expected);
+    EXPECT_EQ(manager.healthPercentage->text, std::to_string(static_cast<int>(expected)) + "%");
 }
 
 // Each vehicle is drawn from its model, not its colliders: one shell with a
