@@ -89,7 +89,7 @@ TEST(LevelPlayTest, KeyboardPedalsAndArrowsDriveTheVehicle) {
 {"op":"key","key":"UpArrow","state":"up"}
 {"op":"pointer","object":"GasPedal","state":"down"}
 {"op":"pointer","object":"LeftArrow","state":"down"}
-{"op":"advance","seconds":1.2}
+{"op":"advance","seconds":2}
 {"op":"vehicle"}
 {"op":"pointer","object":"LeftArrow","state":"up"}
 {"op":"pointer","object":"GasPedal","state":"up"}
