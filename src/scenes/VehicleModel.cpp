@@ -1,6 +1,8 @@
 #include "scenes/VehicleModel.h"
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/data/Json.h"
 #include "platform/math/Quaternion.h"
@@ -70,9 +72,15 @@ VehicleLooks MakeVehicleLooks(Color paint) {
     return l;
 }
 
-ModelMesh BuildModelMesh(const Json& shapes, const VehicleLooks& looks) {
-    ModelMesh out;
-    if (!shapes.isArray() || shapes.size() == 0) return out;
+namespace {
+
+struct BuiltShapes {
+    std::shared_ptr<Mesh> mesh;
+    std::vector<Finish> finishes;  // of each sub-mesh
+};
+
+BuiltShapes BuildShapes(const Json& shapes) {
+    BuiltShapes out;
     std::array<Mesh, kFinishes> byFinish;
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const Json s = shapes[i];
@@ -92,9 +100,26 @@ ModelMesh BuildModelMesh(const Json& shapes, const VehicleLooks& looks) {
         const auto start = static_cast<std::uint32_t>(mesh->triangles.size());
         AppendPart(*mesh, part, Placement{}, Color::white());
         mesh->subMeshes.push_back({start, static_cast<std::uint32_t>(mesh->triangles.size()) - start});
-        out.materials.push_back(looks.finishes[f]);
+        out.finishes.push_back(static_cast<Finish>(f));
     }
     out.mesh = FinishAssembly(mesh);
+    return out;
+}
+
+}  // namespace
+
+ModelMesh BuildModelMesh(const Json& shapes, const VehicleLooks& looks) {
+    ModelMesh out;
+    if (!shapes.isArray() || shapes.size() == 0) return out;
+    // The gameplay scene builds every vehicle anew for each level: the same
+    // shapes give the same mesh, so it is made once and shared (meshes are
+    // only read once built). The finishes stay each vehicle's own.
+    static std::unordered_map<std::string, BuiltShapes> built;
+    const std::string key = shapes.Dump();
+    auto it = built.find(key);
+    if (it == built.end()) it = built.emplace(key, BuildShapes(shapes)).first;
+    out.mesh = it->second.mesh;
+    for (Finish f : it->second.finishes) out.materials.push_back(looks[f]);
     return out;
 }
 
