@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "garage/VehicleColor.h"
 #include "levelplay/JointsManager.h"
 #include "levelplay/MirrorBreak.h"
 #include "platform/audio/AudioClips.h"
@@ -101,7 +102,11 @@ public:
 private:
     void MakeLooks() {
         const auto paint = Color::FromHex(data_["body"]["color"].String("#A0A0A0FF")).value_or(Color::gray());
-        looks_.paint = Material::Create(ShaderKind::Lit, paint);
+        // The paint is the body's "_DiffuseColor" over a white base, so a
+        // repaint shows the new colour itself, not a mix with the old.
+        looks_.paint = Material::Create(ShaderKind::Lit, Color::white());
+        looks_.paint->SetColor("_DiffuseColor", paint);
+        ownPaint_ = paint;
         looks_.paint->SetFloat("_Glossiness", 0.6f);
         looks_.frame = Material::Create(ShaderKind::Lit, {0.15f, 0.15f, 0.16f, 1});
         looks_.rubber = Material::Create(ShaderKind::Lit, {0.05f, 0.05f, 0.05f, 1});
@@ -139,6 +144,9 @@ private:
 
         rig_ = &root_->AddComponent<SuspensionOffroadCar>();
         rig_->CarBody = shell;
+        auto& colour = root_->AddComponent<VehicleColor>();
+        colour.OriginalColor = ownPaint_;
+        colour.BodyMat = looks_.paint;
         rigRoot_ = &root_->CreateChild("Rig");
     }
 
@@ -455,6 +463,7 @@ private:
     Scene& scene_;
     const Json& data_;
     Looks looks_;
+    Color ownPaint_;
     GameObject* root_ = nullptr;
     GameObject* rigRoot_ = nullptr;
     Rigidbody* body_ = nullptr;
@@ -469,6 +478,22 @@ std::string PathOf(std::string_view name) { return ContentFolder::File("vehicles
 const std::vector<std::string>& VehicleNames() {
     static const std::vector<std::string> names = {"ridgeback", "mule", "badger", "ox"};
     return names;
+}
+
+std::vector<GameObject*> BuildVehicleList(Scene& scene, Transform* parent) {
+    std::vector<GameObject*> list;
+    for (const std::string& name : VehicleNames()) {
+        std::string error;
+        GameObject* vehicle = BuildVehicleFromFile(scene, name, parent, &error);
+        if (!vehicle) {
+            // Stored vehicle numbers index the list, so a broken file still
+            // takes its place.
+            Log::Error("Vehicle '" + name + "' could not be built: " + error);
+            vehicle = &scene.CreateObject(name, parent);
+        }
+        list.push_back(vehicle);
+    }
+    return list;
 }
 
 GameObject* BuildVehicle(Scene& scene, const Json& data, Transform* parent, std::string* error) {
