@@ -182,7 +182,7 @@ void BuildCustomization(GameObject& panel, VehicleUpgrades& u, const GarageTable
     for (std::size_t i = 0; i < t.kits.size(); ++i) {
         const WheelKitLook& look = t.kits[i];
         const std::string name = "WheelKit" + std::to_string(i);
-        const ItemButton item = Item(kits, name.c_str(), GridAt(i, 3, 120, 80), 86);
+        const ItemButton item = Item(kits, name.c_str(), GridAt(i, 5, 82, 60), 70);
         item.button->gameObject().transform().Find("Swatch")->gameObject().GetComponent<Image>()->color = look.rimColor;
         Label(item.button->gameObject(), "KitName", look.name.c_str(), kCentre, {0, 0}, 18).color = Color::white();
         item.price->text = PriceText(look.price);
@@ -269,16 +269,16 @@ void BuildSelection(GameObject& panel, MainMenuGarage& g, const GaragePanelLinks
     g.PrevBtn = &prev.gameObject();
 
     GameObject& lock = panel.CreateChild("LockButton");
-    Place(lock, kCentre, {120, 40}, {110, 110});
+    Place(lock, kCentre, {130, -120}, {84, 84});
     Image& padlock = lock.AddComponent<Image>();
     padlock.sprite = PadlockSprite(128);
     lock.AddComponent<Button>();
     g.LockButton = &lock;
     Text& required =
-        ThemedLabel(panel, "LevelRequiredText", "", kCentre, {120, -40}, {520, 50}, 36, TextAnchor::MiddleCenter);
+        ThemedLabel(panel, "LevelRequiredText", "", kCentre, {130, -190}, {520, 50}, 34, TextAnchor::MiddleCenter);
     required.fontStyle = FontStyle::Bold;
     g.LevelRequiredText = &required;
-    Button& video = ThemedButton(panel, "VideoAdButton", "Watch to unlock", kCentre, {120, -110}, {300, 56});
+    Button& video = ThemedButton(panel, "VideoAdButton", "Watch to unlock", kCentre, {130, -252}, {300, 52});
     g.VideoAdButton = &video.gameObject();
     g.AdsRequiredText = &ThemedLabel(video.gameObject(), "AdsRequiredText", "", kRight, {40, 0}, {80, 40}, 24);
 
