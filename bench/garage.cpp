@@ -49,10 +49,10 @@ struct Menu {
 void BM_OpenGaragePanel(benchmark::State& state) {
     Menu menu;
     for (auto _ : state) {
-        menu.Press("GarageButton");
+        menu.Press("Canvas/MainMenu/Buttons/PlayButton");
         menu.engine.Frame(kFrame);
         state.PauseTiming();
-        menu.Press("GarageBackButton");
+        menu.Press("Canvas/VehicleSelection/Bar/BackButton");
         menu.engine.Frame(kFrame);
         state.ResumeTiming();
     }
@@ -64,7 +64,7 @@ BENCHMARK(BM_OpenGaragePanel)->Unit(benchmark::kMillisecond);
 // the first showing of each vehicle wakes it and writes its factory keys.
 void BM_NextVehicle(benchmark::State& state) {
     Menu menu;
-    menu.Press("GarageButton");
+    menu.Press("Canvas/MainMenu/Buttons/PlayButton");
     menu.engine.Frame(kFrame);
     bc::MainMenuGarage& g = menu.garage();
     const int last = static_cast<int>(g.Vehicles.size()) - 1;
@@ -101,7 +101,7 @@ BENCHMARK(BM_SliderRePosesTheRig)->Unit(benchmark::kMicrosecond);
 // show, after a second of frames to settle.
 void BM_GarageFrameAllocations(benchmark::State& state) {
     Menu menu;
-    menu.Press("GarageButton");
+    menu.Press("Canvas/MainMenu/Buttons/PlayButton");
     for (int i = 0; i < 60; ++i) menu.engine.Frame(kFrame);
     std::uint64_t allocations = 0, frames = 0;
     for (auto _ : state) {

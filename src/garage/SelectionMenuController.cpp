@@ -7,23 +7,20 @@
 
 namespace bc {
 namespace {
-// The ground colours that stand in for the terrain textures of each look.
-constexpr Color kSummerGround{0.33f, 0.5f, 0.22f, 1};
-constexpr Color kSummerGrounds[3] = {kSummerGround, {0.3f, 0.56f, 0.12f, 1}, {0.36f, 0.45f, 0.3f, 1}};
-constexpr Color kSummerCliff{0.45f, 0.42f, 0.36f, 1};
-constexpr Color kSummerTree{0.16f, 0.36f, 0.14f, 1}, kWall{0.55f, 0.52f, 0.47f, 1};
-constexpr Color kSummerRoads[3] = {{0.46f, 0.4f, 0.31f, 1}, {0.52f, 0.47f, 0.36f, 1}, {0.4f, 0.37f, 0.33f, 1}};
-constexpr Color kDirtGround{0.55f, 0.42f, 0.28f, 1}, kDirtRoad{0.62f, 0.5f, 0.34f, 1};
-constexpr Color kDirtCliff{0.6f, 0.44f, 0.3f, 1};
-constexpr Color kSnowGround{0.92f, 0.94f, 0.97f, 1}, kSnowRoad{0.78f, 0.8f, 0.84f, 1};
-constexpr Color kSnowCliff{0.7f, 0.72f, 0.76f, 1}, kSnowWall{0.85f, 0.87f, 0.9f, 1};
-constexpr Color kSnowTree{0.75f, 0.82f, 0.8f, 1};
+// The summer ground's tint that goes with each road: plain, lush, faded.
+constexpr Color kSummerGroundTints[3] = {Color::white(), Color{136, 255, 39, 255} * (1.0f / 255),
+                                         Color{135, 167, 120, 255} * (1.0f / 255)};
+// Trees keep their own colours in summer and are frosted pale in snow.
+constexpr Color kSnowTrees{0.85f, 0.9f, 0.95f, 1};
 }  // namespace
 
 void SelectionMenuController::Start() { SelectEnvironment(Random::Range(0, 4)); }
 
-void SelectionMenuController::Tint(const std::shared_ptr<Material>& m, Color c) {
-    if (m) m->SetColor("_Color", c);
+void SelectionMenuController::Dress(const std::shared_ptr<Material>& m, const std::shared_ptr<Texture>& texture,
+                                    Color tint) {
+    if (!m) return;
+    if (texture) m->SetTexture("_MainTex", texture);
+    m->SetColor("_Color", tint);
 }
 
 void SelectionMenuController::SetSun(float intensity) {
@@ -53,35 +50,34 @@ void SelectionMenuController::SelectEnvironment(int e) {
 }
 
 void SelectionMenuController::SummerTexture() {
-    Tint(GroundMat, kSummerGround);
-    Tint(CliffMaterial, kSummerCliff);
-    Tint(WallMaterial, kWall);
-    for (const auto& tree : Trees) Tint(tree, kSummerTree);
+    Dress(GroundMat, SummerGroundTexture, Color::white());
+    Dress(CliffMaterial, SummerCliffTexture, Color::white());
+    Dress(WallMaterial, GenericWallTexture, Color::white());
+    for (const auto& tree : Trees) Dress(tree, nullptr, Color::white());
     RandomRoadTexture();
 }
 
 void SelectionMenuController::RandomRoadTexture() {
     const int r = Random::Range(0, 3);
-    Tint(RoadMat, kSummerRoads[r]);
-    // Each road comes with its own verge: plain, lush or faded.
-    Tint(GroundMat, kSummerGrounds[r]);
+    Dress(RoadMat, SummerRoadTexture[r], Color::white());
+    if (GroundMat) GroundMat->SetColor("_Color", kSummerGroundTints[r]);
 }
 
 void SelectionMenuController::DirtTexture() {
-    Tint(RoadMat, kDirtRoad);
-    Tint(GroundMat, kDirtGround);
-    Tint(CliffMaterial, kDirtCliff);
-    Tint(WallMaterial, kWall);
+    Dress(RoadMat, DirtRoadTexture, Color::white());
+    Dress(GroundMat, DirtGroundTexture, Color::white());
+    Dress(CliffMaterial, DirtCliffTexture, Color::white());
+    Dress(WallMaterial, GenericWallTexture, Color::white());
     if (Weather* w = weather.get()) w->Set(WeatherKind::Dust, 0.6f);
 }
 
 void SelectionMenuController::SnowTexture() {
     SetSun(0.15f);
-    Tint(RoadMat, kSnowRoad);
-    Tint(GroundMat, kSnowGround);
-    Tint(CliffMaterial, kSnowCliff);
-    Tint(WallMaterial, kSnowWall);
-    for (const auto& tree : Trees) Tint(tree, kSnowTree);
+    Dress(RoadMat, SnowRoadTexture, Color::white());
+    Dress(GroundMat, SnowGroundTexture, Color::white());
+    Dress(CliffMaterial, SnowCliffTexture, Color::white());
+    Dress(WallMaterial, SnowWallTexture, Color::white());
+    for (const auto& tree : Trees) Dress(tree, nullptr, kSnowTrees);
     if (Weather* w = weather.get()) w->Set(WeatherKind::Snow, 0.8f);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Material.h"
+#include "platform/render/Texture.h"
 
 namespace bc {
 
@@ -19,7 +20,12 @@ public:
     Ref<SkyDayNight> skyManager;
     Ref<Weather> weather;  // rain, snow and dust over the stage
     std::vector<std::shared_ptr<Material>> Trees;
-    std::shared_ptr<Material> WallMaterial, CliffMaterial, GroundMat, RoadMat;
+    std::shared_ptr<Material> WallMaterial, CliffMaterial, GroundMat, RoadMat;  // any may be unset
+    std::shared_ptr<Texture> GenericWallTexture;
+    std::shared_ptr<Texture> SummerRoadTexture[3];
+    std::shared_ptr<Texture> SummerGroundTexture, SummerCliffTexture;
+    std::shared_ptr<Texture> DirtRoadTexture, DirtGroundTexture, DirtCliffTexture;
+    std::shared_ptr<Texture> SnowWallTexture, SnowRoadTexture, SnowGroundTexture, SnowCliffTexture;
 
     // What was drawn, for the look and for tests: -1 until drawn.
     int environment = -1, timeIndex = -1, weatherIndex = -1;
@@ -35,7 +41,7 @@ public:
 
 private:
     void SetSun(float intensity);
-    void Tint(const std::shared_ptr<Material>& m, Color c);
+    static void Dress(const std::shared_ptr<Material>& m, const std::shared_ptr<Texture>& texture, Color tint);
 };
 
 }  // namespace bc

@@ -27,8 +27,8 @@ namespace {
 using namespace GarageWidgets;
 
 constexpr Vector2 kLeft{0, 0.5f}, kRight{1, 0.5f}, kBottom{0.5f, 0}, kTopRight{1, 1}, kBottomRight{1, 0};
-constexpr Vector2 kBarAt{250, -20};  // the sub-panels' column, from the left edge
-constexpr Vector2 kBarSize{440, 520};
+constexpr Vector2 kBarAt{250, 40};  // the sub-panels' column, from the left edge
+constexpr Vector2 kBarSize{440, 470};
 
 template <class F>
 Button& On(Button& b, F f) {
@@ -259,46 +259,43 @@ CoinsController& BuildCoins(GameObject& panel) {
 // the bottom right.
 void BuildSelection(GameObject& panel, MainMenuGarage& g, const GaragePanelLinks& links) {
     Ref<MainMenuGarage> garage(&g);
-    Button& next = On(ThemedButton(panel, "NextButton", ">", kRight, {-60, 0}, {80, 120}, Role::Main), [garage] {
+    Button& next = On(ThemedButton(panel, "NextVehicleButton", ">", kRight, {-60, 0}, {80, 120}, Role::Main), [garage] {
         if (garage) garage->Nextclick();
     });
-    Button& prev = On(ThemedButton(panel, "PrevButton", "<", kLeft, {560, 0}, {80, 120}, Role::Main), [garage] {
+    Button& prev = On(ThemedButton(panel, "PrevVehicleButton", "<", kLeft, {560, 0}, {80, 120}, Role::Main), [garage] {
         if (garage) garage->PrevClick();
     });
     g.NextBtn = &next.gameObject();
     g.PrevBtn = &prev.gameObject();
 
     GameObject& lock = panel.CreateChild("LockButton");
-    Place(lock, kCentre, {130, -120}, {84, 84});
+    Place(lock, kCentre, {360, 60}, {84, 84});
     Image& padlock = lock.AddComponent<Image>();
     padlock.sprite = PadlockSprite(128);
     lock.AddComponent<Button>();
     g.LockButton = &lock;
     Text& required =
-        ThemedLabel(panel, "LevelRequiredText", "", kCentre, {130, -190}, {520, 50}, 34, TextAnchor::MiddleCenter);
+        ThemedLabel(panel, "LevelRequiredText", "", kCentre, {360, -10}, {400, 50}, 34, TextAnchor::MiddleCenter);
     required.fontStyle = FontStyle::Bold;
     g.LevelRequiredText = &required;
-    Button& video = ThemedButton(panel, "VideoAdButton", "Watch to unlock", kCentre, {130, -252}, {300, 52});
+    Button& video = ThemedButton(panel, "VideoAdButton", "Watch to unlock", kCentre, {360, -75}, {300, 52});
     g.VideoAdButton = &video.gameObject();
     g.AdsRequiredText = &ThemedLabel(video.gameObject(), "AdsRequiredText", "", kRight, {40, 0}, {80, 40}, 24);
 
-    auto play = links.play;
-    Button& playButton =
-        On(ThemedButton(panel, "GaragePlayButton", "Play", kBottomRight, {-150, 70}, {240, 80}, Role::Secondary),
-           [garage, play] {
-               if (!garage) return;
-               garage->PlayClick();
-               if (play) play();
-           });
-    g.PlayButton = &playButton.gameObject();
-    On(ThemedButton(panel, "GarageBackButton", "Back", {0, 1}, {110, -40}, {180, 56}, Role::Main), [garage] {
-        if (garage) garage->Back();
-    });
+    // The panel's way on to the levels is the play button of the design: it
+    // stores the vehicle on show, and a locked vehicle hides it.
+    if (GameObject* forward = links.forward) {
+        if (Button* b = forward->GetComponent<Button>())
+            b->onClick.AddListener([garage] {
+                if (garage) garage->PlayClick();
+            });
+        g.PlayButton = forward;
+    }
 }
 
 }  // namespace
 
-MainMenuGarage& BuildGaragePanel(Scene& scene, GameObject& panel, const GaragePanelLinks& links) {
+MainMenuGarage& FillGaragePanel(Scene& scene, GameObject& panel, const GaragePanelLinks& links) {
     const GarageContent::File& content = GarageContent::Shared();
     const GarageTables& t = content.tables;
     GameObject* camera = links.camera;

@@ -18,9 +18,10 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/render/Texture.h"
 #include "scenes/GarageContent.h"
 #include "scenes/VehicleTemplates.h"
+#include "scenes/dressing/EnvironmentLook.h"
 #include "vehicle/OffroadCarController.h"
 
 namespace bc::scenes {
@@ -39,31 +40,34 @@ GameObject& Prop(GameObject& parent, const char* name, std::shared_ptr<Mesh> mes
     return o;
 }
 
-void BuildBackdrop(GameObject& room, SelectionMenuController& dress) {
-    dress.GroundMat = Material::Create(ShaderKind::Lit);
-    dress.RoadMat = Material::Create(ShaderKind::Lit);
-    dress.CliffMaterial = Material::Create(ShaderKind::Lit);
-    dress.WallMaterial = Material::Create(ShaderKind::Lit);
-    GameObject& ground = Prop(room, "Ground", Mesh::Plane(160, 160, 4), dress.GroundMat, {});
-    ground.AddComponent<BoxCollider>().size = {160, 0.2f, 160};
-    ground.GetComponent<BoxCollider>()->center = {0, -0.1f, 0};
-    Prop(room, "Road", Mesh::Plane(7, 160, 1), dress.RoadMat, {0, 0.01f, 0}, Quaternion::Euler(0, 28, 0));
-    // Cliffs and a stone wall close the view behind the stage.
-    const Vector3 cliffs[] = {{-26, 6, 34}, {-6, 9, 44}, {18, 7, 38}, {36, 5, 22}, {-38, 4, 14}};
-    for (const Vector3& at : cliffs)
-        Prop(room, "Cliff", Mesh::Box({16, at.y * 2, 10}), dress.CliffMaterial, at, Quaternion::Euler(0, at.x, 0));
-    Prop(room, "Wall", Mesh::Box({22, 1.2f, 0.8f}), dress.WallMaterial, {-4, 0.6f, 16}, Quaternion::Euler(0, 8, 0));
-    auto trunk = Material::Create(ShaderKind::Lit, {0.32f, 0.22f, 0.14f, 1});
-    auto needles = Material::Create(ShaderKind::Lit);
-    dress.Trees.push_back(needles);
-    const Vector3 trees[] = {{-14, 0, 10}, {-18, 0, 18}, {-10, 0, 22}, {12, 0, 14},  {16, 0, 20},
-                             {22, 0, 9},   {-22, 0, 4},  {26, 0, 28},  {-30, 0, 24}, {6, 0, 26}};
-    for (const Vector3& at : trees) {
-        GameObject& tree = room.CreateChild("Tree");
-        tree.transform().SetLocalPosition(at);
-        Prop(tree, "Trunk", Mesh::Cylinder(0.25f, 1.6f, 8), trunk, {0, 0.8f, 0});
-        Prop(tree, "Crown", Mesh::Cone(1.8f, 5, 10), needles, {0, 1.4f, 0});
-    }
+// The menu backdrop's own materials, which the controller re-dresses: its
+// ground, the worn patch as the road, its trees.
+std::shared_ptr<Material> MaterialOf(Scene& scene, const char* name) {
+    GameObject* o = scene.Find(name);
+    MeshRenderer* r = o ? o->GetComponent<MeshRenderer>() : nullptr;
+    return r ? r->material() : nullptr;
+}
+
+std::shared_ptr<Texture> GroundOf(const EnvironmentLook& look, unsigned seed) {
+    return Texture::Noise(128, 6, look.terrainLow, look.terrainHigh, seed);
+}
+std::shared_ptr<Texture> RoadOf(const EnvironmentLook& look, Color tint, unsigned seed) {
+    return Texture::Noise(64, 5, look.terrainRoute * tint, look.terrainSlope * tint, seed);
+}
+
+void DressBackdrop(Scene& scene, SelectionMenuController& dress) {
+    dress.GroundMat = MaterialOf(scene, "Backdrop/Ground");
+    dress.RoadMat = MaterialOf(scene, "Backdrop/Patch");
+    if (auto trees = MaterialOf(scene, "Backdrop/Trees/Tree2")) dress.Trees.push_back(trees);
+    const EnvironmentLook summer = LoadEnvironment(0), snow = LoadEnvironment(1), dirt = LoadEnvironment(2);
+    dress.SummerGroundTexture = GroundOf(summer, 7);
+    dress.SummerRoadTexture[0] = RoadOf(summer, Color::white(), 3);
+    dress.SummerRoadTexture[1] = RoadOf(summer, {0.9f, 0.95f, 0.85f, 1}, 4);
+    dress.SummerRoadTexture[2] = RoadOf(summer, {1.05f, 1.0f, 0.95f, 1}, 5);
+    dress.DirtGroundTexture = GroundOf(dirt, 8);
+    dress.DirtRoadTexture = RoadOf(dirt, Color::white(), 6);
+    dress.SnowGroundTexture = GroundOf(snow, 9);
+    dress.SnowRoadTexture = RoadOf(snow, Color::white(), 10);
 }
 
 void BuildStage(GameObject& room) {
@@ -127,35 +131,28 @@ std::vector<Ref<GameObject>> BuildStageVehicles(Scene& scene) {
 
 Showroom BuildShowroom(Scene& scene, GameObject& camera) {
     GameObject& room = scene.CreateObject("Showroom");
-    GameObject& sun = room.CreateChild("Sun");
-    sun.transform().SetRotation(Quaternion::Euler(45, -30, 0));
-    Light& light = sun.AddComponent<Light>();
-    light.type = LightType::Directional;
-    RenderSettings::skybox = Material::Create(ShaderKind::Sky, {0.55f, 0.7f, 0.9f, 1});
-    RenderSettings::ambientLight = {0.42f, 0.44f, 0.48f, 1};
-    RenderSettings::fog = false;
-
+    // The sky kit turns the backdrop's sun (the first directional light).
     auto& sky = room.AddComponent<SkyDayNight>();
-    sky.sun = &light;
     sky.hour = 14.5f;
     auto& weather = scene.CreateObject("GarageWeather").AddComponent<Weather>();
     auto& dress = room.AddComponent<SelectionMenuController>();
     dress.skyManager = &sky;
     dress.weather = &weather;
-    BuildBackdrop(room, dress);
+    DressBackdrop(scene, dress);
     BuildStage(room);
 
-    GameObject& target = room.CreateChild("CameraTarget");
-    target.transform().SetLocalPosition({0, 1.0f, 0});
+    // The menu camera orbits the stage; a locked vehicle blurs it.
     if (!camera.GetComponent<BlurEffect>()) camera.AddComponent<BlurEffect>().SetEnabled(false);
-    camera.transform().SetPositionAndRotation({0, 3, -8}, Quaternion::Euler(14, 35, 0));
-    auto& orbit = camera.AddComponent<RG_RotateAround>();
-    orbit.target = &target;
-    orbit.distance = 8.5f;
-    orbit.rotationSpeed = 0.25f;
-    orbit.yMinLimit = 4;
-    orbit.yMaxLimit = 40;
-
+    if (!camera.GetComponent<RG_RotateAround>()) {
+        GameObject& target = room.CreateChild("CameraTarget");
+        target.transform().SetLocalPosition({0, 1.0f, 0});
+        camera.transform().SetEulerAngles({14, 35, 0});
+        auto& orbit = camera.AddComponent<RG_RotateAround>();
+        orbit.target = &target;
+        orbit.distance = 8.5f;
+        orbit.yMinLimit = 4;
+        orbit.yMaxLimit = 40;
+    }
     return {BuildStageVehicles(scene)};
 }
 

@@ -39,7 +39,7 @@ public:
     void Menu() {
         Line(R"({"op":"load","scene":"MainMenu"})");
         Frames(3);
-        Click("GarageButton");
+        Click("Canvas/MainMenu/Buttons/PlayButton");
         Frames(2);
     }
     void Gameplay() {
@@ -190,18 +190,18 @@ TEST(GarageTest, AVehicleLockedByLevelsUnlocksOnceTheLevelIsUnlocked) {
     s.SetInt("TotalLevels", 12);
     s.SetInt("TotalCoins", 5000);
     s.Menu();
-    s.Click("NextButton");
+    s.Click("NextVehicleButton");
     s.Frames(1);
-    const int text = s.Text("LevelRequiredText"), play = s.Active("GaragePlayButton");
+    const int text = s.Text("LevelRequiredText"), play = s.Active("Canvas/VehicleSelection/Bar/NextButton");
     const int lock = s.Active("LockButton"), selected = s.Pref("SelectedVehicleNum");
     s.Click("UpgradesButton");
     s.Click("Upgrades_Bar/Engine/BuyButton");
     const int coins = s.Pref("TotalCoins"), first = s.Pref("0_EnginePower");
     s.SetInt("UnlockedLevelsCount", 3);
     s.Menu();
-    s.Click("NextButton");
+    s.Click("NextVehicleButton");
     s.Frames(1);
-    const int textAfter = s.Text("LevelRequiredText"), playAfter = s.Active("GaragePlayButton");
+    const int textAfter = s.Text("LevelRequiredText"), playAfter = s.Active("Canvas/VehicleSelection/Bar/NextButton");
     const int selectedAfter = s.Pref("SelectedVehicleNum");
     const auto a = s.Play(FreshDataDir("vehiclelock"));
     EXPECT_EQ(a[text]["text"].String(), "Level 3 Required");
