@@ -84,7 +84,8 @@ void MainMenuGarage::VehicleLockController(int index) {
         PlayerPrefs::SetInt("SelectedVehicleNum", VehicleIndex);
         if (VehicleUpgrades* u = upgrades.get()) u->LoadAllData();
     }
-    if (lock->LevelRequired > PlayerPrefs::GetInt("TotalLevels")) {
+    const int stored = PlayerPrefs::GetInt("TotalLevels");
+    if (lock->LevelRequired > (stored > 0 ? stored : LevelCount)) {
         if (Text* t = LevelRequiredText.get()) t->text = "Coming Soon";
         Show(VideoAdButton, false);
     }

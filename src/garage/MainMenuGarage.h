@@ -27,6 +27,9 @@ public:
     Ref<Text> LevelRequiredText, AdsRequiredText;
     Ref<GameObject> VideoAdButton, PlayButton, LockButton;
     Ref<VehicleUpgrades> upgrades;
+    // The game's number of levels, for "Coming Soon" while the store has not
+    // been given "TotalLevels" yet (a fresh install before the level panel).
+    int LevelCount = 0;
 
     void Start() override;
     void VehicleDisplay();

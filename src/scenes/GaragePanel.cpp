@@ -10,6 +10,7 @@
 #include "garage/VehicleUpgrades.h"
 #include "garage/WheelKitModels.h"
 #include "levelplay/CoinsController.h"
+#include "levelplay/LevelData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
@@ -54,17 +55,17 @@ void BuildUpgrades(GameObject& panel, VehicleUpgrades& u, const GarageTables& t)
         float y;
     };
     const Row rows[] = {
-        {"Engine", "Engine", t.engine, 130}, {"Brake", "Brakes", t.brake, 0}, {"Grip", "Grip", t.grip, -130}};
+        {"Engine", "Engine", t.engine, 120}, {"Brake", "Brakes", t.brake, 15}, {"Grip", "Grip", t.grip, -90}};
     for (const Row& r : rows) {
         GameObject& row = bar.CreateChild(r.name);
-        Place(row, kCentre, {0, r.y}, {420, 120});
-        ThemedLabel(row, "Name", r.title, kCentre, {-110, 36}, {180, 34}, 26);
-        Text& stage = ThemedLabel(row, "Stage", "Stage 1", kCentre, {110, 36}, {180, 34}, 22, TextAnchor::MiddleRight);
+        Place(row, kCentre, {0, r.y}, {420, 100});
+        ThemedLabel(row, "Name", r.title, kCentre, {-110, 30}, {180, 30}, 24);
+        Text& stage = ThemedLabel(row, "Stage", "Stage 1", kCentre, {110, 30}, {180, 30}, 22, TextAnchor::MiddleRight);
         float hi = 1;
         for (float v : r.table.values) hi = v > hi ? v : hi;
-        Slider& level = StageBar(row, "StageBar", {0, 4}, {380, 16}, 0, hi);
-        const PriceTag price = Price(row, "Price", {-80, -34});
-        Button& buy = ThemedButton(row, "BuyButton", "Buy", kCentre, {120, -34}, {130, 44});
+        Slider& level = StageBar(row, "StageBar", {0, 4}, {380, 14}, 0, hi);
+        const PriceTag price = Price(row, "Price", {-80, -30});
+        Button& buy = ThemedButton(row, "BuyButton", "Buy", kCentre, {120, -30}, {130, 40});
         if (r.name == std::string("Engine")) {
             u.MotorPower_Slider = &level.gameObject(), u.Motor_Stage = &stage, u.Engine_PriceText = price.text,
             u.Engine_CoinIcon = price.coin;
@@ -85,7 +86,7 @@ void BuildUpgrades(GameObject& panel, VehicleUpgrades& u, const GarageTables& t)
             });
         }
     }
-    On(ThemedButton(bar, "BackButton", "Back", kBottom, {0, 44}, {180, 56}), [up] {
+    On(ThemedButton(bar, "BackButton", "Back", kBottom, {0, 34}, {160, 48}), [up] {
         if (up) up->BackButtonPressed();
     });
     bar.SetActive(false);
@@ -103,22 +104,22 @@ void BuildTuning(GameObject& panel, VehicleUpgrades& u) {
     Ref<VehicleUpgrades> up(&u);
     GameObject& bar = SubPanel(panel, "Tuning_Bar", "Tuning");
     u.suspensionWidth =
-        &Tune(bar, "SuspensionWidthGroup", "Suspension width", 150, TuningRanges::kSuspensionWidth, [up] {
+        &Tune(bar, "SuspensionWidthGroup", "Suspension width", 130, TuningRanges::kSuspensionWidth, [up] {
             if (up) up->SuspensionValueChanged();
         });
-    u.shocks = &Tune(bar, "ShocksGroup", "Shocks", 70, TuningRanges::kShocks, [up] {
+    u.shocks = &Tune(bar, "ShocksGroup", "Shocks", 50, TuningRanges::kShocks, [up] {
         if (up) up->ShocksValueChanged();
     });
-    u.CentreHeight = &Tune(bar, "CentreHeightGroup", "Ride height", -10, TuningRanges::kCentreHeight, [up] {
+    u.CentreHeight = &Tune(bar, "CentreHeightGroup", "Ride height", -30, TuningRanges::kCentreHeight, [up] {
         if (up) up->CentreHeightValueChanged();
     });
-    On(ThemedButton(bar, "SaveTuningButton", "Save", kCentre, {-100, -110}, {170, 56}), [up] {
+    On(ThemedButton(bar, "SaveTuningButton", "Save", kCentre, {-100, -115}, {170, 52}), [up] {
         if (up) up->SaveTuningSettings();
     });
-    On(ThemedButton(bar, "WheelsButton", "Wheels", kCentre, {100, -110}, {170, 56}), [up] {
+    On(ThemedButton(bar, "WheelsButton", "Wheels", kCentre, {100, -115}, {170, 52}), [up] {
         if (up) up->WheelsButtonClicked();
     });
-    On(ThemedButton(bar, "BackButton", "Back", kBottom, {0, 44}, {180, 56}), [up] {
+    On(ThemedButton(bar, "BackButton", "Back", kBottom, {0, 34}, {160, 48}), [up] {
         if (up) up->BackButtonPressed();
     });
     bar.SetActive(false);
@@ -134,7 +135,7 @@ void BuildTuning(GameObject& panel, VehicleUpgrades& u) {
     On(ThemedButton(wheels, "SaveWheelsButton", "Save", kCentre, {0, -80}, {200, 56}), [up] {
         if (up) up->SaveWheelsSettings();
     });
-    On(ThemedButton(wheels, "BackButton", "Back", kBottom, {0, 44}, {180, 56}), [up] {
+    On(ThemedButton(wheels, "BackButton", "Back", kBottom, {0, 34}, {160, 48}), [up] {
         if (up) up->BackButtonPressed();
     });
     wheels.SetActive(false);
@@ -212,7 +213,7 @@ void BuildCustomization(GameObject& panel, VehicleUpgrades& u, const GarageTable
     buyWheel.gameObject().SetActive(false);
     u.Color_BuyBtn = &buyColour.gameObject();
     u.Wheel_BuyBtn = &buyWheel.gameObject();
-    On(ThemedButton(bar, "BackButton", "Back", kBottom, {0, 44}, {180, 56}), [up] {
+    On(ThemedButton(bar, "BackButton", "Back", kBottom, {0, 34}, {160, 48}), [up] {
         if (up) up->BackButtonPressed();
     });
     bar.SetActive(false);
@@ -262,7 +263,7 @@ void BuildSelection(GameObject& panel, MainMenuGarage& g, const GaragePanelLinks
     Button& next = On(ThemedButton(panel, "NextVehicleButton", ">", kRight, {-60, 0}, {80, 120}, Role::Main), [garage] {
         if (garage) garage->Nextclick();
     });
-    Button& prev = On(ThemedButton(panel, "PrevVehicleButton", "<", kLeft, {560, 0}, {80, 120}, Role::Main), [garage] {
+    Button& prev = On(ThemedButton(panel, "PrevVehicleButton", "<", kLeft, {330, 0}, {80, 120}, Role::Main), [garage] {
         if (garage) garage->PrevClick();
     });
     g.NextBtn = &next.gameObject();
@@ -315,6 +316,7 @@ MainMenuGarage& FillGaragePanel(Scene& scene, GameObject& panel, const GaragePan
     garage.LevelSelection = links.levelSelection;
     garage.MainCamera = &cameraObject;
     garage.Vehicles = room.vehicles;
+    garage.LevelCount = static_cast<int>(LevelData::Shared().size());
     garage.upgrades = &upgrades;
     upgrades.vehicleController = &garage;
     upgrades.sound = &sound;

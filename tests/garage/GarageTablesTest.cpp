@@ -30,9 +30,10 @@ TEST(CoinPurseTest, APurchaseGoesThroughOnlyWhenTheBalanceCoversIt) {
         int after;
     };
     const Case cases[] = {
-        {1200, 1200, true, 0},          {1199, 1200, false, 1199}, {1000, 300, true, 700},
-        {-5, 300, false, -5},           {INT_MIN, 1, false, INT_MIN}, {INT_MAX, 2500, true, INT_MAX - 2500},
-        {-100, 0, true, -100},          {0, -7, true, 0},
+        {1200, 1200, true, 0},        {1199, 1200, false, 1199},
+        {1000, 300, true, 700},       {-5, 300, false, -5},
+        {INT_MIN, 1, false, INT_MIN}, {INT_MAX, 2500, true, INT_MAX - 2500},
+        {-100, 0, true, -100},        {0, -7, true, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CoinPurse::CanAfford(c.balance, c.price), c.affords) << c.balance << " for " << c.price;
@@ -57,8 +58,8 @@ TEST(GarageContentTest, TheShippedTablesHoldTogether) {
     EXPECT_GE(t.kits.size(), 4u);
     EXPECT_EQ(t.kits[0].price, 0) << "the stock kit is free";
     for (const std::string& name : scenes::VehicleNames()) {
-        const bool listed = std::any_of(t.vehicles.begin(), t.vehicles.end(),
-                                        [&](const GarageVehicle& v) { return v.name == name; });
+        const bool listed =
+            std::any_of(t.vehicles.begin(), t.vehicles.end(), [&](const GarageVehicle& v) { return v.name == name; });
         EXPECT_TRUE(listed) << name << " has its factory stages and lock";
     }
 }
@@ -99,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"NoStages", R"({"engine": {"values": [], "prices": []}})", "engine.values"},
         Broken{"HugeTorque", R"({"engine": {"values": [1e9], "prices": [0]}})", "engine.values[0]"},
         Broken{"BadColour", std::string("{") + kStages + R"(, "theme": {"main": "red"}})", "theme.main"},
-        Broken{"StagePastTable",
-               std::string("{") + kStages + R"(, "vehicles": [{"name": "x", "engine": 2}]})",
+        Broken{"StagePastTable", std::string("{") + kStages + R"(, "vehicles": [{"name": "x", "engine": 2}]})",
                "vehicles[0].engine"},
         Broken{"RimTooBig",
                R"({"engine": {"values": [1], "prices": [0]}, "brake": {"values": [1], "prices": [0]},

@@ -87,6 +87,15 @@ INSTANTIATE_TEST_SUITE_P(Locks, GarageLockDisplayTest,
                                            LockCase{"Unlocked", 2, "", "", true, false}),
                          [](const ::testing::TestParamInfo<LockCase>& p) { return p.param.name; });
 
+TEST_F(MainMenuGarageTest, BeforeTheStoreKnowsTheLevelCountTheGameDoes) {
+    MainMenuGarage& g = Build(5);
+    g.LevelCount = 12;
+    Frames();
+    g.Nextclick();
+    EXPECT_EQ(g.LevelRequiredText->text, "Level 5 Required") << "not \"Coming Soon\" on a fresh install";
+    EXPECT_TRUE(g.VideoAdButton->activeSelf());
+}
+
 TEST_F(MainMenuGarageTest, SteppingStopsAtTheEndsAndShowsTheOtherButton) {
     MainMenuGarage& g = Build(0);
     Frames();
