@@ -259,6 +259,17 @@ void VehicleUpgrades::LoadAllData() {
 
 void VehicleUpgrades::BackButtonPressed() {
     if (SoundController* s = sound.get()) s->PlayButtonSound();
+    // A locked item left on show would keep the way on hidden: leaving puts
+    // the vehicle's own choice back on it.
+    if (!ShownLocked()) {
+        const int v = Vehicle();
+        const GameObject* colourBuy = Color_BuyBtn.get();
+        const GameObject* wheelBuy = Wheel_BuyBtn.get();
+        if (colourBuy && colourBuy->activeSelf())
+            ColorSelectionButtonPressed(GarageKeys::ReadIndex(v, "_SelectedColor", static_cast<int>(colors.size())));
+        if (wheelBuy && wheelBuy->activeSelf())
+            WheelSelectionButtonPressed(GarageKeys::ReadIndex(v, "_SelectedWheel", static_cast<int>(Wheels.size())));
+    }
     Show(Main_Bar, true);
     Show(Upgrades_Bar, false);
     Show(Tuning_Bar, false);

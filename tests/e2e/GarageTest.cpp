@@ -142,6 +142,12 @@ TEST(GarageTest, ALockedWheelKitPreviewsButIsStoredOnlyOnceBought) {
     s.Click(kit);
     s.Frames(1);
     const int stored = s.Pref("0_SelectedWheel"), buyAfter = s.Active("Wheel_BuyBtn");
+    s.Click("WheelKit3");  // locked: on show, the way on hidden
+    const int hidden = s.Active("Canvas/VehicleSelection/Bar/NextButton");
+    s.Click("Customization_Bar/BackButton");
+    s.Frames(1);
+    const int reopened = s.Active("Canvas/VehicleSelection/Bar/NextButton");
+    const int keptChoice = s.Pref("0_SelectedWheel");
     const auto a = s.Play(FreshDataDir("wheelkit"));
     EXPECT_TRUE(a[fitted]["active"].Bool()) << "the kit is fitted for viewing";
     EXPECT_TRUE(a[buy]["active"].Bool());
@@ -153,6 +159,9 @@ TEST(GarageTest, ALockedWheelKitPreviewsButIsStoredOnlyOnceBought) {
     EXPECT_EQ(a[notCharged]["value"].Int(), 50);
     EXPECT_EQ(a[stored]["value"].Int(), 2);
     EXPECT_FALSE(a[buyAfter]["active"].Bool());
+    EXPECT_FALSE(a[hidden]["active"].Bool());
+    EXPECT_TRUE(a[reopened]["active"].Bool()) << "leaving puts the chosen kit back and the way on";
+    EXPECT_EQ(a[keptChoice]["value"].Int(), 2);
 }
 
 TEST(GarageTest, ABoughtColourPaintsTheLevelsVehicleBody) {
