@@ -68,6 +68,16 @@ void BM_NextVehicle(benchmark::State& state) {
     menu.engine.Frame(kFrame);
     bc::MainMenuGarage& g = menu.garage();
     const int last = static_cast<int>(g.Vehicles.size()) - 1;
+    // Cold: the first showing of each further vehicle in the scene's life.
+    double firstShowMaxMs = 0;
+    while (g.VehicleIndex < last) {
+        const auto start = std::chrono::steady_clock::now();
+        g.Nextclick();
+        menu.engine.Frame(kFrame);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        firstShowMaxMs = ms > firstShowMaxMs ? ms : firstShowMaxMs;
+    }
+    state.counters["first_show_max_ms"] = firstShowMaxMs;
     for (auto _ : state) {
         if (g.VehicleIndex == last) {
             state.PauseTiming();
