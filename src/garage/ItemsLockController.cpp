@@ -2,6 +2,7 @@
 
 #include "garage/CoinPurse.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "progress/Balance.h"
 
 namespace bc {
 
@@ -22,9 +23,9 @@ bool ItemsLockController::Purchase() {
         Unlock(false);
         return true;
     }
-    const int balance = PlayerPrefs::GetInt("TotalCoins");
+    const int balance = PlayerPrefs::GetInt(Balance::kCoins);
     if (!CoinPurse::CanAfford(balance, Price)) return false;
-    PlayerPrefs::SetInt("TotalCoins", CoinPurse::Spend(balance, Price));
+    Balance::Change(Balance::kCoins, -Price);
     PlayerPrefs::SetInt(k, 1);
     Unlock(false);
     return true;

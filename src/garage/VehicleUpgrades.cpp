@@ -11,6 +11,7 @@
 #include "levelplay/CoinsController.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Image.h"
+#include "progress/Balance.h"
 #include "progress/SoundController.h"
 #include "vehicle/OffroadCarController.h"
 #include "vehicle/SuspensionOffroadCar.h"
@@ -150,13 +151,13 @@ void VehicleUpgrades::Purchase(Kind kind) {
     const int level = GarageKeys::ReadIndex(v, s.suffix, static_cast<int>(s.values.size()));
     if (level >= static_cast<int>(s.values.size()) - 1 || level + 1 >= static_cast<int>(s.prices.size())) return;
     const int price = s.prices[level + 1];
-    const int balance = PlayerPrefs::GetInt("TotalCoins");
+    const int balance = PlayerPrefs::GetInt(Balance::kCoins);
     if (!CoinPurse::CanAfford(balance, price)) {
         NoCoins();
         return;
     }
     // Both writes in this frame: the store commits them in one transaction.
-    PlayerPrefs::SetInt("TotalCoins", CoinPurse::Spend(balance, price));
+    Balance::Change(Balance::kCoins, -price);
     PlayerPrefs::SetInt(GarageKeys::Of(v, s.suffix), level + 1);
     CoinsChanged();
     ShowStage(kind, level + 1);

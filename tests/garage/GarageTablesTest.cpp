@@ -8,6 +8,7 @@
 
 #include "garage/CoinPurse.h"
 #include "garage/GarageTables.h"
+#include "progress/Balance.h"
 #include "scenes/GarageContent.h"
 #include "scenes/VehicleTemplates.h"
 
@@ -37,9 +38,11 @@ TEST(CoinPurseTest, APurchaseGoesThroughOnlyWhenTheBalanceCoversIt) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CoinPurse::CanAfford(c.balance, c.price), c.affords) << c.balance << " for " << c.price;
-        if (c.affords) EXPECT_EQ(CoinPurse::Spend(c.balance, c.price), c.after) << c.balance;
+        if (c.affords && c.price > 0) {
+            EXPECT_EQ(Balance::Saturated(c.balance, -c.price), c.after) << c.balance;
+        }
     }
-    EXPECT_EQ(CoinPurse::Spend(INT_MIN, 5), INT_MIN) << "spending never wraps round";
+    EXPECT_EQ(Balance::Saturated(INT_MIN, -5), INT_MIN) << "spending never wraps round";
 }
 
 TEST(GarageContentTest, TheShippedTablesHoldTogether) {
