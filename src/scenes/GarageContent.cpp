@@ -34,7 +34,7 @@ UpgradeTable Stages(ContentCheck& c, const Json& j, const std::string& name, dou
         return t;
     }
     for (std::size_t i = 0; c.ok() && i < j["values"].size(); ++i) {
-        const std::string at = "[" + std::to_string(i) + "]";
+        const std::string at = std::string("[").append(std::to_string(i)).append("]");
         t.values.push_back(static_cast<float>(c.Number(j["values"][i], name + ".values" + at, 0, maxValue, 0, true)));
         t.prices.push_back(Whole(c, j["prices"][i], name + ".prices" + at, 0, kMaxPrice, 0, true));
     }
