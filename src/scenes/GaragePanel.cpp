@@ -6,6 +6,7 @@
 #include "garage/ItemsLockController.h"
 #include "garage/MainMenuGarage.h"
 #include "garage/TuningRanges.h"
+#include "garage/UI_ColorApply.h"
 #include "garage/UI_ColorSelector.h"
 #include "garage/VehicleUpgrades.h"
 #include "garage/WheelKitModels.h"
@@ -164,7 +165,7 @@ void BuildCustomization(GameObject& panel, VehicleUpgrades& u, const GarageTable
     u.colors = t.palette;
     for (std::size_t i = 0; i < t.palette.size(); ++i) {
         const std::string name = "Color" + std::to_string(i);
-        const ItemButton item = Item(colours, name.c_str(), GridAt(i, 4, 92, 90), 70);
+        const ItemButton item = Item(colours, name.c_str(), GridAt(i, 4, 84, 62), 64);
         item.price->text = i == 0 ? "Own" : PriceText(t.palettePrices[i]);
         auto& lock = item.button->gameObject().AddComponent<ItemsLockController>();
         lock.prefix = "Color";
@@ -203,10 +204,10 @@ void BuildCustomization(GameObject& panel, VehicleUpgrades& u, const GarageTable
     u.ColorSelectionMenu = &colours;
     u.WheelSelectionMenu = &kits;
 
-    Button& buyColour = On(ThemedButton(bar, "Color_BuyBtn", "Buy paint", kBottom, {-100, 110}, {180, 52}), [up] {
+    Button& buyColour = On(ThemedButton(bar, "Color_BuyBtn", "Buy paint", kBottom, {0, 95}, {180, 48}), [up] {
         if (up) up->BuyColor();
     });
-    Button& buyWheel = On(ThemedButton(bar, "Wheel_BuyBtn", "Buy kit", kBottom, {-100, 110}, {180, 52}), [up] {
+    Button& buyWheel = On(ThemedButton(bar, "Wheel_BuyBtn", "Buy kit", kBottom, {0, 95}, {180, 48}), [up] {
         if (up) up->BuyWheel();
     });
     buyColour.gameObject().SetActive(false);
@@ -330,6 +331,9 @@ MainMenuGarage& FillGaragePanel(Scene& scene, GameObject& panel, const GaragePan
     BuildCustomization(panel, upgrades, t);
     upgrades.coins = &BuildCoins(panel);
     BuildSelection(panel, garage, links);
+    // The menu's own title of the panel follows the theme too.
+    if (Transform* title = panel.transform().Find("Title"))
+        title->gameObject().AddComponent<UI_ColorApply>().Type = UI_ColorApply::ContentType::Main;
     // Going on to play is the panel's way forward; a locked item on show
     // hides it until the item is bought or another is picked.
     upgrades._NextBtn = garage.PlayButton;
