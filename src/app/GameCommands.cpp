@@ -4,6 +4,7 @@
 
 #include "app/AutomationDriver.h"
 #include "app/GameRuntime.h"
+#include "app/MaterialCommands.h"
 #include "app/SceneQueryCommands.h"
 #include "app/SettingsCommands.h"
 #include "app/StateHash.h"
@@ -16,6 +17,7 @@ void RegisterGameCommands(AutomationDriver& driver, GameRuntime& runtime) {
     RegisterVehicleCommands(driver, runtime);
     RegisterSceneQueryCommands(driver, runtime);
     RegisterSettingsCommands(driver);
+    RegisterMaterialCommands(driver, runtime);
     // The autopilot stays on across scene changes (restart, next level) until
     // it is switched off.
     auto engaged = std::make_shared<bool>(false);

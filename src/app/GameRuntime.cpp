@@ -15,6 +15,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/window/GameWindow.h"
 #include "scenes/AllScenes.h"
+#include "scenes/GarageContent.h"
 #include "scenes/VehicleTemplates.h"
 
 namespace bc {
@@ -32,6 +33,10 @@ std::string ContentProblem() {
     for (const std::string& name : scenes::VehicleNames())
         if (std::string problem = scenes::CheckVehicleFile(name); !problem.empty())
             return "A vehicle file cannot be used: " + problem;
+    scenes::GarageContent::File garage;
+    if (std::string problem = scenes::GarageContent::Read(scenes::GarageContent::DefaultFile(), garage);
+        !problem.empty())
+        return "The garage file cannot be used: " + problem;
     return {};
 }
 }  // namespace

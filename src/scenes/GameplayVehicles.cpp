@@ -1,12 +1,14 @@
 #include "scenes/GameplayVehicles.h"
 
+#include "garage/LoadData.h"
+#include "garage/WheelKitModels.h"
 #include "levelplay/CollisionDetector.h"
 #include "levelplay/DamageManager.h"
 #include "levelplay/GameplayController.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "scenes/GarageContent.h"
 #include "scenes/VehicleTemplates.h"
 #include "vehicle/OffroadCarController.h"
 
@@ -36,15 +38,7 @@ void DamageSmokeLink::LateUpdate() {
 
 void BuildGameplayVehicles(Scene& scene, GameplayController& gp, GameObject& finishCamera) {
     GameObject& holder = scene.CreateObject("Vehicles");
-    for (const std::string& name : VehicleNames()) {
-        std::string error;
-        GameObject* vehicle = BuildVehicleFromFile(scene, name, &holder.transform(), &error);
-        if (!vehicle) {
-            // The list keeps its order (stored vehicle numbers index it), so
-            // a broken template still takes its place, as an empty object.
-            Log::Error("Vehicle '" + name + "' could not be built: " + error);
-            vehicle = &holder.CreateChild(name);
-        }
+    for (GameObject* vehicle : BuildVehicleList(scene, &holder.transform())) {
         // Checkpoints count the "Player" collider; the on-screen controls
         // and the keyboard both arrive through the virtual axes.
         vehicle->SetTag("Player");
@@ -58,6 +52,16 @@ void BuildGameplayVehicles(Scene& scene, GameplayController& gp, GameObject& fin
         vehicle->SetActive(false);
         gp.Vehicles.push_back(vehicle);
     }
+    // What the garage sold and stored, from the same tables it sells from.
+    const GarageTables& tables = GarageContent::Shared().tables;
+    auto& loader = scene.CreateObject("LoadData").AddComponent<LoadData>();
+    loader.gpController = &gp;
+    loader.MotorPower = tables.engine.values;
+    loader.BrakingTorque = tables.brake.values;
+    loader.Grip = tables.grip.values;
+    loader.colors = tables.palette;
+    loader.wheels = BuildWheelKits(tables.kits);
+    gp.loadData = &loader;
 }
 
 }  // namespace bc::scenes

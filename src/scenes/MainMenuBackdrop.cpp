@@ -4,9 +4,7 @@
 #include <string>
 
 #include "cameras/RG_RotateAround.h"
-#include "levelplay/StoredIndex.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/TerrainCollider.h"
 #include "platform/render/BlurEffect.h"
@@ -15,11 +13,9 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/VehicleTemplates.h"
 #include "scenes/dressing/EnvironmentLook.h"
 #include "scenes/dressing/MeshAssembly.h"
 #include "scenes/dressing/PropShapes.h"
-#include "vehicle/OffroadCarController.h"
 
 namespace bc::scenes {
 namespace {
@@ -79,25 +75,6 @@ void BuildTrees(GameObject& backdrop, const EnvironmentLook& look) {
     }
 }
 
-// The stored vehicle stands still on show: no driver input, no engine hum.
-GameObject* BuildShowVehicle(Scene& scene) {
-    const auto& names = VehicleNames();
-    if (names.empty()) return nullptr;
-    const std::size_t chosen = StoredIndex::Read("SelectedVehicleNum", names.size(), true);
-    GameObject& holder = scene.CreateObject("DisplayVehicle");
-    std::string error;
-    GameObject* vehicle = BuildVehicleFromFile(scene, names[chosen], &holder.transform(), &error);
-    if (!vehicle) {
-        Log::Error("The menu's vehicle '" + names[chosen] + "' could not be built: " + error);
-        return nullptr;
-    }
-    vehicle->transform().SetPosition({0, 0.6f, 0});
-    vehicle->transform().SetEulerAngles({0, 200, 0});
-    if (auto* car = vehicle->GetComponent<OffroadCarController>()) car->SetEnabled(false);
-    if (GameObject* engine = scene.Find("DisplayVehicle/" + names[chosen] + "/EngineSound")) engine->SetActive(false);
-    return vehicle;
-}
-
 }  // namespace
 
 GameObject& BuildMenuBackdrop(Scene& scene) {
@@ -105,7 +82,6 @@ GameObject& BuildMenuBackdrop(Scene& scene) {
     GameObject& backdrop = scene.CreateObject("Backdrop");
     BuildGround(backdrop, look);
     BuildTrees(backdrop, look);
-    BuildShowVehicle(scene);
 
     GameObject& focus = backdrop.CreateChild("ShowSpot");
     focus.transform().SetPosition({0, 1.0f, 0});

@@ -22,6 +22,7 @@
 #include "progress/QualitySettingsDropDown.h"
 #include "progress/SettingsController.h"
 #include "progress/StoredSettings.h"
+#include "scenes/GaragePanel.h"
 #include "scenes/HudSprites.h"
 #include "scenes/LevelCards.h"
 #include "scenes/LevelPickFrame.h"
@@ -122,12 +123,13 @@ GameObject& BuildGaragePanel(GameObject& canvas, const MenuHandlers& h) {
     Title(panel, "Garage");
     GameObject& bar = Card(panel, "Bar", {0.5f, 0}, {0, 90}, {1000, 130});
     SlidesIn(bar, {0, -220});
-    MenuLabel(bar, "Note", "Upgrades and paint are on their way", kCentre, {0, 0}, {420, 60}, 26);
     Bind(MenuButton(bar, "BackButton", "Back", kLeft, {150, 0}, Style(MenuIcon::Back, MenuColours::kQuiet, {240, 84})),
          h.manager, "MainMenuManager", "BackToMainMenu");
-    Bind(MenuButton(bar, "NextButton", "Levels", {1, 0.5f}, {-160, 0},
-                    Style(MenuIcon::Play, MenuColours::kPlay, {260, 84})),
-         h.manager, "MainMenuManager", "GoToLevelSelection");
+    Button& next = MenuButton(bar, "NextButton", "Levels", {1, 0.5f}, {-160, 0},
+                              Style(MenuIcon::Play, MenuColours::kPlay, {260, 84}));
+    Bind(next, h.manager, "MainMenuManager", "GoToLevelSelection");
+    FillGaragePanel(canvas.scene(), panel,
+                    {h.manager.MainMenu.get(), nullptr, h.manager.MainCamera.get(), &next.gameObject()});
     panel.SetActive(false);
     h.manager.VehicleSelection = &panel;
     return panel;

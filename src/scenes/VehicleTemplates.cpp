@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "garage/VehicleColor.h"
 #include "levelplay/JointsManager.h"
 #include "levelplay/MirrorBreak.h"
 #include "platform/audio/AudioClips.h"
@@ -108,7 +109,10 @@ public:
 private:
     void MakeLooks() {
         const auto paint = Color::FromHex(data_["body"]["color"].String("#A0A0A0FF")).value_or(Color::gray());
+        // The paint is the body's "_DiffuseColor" over a white base, so a
+        // repaint shows the new colour itself, not a mix with the old.
         looks_ = MakeVehicleLooks(paint);
+        ownPaint_ = paint;
         paint_ = looks_[Finish::Paint];
         frame_ = looks_[Finish::Frame];
         rubber_ = looks_[Finish::Rubber];
@@ -142,6 +146,9 @@ private:
 
         rig_ = &root_->AddComponent<SuspensionOffroadCar>();
         rig_->CarBody = shell;
+        auto& colour = root_->AddComponent<VehicleColor>();
+        colour.OriginalColor = ownPaint_;
+        colour.BodyMat = paint_;
         rigRoot_ = &root_->CreateChild("Rig");
     }
 
@@ -500,6 +507,7 @@ private:
     const Json& data_;
     VehicleLooks looks_;
     std::shared_ptr<Material> paint_, frame_, rubber_, steel_;
+    Color ownPaint_;
     GameObject* root_ = nullptr;
     GameObject* rigRoot_ = nullptr;
     Rigidbody* body_ = nullptr;
@@ -514,6 +522,22 @@ std::string PathOf(std::string_view name) { return ContentFolder::File("vehicles
 const std::vector<std::string>& VehicleNames() {
     static const std::vector<std::string> names = {"ridgeback", "mule", "badger", "ox"};
     return names;
+}
+
+std::vector<GameObject*> BuildVehicleList(Scene& scene, Transform* parent) {
+    std::vector<GameObject*> list;
+    for (const std::string& name : VehicleNames()) {
+        std::string error;
+        GameObject* vehicle = BuildVehicleFromFile(scene, name, parent, &error);
+        if (!vehicle) {
+            // Stored vehicle numbers index the list, so a broken file still
+            // takes its place.
+            Log::Error("Vehicle '" + name + "' could not be built: " + error);
+            vehicle = &scene.CreateObject(name, parent);
+        }
+        list.push_back(vehicle);
+    }
+    return list;
 }
 
 GameObject* BuildVehicle(Scene& scene, const Json& data, Transform* parent, std::string* error) {

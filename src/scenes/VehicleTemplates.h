@@ -23,6 +23,12 @@ namespace scenes {
 // The vehicle file names (without ".json"), in garage order.
 const std::vector<std::string>& VehicleNames();
 
+// Builds every vehicle of VehicleNames() under `parent`, in that order, for
+// the garage and the level alike: list position i is vehicle number i in
+// every per-vehicle key. A vehicle whose file cannot be built is logged and
+// keeps its place as an empty object of its name.
+std::vector<GameObject*> BuildVehicleList(Scene& scene, Transform* parent);
+
 // Builds the vehicle described by `data` into `scene` at the parent's
 // origin. On a broken description logs what is wrong, sets `error` and
 // builds nothing.
