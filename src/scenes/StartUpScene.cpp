@@ -20,6 +20,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "progress/ApplyStoredSettings.h"
+#include "scenes/DrivingTips.h"
 #include "scenes/MenuSprites.h"
 #include "scenes/MenuUi.h"
 #include "scenes/UiBuild.h"
@@ -129,6 +130,7 @@ void BuildStartUp(Scene& scene) {
     fillImage.color = MenuColours::kAccent;
     fillImage.type = ImageFill::Filled;
     fillImage.fillAmount = 0;
+    DrivingTips(canvas, 145);
     auto& animation = root.AddComponent<StartUpAnimation>();
     animation.fill = &fillImage;
     animation.wheel = &wheel;
