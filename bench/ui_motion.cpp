@@ -114,14 +114,21 @@ void Measure(benchmark::State& state, bool withComponents) {
     if (withComponents) BuildMotionScene(engine.activeScene());
     int frame = 0;
     for (; frame < kWarmupFrames; ++frame) Step(engine, frame);
+    const RandomHelp* tips = engine.activeScene().FindObjectOfType<RandomHelp>();
+    int shown = tips ? tips->HelpIndex : -1, changes = 0;
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         const bench::AllocationScope scope;
         Step(engine, frame++);
         allocations += scope.CountOnThisThread();
+        if (tips && tips->HelpIndex != shown) {
+            shown = tips->HelpIndex;
+            ++changes;
+        }
     }
     state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
     state.counters["allocs_total"] = double(allocations);
+    state.counters["tip_changes"] = changes;  // shows the measured stretch held the changes
 }
 
 void BM_MotionComponentsFrame(benchmark::State& state) { Measure(state, true); }
