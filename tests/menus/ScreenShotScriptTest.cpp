@@ -16,6 +16,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PngFile.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/window/GameWindow.h"
 #include "support/EngineTest.h"
 
@@ -173,16 +174,21 @@ TEST_F(ScreenShotScriptTest, WritesTheEnlargedPngIntoTheDataFolder) {
     tool->resolutionX = 2;
     engine.Frame(0.01f);
     Release(KeyCode::F, 0.004f);
+    tool->resolutionX = 20;  // beyond what the capture offers: taken at its largest, and said
+    Release(KeyCode::F, 0.004f);
     engine.RemoveModule(*window);
     engine.AddModule(input);
     const auto file = folder / "Image 1.png";
-    EXPECT_EQ(PlayerPrefs::GetInt("ImageName"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("ImageName"), 2);
     int w = 0, h = 0;
     std::vector<Color32> px;
     std::string error;
     ASSERT_TRUE(PngFile::Read(file.string(), w, h, px, &error)) << error;
     EXPECT_EQ(w, window->width() * 2);
     EXPECT_EQ(h, window->height() * 2);
+    ASSERT_TRUE(PngFile::Read((folder / "Image 2.png").string(), w, h, px, &error)) << error;
+    EXPECT_EQ(w, window->width() * ScreenCapture::kMaxSuperSize);
+    EXPECT_EQ(Log::CountContaining("an enlargement of 20 is out of reach"), 1u);
     window.reset();
     DataFolder::SetOverride({});
     std::filesystem::remove_all(folder);
