@@ -163,9 +163,14 @@ void AutomationDriver::AddBuiltins() {
     AddCommand("transform", [findObject](const Json& cmd, std::string& error) -> Json {
         GameObject* o = findObject(cmd, error);
         if (!o) return {};
-        return Json::Object()
-            .Set("position", Vector(o->transform().position()))
-            .Set("euler", Vector(o->transform().eulerAngles()));
+        Json answer = Json::Object()
+                          .Set("position", Vector(o->transform().position()))
+                          .Set("euler", Vector(o->transform().eulerAngles()))
+                          .Set("scale", Vector(o->transform().localScale()));
+        // UI elements sit by their rectangle, in the canvas's reference pixels.
+        if (const RectTransform* rect = o->GetComponent<RectTransform>())
+            answer.Set("anchored", Json::Array().Push(rect->anchoredPosition.x).Push(rect->anchoredPosition.y));
+        return answer;
     });
 
     AddCommand("key", [](const Json& cmd, std::string& error) -> Json {

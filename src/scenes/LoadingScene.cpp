@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/DrivingTips.h"
 #include "scenes/LoadingSceneBackdrop.h"
 #include "scenes/UiBuild.h"
 
@@ -105,6 +106,7 @@ void RegisterLoadingScene() {
         backdrop.sprite = LoadingBackdrop();
         Title(screen.gameObject());
         ProgressBar(screen.gameObject(), loader);
+        DrivingTips(screen.gameObject(), 40);
         screen.gameObject().SetActive(false);
 
         // Starts opaque and fades away as the load begins.

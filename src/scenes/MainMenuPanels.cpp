@@ -8,6 +8,8 @@
 #include "menus/MainMenuBackHandler.h"
 #include "menus/MainMenuButtons.h"
 #include "menus/MainMenuManager.h"
+#include "menus/ScaleUpDown.h"
+#include "menus/UI_SlideIn.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/core/Scene.h"
 #include "platform/kits/MoveInAnimation.h"
@@ -83,9 +85,10 @@ GameObject& BuildMainPanel(GameObject& canvas, const MenuHandlers& h) {
     GameObject& column = panel.CreateChild("Buttons");
     Place(column, kLeft, {230, -30}, {360, 420});
     SlidesIn(column, {-420, 0}, 0.05f);
-    Bind(MenuButton(column, "PlayButton", "PLAY", kCentre, {0, 150},
-                    Style(MenuIcon::Play, MenuColours::kPlay, {340, 100})),
-         h.manager, "MainMenuManager", "PlayButtonClick");
+    Button& play = MenuButton(column, "PlayButton", "PLAY", kCentre, {0, 150},
+                              Style(MenuIcon::Play, MenuColours::kPlay, {340, 100}));
+    Bind(play, h.manager, "MainMenuManager", "PlayButtonClick");
+    play.gameObject().AddComponent<ScaleUpDown>().length = 0.06f;  // a gentle beat that says "start here"
     Bind(MenuButton(column, "LevelsButton", "Levels", kCentre, {0, 45}, Style(MenuIcon::Levels, MenuColours::kButton)),
          h.buttons, "MainMenuButtons", "StartButtonPressed");
     Bind(MenuButton(column, "SettingsButton", "Settings", kCentre, {-0, -50},
@@ -210,8 +213,9 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
     auto& settings = panel.AddComponent<SettingsController>();
     Title(panel, "Settings");
     GameObject& card = Card(panel, "Card", kCentre, {0, -20}, {760, 500});
-    SlidesIn(card, {0, -300});
-    settings.InAnims = {&card};
+    // Rises from below when the settings button opens it, and leaves upwards.
+    auto& slide = card.AddComponent<UI_SlideIn>();
+    slide.slideType = SlideType::FromBottom;
     const Ref<SettingsController> s(&settings);
 
     auto row = [&](const char* name, const char* label, float y) {
@@ -276,9 +280,13 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
     full.onClick.AddListener([] { FullScreenOption::Toggle(); }, "FullScreenOption.Toggle");
     ClickSound(full.gameObject());
 
-    Bind(MenuButton(panel, "BackButton", "Back", {0, 0}, {150, 60},
-                    Style(MenuIcon::Back, MenuColours::kQuiet, {240, 80})),
-         h.manager, "MainMenuManager", "closeSettings");
+    Button& back = MenuButton(panel, "BackButton", "Back", {0, 0}, {150, 60},
+                              Style(MenuIcon::Back, MenuColours::kQuiet, {240, 80}));
+    Bind(back, h.manager, "MainMenuManager", "closeSettings");
+    Bind(back, slide, "UI_SlideIn", "CloseWindow");
+    // The main panel's button shows the panel first, so the card knows its resting place when it opens.
+    if (GameObject* open = canvas.scene().Find("Canvas/MainMenu/Buttons/SettingsButton"))
+        if (Button* button = open->GetComponent<Button>()) Bind(*button, slide, "UI_SlideIn", "OpenWindow");
     panel.SetActive(false);
     h.manager.SettingsScreen = &panel;
     return panel;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "menus/QORNStartLoading.h"
+#include "menus/RotateLoop.h"
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneRegistry.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "progress/ApplyStoredSettings.h"
+#include "scenes/DrivingTips.h"
 #include "scenes/MenuSprites.h"
 #include "scenes/MenuUi.h"
 #include "scenes/UiBuild.h"
@@ -29,15 +31,13 @@
 namespace bc::scenes {
 namespace {
 
-// Fills the bar over the start-up animation's time and turns the wheel.
+// Fills the bar over the start-up animation's time.
 class StartUpAnimation : public Component {
 public:
     Ref<Image> fill;
-    Ref<GameObject> wheel;
     float seconds = 1;
     void Update() override {
         if (Image* f = fill.get()) f->fillAmount = seconds > 0 ? Time::timeSinceLevelLoad() / seconds : 1;
-        if (GameObject* w = wheel.get()) w->transform().SetEulerAngles({0, 28, -Time::timeSinceLevelLoad() * 220});
     }
 };
 
@@ -77,6 +77,10 @@ private:
 GameObject& BuildWheel(Scene& scene) {
     GameObject& wheel = scene.CreateObject("Wheel");
     wheel.transform().SetPosition({0, 0.1f, 6});
+    wheel.transform().SetEulerAngles({0, 28, 0});  // turned a little towards the camera
+    auto& roll = wheel.AddComponent<RotateLoop>();
+    roll.Speed = -220;  // rolling towards the viewer's left
+    roll.RotateZ = true;
     auto tyre = std::make_shared<Mesh>();
     const Quaternion upright = Quaternion::Euler(90, 0, 0);
     AppendPart(*tyre, *Mesh::Cylinder(0.9f, 0.5f, 28), {{0, 0, 0}, upright}, Color{0.09f, 0.09f, 0.1f, 1});
@@ -106,7 +110,7 @@ void BuildStartUp(Scene& scene) {
     camera.SetTag("MainCamera");
     camera.AddComponent<Camera>();
     camera.transform().SetPosition({0, 0.4f, 0});
-    GameObject& wheel = BuildWheel(scene);
+    BuildWheel(scene);
     ApplyEnvironment(LoadEnvironment(0), scene);
 
     GameObject& canvas = scene.CreateObject("Canvas");
@@ -129,9 +133,9 @@ void BuildStartUp(Scene& scene) {
     fillImage.color = MenuColours::kAccent;
     fillImage.type = ImageFill::Filled;
     fillImage.fillAmount = 0;
+    DrivingTips(canvas, 145);
     auto& animation = root.AddComponent<StartUpAnimation>();
     animation.fill = &fillImage;
-    animation.wheel = &wheel;
     animation.seconds = start.AnimationTime;
 }
 

@@ -92,6 +92,9 @@ void Scene::WakePending() {
         if (!c->awoken_) {
             c->awoken_ = true;
             c->Awake();
+            // An Awake may remove its own object; outside a frame that frees it at once.
+            c = pendingAwake_[i].get();
+            if (!c || c->isDestroying()) continue;
         }
         if (c->enabled_ && !c->enableCalled_ && c->gameObject().activeInHierarchy()) {
             c->enableCalled_ = true;

@@ -33,6 +33,8 @@ struct State {
     std::array<float, kAxes.size()> controller{};
     Vector2 mouse{0, 0};
     Vector2 scrollPending{0, 0}, scroll{0, 0};
+    Vector2 pendingMovement{0, 0}, movement{0, 0};
+    bool cursorLocked = false;
     std::vector<Touch> touches;
     struct TouchEvent {
         int fingerId;
@@ -126,9 +128,23 @@ bool GetMouseButtonUp(int button) {
         GetKeyUp(static_cast<KeyCode>(Index(KeyCode::Mouse0) + static_cast<std::size_t>(button)));
 }
 
+namespace {
+// Pointer axes read what the window reported; no ramp.
+constexpr float kPointerAxisPerPixel = 0.1f;
+constexpr float kScrollAxisPerNotch = 0.1f;
+
+float PointerAxis(std::string_view name) {
+    const State& s = state();
+    if (name == "Mouse X") return s.movement.x * kPointerAxisPerPixel;
+    if (name == "Mouse Y") return s.movement.y * kPointerAxisPerPixel;
+    if (name == "Mouse ScrollWheel") return s.scroll.y * kScrollAxisPerNotch;
+    return 0;
+}
+}  // namespace
+
 float GetAxis(std::string_view name) {
     const int i = AxisIndex(name);
-    if (i < 0) return 0;
+    if (i < 0) return PointerAxis(name);
     const State& s = state();
     const float stick = s.controller[static_cast<std::size_t>(i)];
     const float keys = s.ramp[static_cast<std::size_t>(i)];
@@ -137,7 +153,7 @@ float GetAxis(std::string_view name) {
 
 float GetAxisRaw(std::string_view name) {
     const int i = AxisIndex(name);
-    if (i < 0) return 0;
+    if (i < 0) return PointerAxis(name);
     const float stick = state().controller[static_cast<std::size_t>(i)];
     const float keys = KeyValue(kAxes[static_cast<std::size_t>(i)]);
     return std::fabs(stick) > std::fabs(keys) ? stick : keys;
@@ -167,6 +183,9 @@ void TapKey(KeyCode key) {
 }
 
 void SetMousePosition(Vector2 pixels) { state().mouse = pixels; }
+void AddPointerMovement(Vector2 pixels) { state().pendingMovement = state().pendingMovement + pixels; }
+void SetCursorLocked(bool locked) { state().cursorLocked = locked; }
+bool cursorLocked() { return state().cursorLocked; }
 
 void AddMouseScroll(Vector2 notches) {
     State& s = state();
@@ -196,6 +215,8 @@ void BeginFrame(float dt) {
     State& s = state();
     s.scroll = s.scrollPending;
     s.scrollPending = {0, 0};
+    s.movement = s.pendingMovement;
+    s.pendingMovement = {0, 0};
     StepTouches(s);
     for (std::size_t k = 0; k < kKeys; ++k) {
         // A tap is held for exactly one frame.

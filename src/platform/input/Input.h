@@ -25,7 +25,10 @@ bool GetKeyUp(KeyCode key);
 bool GetMouseButton(int button);
 bool GetMouseButtonDown(int button);
 bool GetMouseButtonUp(int button);
-// -1 to 1, ramped ("Horizontal", "Vertical"); 0 for unknown names.
+// -1 to 1, ramped ("Horizontal", "Vertical"); the pointer's movement this
+// frame ("Mouse X", "Mouse Y": a tenth per pixel, up is positive) and the
+// scroll wheel ("Mouse ScrollWheel": a tenth per notch, away is positive);
+// 0 for unknown names.
 float GetAxis(std::string_view name);
 // -1, 0 or 1 (keys) or the raw stick value, unramped.
 float GetAxisRaw(std::string_view name);
@@ -48,6 +51,12 @@ void TapKey(KeyCode key);
 void SetMousePosition(Vector2 pixels);
 // Adds a turn of the wheel, seen by the next frame.
 void AddMouseScroll(Vector2 notches);
+// Pointer movement, counted into the next frame.
+void AddPointerMovement(Vector2 pixels);
+// While locked the window keeps the pointer inside and hidden, and still
+// reports its movement.
+void SetCursorLocked(bool locked);
+bool cursorLocked();
 // A finger down or moved, and a finger lifted; seen by the next frame.
 void SetTouch(int fingerId, Vector2 pixels);
 void EndTouch(int fingerId);

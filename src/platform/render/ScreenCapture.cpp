@@ -1,5 +1,7 @@
 #include "platform/render/ScreenCapture.h"
 
+#include <string>
+
 #include "platform/core/Log.h"
 #include "platform/render/ScreenCaptureQueue.h"
 
@@ -25,7 +27,13 @@ bool ScreenCapture::CaptureScreenshot(const std::string& path, int superSize) {
         Log::Warning("ScreenCapture: empty path; screenshot skipped");
         return false;
     }
-    ScreenCaptureQueue::pending().push_back({path, superSize < 1 ? 1 : superSize});
+    if (superSize < 1 || superSize > kMaxSuperSize) {
+        const int taken = superSize < 1 ? 1 : kMaxSuperSize;
+        Log::Warning("ScreenCapture: an enlargement of " + std::to_string(superSize) + " is out of reach; " + path +
+                     " is taken at " + std::to_string(taken) + "x");
+        superSize = taken;
+    }
+    ScreenCaptureQueue::pending().push_back({path, superSize});
     return true;
 }
 

@@ -64,6 +64,23 @@ TEST_F(LifecycleTest, BuildScopeDefersAwakeUntilFieldsAreSet) {
     EXPECT_EQ(trace, (std::vector<std::string>{"A.Awake", "A.OnEnable"}));
 }
 
+// A newcomer that finds it is not wanted removes itself as it wakes.
+struct RemovesItselfOnAwake : Component {
+    void Awake() override { GameObject::Destroy(gameObject()); }
+};
+
+TEST_F(LifecycleTest, AnAwakeThatRemovesItsOwnObjectOutsideAFrameEndsItsWakeUp) {
+    Scene& scene = engine.activeScene();
+    {
+        Scene::BuildScope scope(scene);
+        scene.CreateObject("Unwanted").AddComponent<RemovesItselfOnAwake>();
+        scene.CreateObject("B").AddComponent<Tracer>().id = "B";
+    }
+    EXPECT_EQ(scene.Find("Unwanted"), nullptr);
+    EXPECT_EQ(trace, (std::vector<std::string>{"B.Awake", "B.OnEnable"})) << "the others still wake";
+    engine.Frame(0.02f);
+}
+
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndDestroyRunsAtEndOfFrame) {
     Scene& scene = engine.activeScene();
     GameObject* o = nullptr;

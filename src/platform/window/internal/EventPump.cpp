@@ -60,6 +60,9 @@ float Deadzone(Sint16 raw) {
 void GameWindow::Impl::Pump() {
     SDL_Event e;
     const ImGuiIO* io = ImGui::GetCurrentContext() ? &ImGui::GetIO() : nullptr;
+    // A developer tool may ask to keep the pointer in the window.
+    const SDL_bool lock = Input::cursorLocked() ? SDL_TRUE : SDL_FALSE;
+    if (SDL_GetRelativeMouseMode() != lock) SDL_SetRelativeMouseMode(lock);
     while (SDL_PollEvent(&e)) {
         if (io) ImGui_ImplSDL2_ProcessEvent(&e);
         const bool guiMouse = io && io->WantCaptureMouse;
@@ -84,6 +87,7 @@ void GameWindow::Impl::Pump() {
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 const Vector2 p = ToScreen(float(e.motion.x), float(e.motion.y));
                 Input::SetMousePosition(p);
+                Input::AddPointerMovement({float(e.motion.xrel), -float(e.motion.yrel)});
                 if (!guiMouse) EventSystem::PointerMove(EventSystem::kMousePointer, p);
                 break;
             }

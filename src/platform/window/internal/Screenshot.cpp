@@ -11,12 +11,13 @@
 #include "platform/core/Screen.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/PngFile.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/window/internal/WindowImpl.h"
 
 namespace bc {
 
 bool GameWindow::Impl::Capture(const std::string& path, int factor, std::string* error) {
-    factor = Mathf::Clamp(factor, 1, 8);
+    factor = Mathf::Clamp(factor, 1, ScreenCapture::kMaxSuperSize);
     const int w = width * factor, h = height * factor;
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
