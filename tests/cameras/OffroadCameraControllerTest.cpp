@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/EngineTest.h"
+
 #include "cameras/OffroadCameraController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -10,11 +12,10 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-class OffroadCameraControllerTest : public ::testing::Test {
+class OffroadCameraControllerTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        Input::Reset();
+        EngineTest::SetUp();
         Scene& scene = engine.activeScene();
         Scene::BuildScope scope(scene);
         target = &scene.CreateObject("Vehicle");
@@ -25,9 +26,7 @@ protected:
         cam->Target = *target;
         cam->Point1 = *point;
     }
-    void TearDown() override { Input::Reset(); }
 
-    Engine engine;
     GameObject* target = nullptr;
     GameObject* point = nullptr;
     OffroadCameraController* cam = nullptr;

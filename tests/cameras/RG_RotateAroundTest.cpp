@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/EngineTest.h"
+
 #include "cameras/RG_RotateAround.h"
 #include "cameras/RG_RotateAroundInput.h"
 #include "platform/core/Engine.h"
@@ -16,11 +18,10 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-class RG_RotateAroundTest : public ::testing::Test {
+class RG_RotateAroundTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        Input::Reset();
+        EngineTest::SetUp();
         Screen::SetSize(1280, 720);
         Scene& scene = engine.activeScene();
         Scene::BuildScope scope(scene);
@@ -32,7 +33,6 @@ protected:
         orbit->target = *target;
         orbit->rotationSpeed = 0;
     }
-    void TearDown() override { Input::Reset(); }
 
     // A press at `from`, a drag on the way and a release at `to` (screen pixels).
     void Drag(Vector2 from, Vector2 to) {
@@ -46,7 +46,6 @@ protected:
         orbit->OnPointerUp(e);
     }
 
-    Engine engine;
     GameObject* target = nullptr;
     RG_RotateAround* orbit = nullptr;
 };

@@ -2,6 +2,8 @@
 // physics: the body, the parts jointed to it and the wheels all knock them.
 #include <gtest/gtest.h>
 
+#include "support/EngineTest.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,17 +25,16 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class ConeContactTest : public ::testing::Test {
+class ConeContactTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        Input::Reset();
+        EngineTest::SetUp();
         PlayerPrefs::Bind(store.get());
         scenes::RegisterAll();
     }
     void TearDown() override {
-        Input::Reset();
         PlayerPrefs::Bind(nullptr);
+        EngineTest::TearDown();
     }
 
     // Level 1 with the chosen vehicle, past the objective screen and settled.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/EngineTest.h"
+
 #include "levelplay/RG_CarCamera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -14,13 +16,10 @@ constexpr float kFrame = 1.0f / 60;
 
 // A vehicle (drifting freely, no gravity) with the rig as its child, two
 // interior objects, the player arrow and the on-screen switch button.
-class RG_CarCameraTest : public ::testing::Test {
+class RG_CarCameraTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
-        VirtualInput::Reset();
-        Input::Reset();
+        EngineTest::SetUp();
         Scene& scene = engine.activeScene();
         Scene::BuildScope scope(scene);
         vehicle = &scene.CreateObject("Vehicle");
@@ -39,10 +38,6 @@ protected:
         arrow = &scene.CreateObject("Player Arrow");
         button = &scene.CreateObject("Camera Switch Button").AddComponent<EventTrigger>();
     }
-    void TearDown() override {
-        VirtualInput::Reset();
-        Input::Reset();
-    }
 
     bool Outside() const {
         return rig->carCamera->gameObject().activeSelf() && !rig->helmetCamera->gameObject().activeSelf() &&
@@ -53,7 +48,6 @@ protected:
             dash->activeSelf() && hands->activeSelf() && !arrow->activeSelf();
     }
 
-    Engine engine;
     GameObject* vehicle = nullptr;
     Rigidbody* body = nullptr;
     RG_CarCamera* rig = nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/EngineTest.h"
+
 #include <string>
 #include <vector>
 
@@ -61,18 +63,9 @@ TEST(OffroadCarControllerRules, WheelBrakesWhenThrottlePushesAgainstItsSpin) {
             << "throttle " << c.throttle << " rpm " << c.rpm << " space " << c.space;
 }
 
-class OffroadCarControllerTest : public ::testing::Test {
+class OffroadCarControllerTest : public test::EngineTest {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
-        VirtualInput::Reset();
-        Input::Reset();
-    }
-    void TearDown() override {
-        VirtualInput::Reset();
-        Input::Reset();
-    }
+    void SetUp() override { EngineTest::SetUp(); }
 
     // A vehicle held in place (kinematic), so its wheels stay still and only
     // the controller writes them.
@@ -104,7 +97,6 @@ protected:
         return car;
     }
 
-    Engine engine;
     std::vector<WheelCollider*> colliders;
 };
 
@@ -221,12 +213,10 @@ TEST_F(OffroadCarControllerTest, EngineSoundPlaysAtIdlePitchAtStandstill) {
 }
 
 // A 4-wheel vehicle on flat ground, driven through the virtual axes.
-class OffroadCarControllerDriveTest : public ::testing::Test {
+class OffroadCarControllerDriveTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        VirtualInput::Reset();
-        Input::Reset();
+        EngineTest::SetUp();
         Scene& scene = engine.activeScene();
         Scene::BuildScope scope(scene);
         GameObject& ground = scene.CreateObject("Ground");
@@ -258,14 +248,12 @@ protected:
             car->Wheels.push_back({collider, i < 2});
         }
     }
-    void TearDown() override { VirtualInput::Reset(); }
 
     float ForwardSpeed() const { return car->transform().InverseTransformDirection(car->m_rigidbody->velocity()).z; }
     void Drive(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.Frame(1.0f / 60);
     }
 
-    Engine engine;
     OffroadCarController* car = nullptr;
     std::vector<WheelCollider*> wheels;
 };

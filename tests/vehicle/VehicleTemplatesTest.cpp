@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/EngineTest.h"
+
 #include <string>
 #include <vector>
 
@@ -27,14 +29,9 @@
 namespace bc {
 namespace {
 
-class VehicleTemplatesTest : public ::testing::Test {
+class VehicleTemplatesTest : public test::EngineTest {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
-        VirtualInput::Reset();
-    }
-    void TearDown() override { VirtualInput::Reset(); }
+    void SetUp() override { EngineTest::SetUp(); }
 
     void Ground() {
         Scene::BuildScope scope(scene());
@@ -65,7 +62,6 @@ protected:
     }
 
     Scene& scene() { return engine.activeScene(); }
-    Engine engine;
 };
 
 TEST_F(VehicleTemplatesTest, EveryVehicleIsCompleteAndStartsCleanly) {

@@ -2,6 +2,8 @@
 // them, frame by frame.
 #include <gtest/gtest.h>
 
+#include "support/EngineTest.h"
+
 #include "platform/input/Input.h"
 
 namespace bc {
@@ -9,10 +11,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-class TouchAndWheelTest : public ::testing::Test {
+class TouchAndWheelTest : public test::EngineTest {
 protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
 };
 
 TEST_F(TouchAndWheelTest, AWheelTurnIsSeenForOneFrame) {
