@@ -1,8 +1,8 @@
 #include "levelplay/GamePlaySceneBackHandler.h"
 
 #include "ads/AdInitializer.h"
+#include "menus/ExitDialogueToggle.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
 namespace bc {
@@ -15,19 +15,8 @@ void GamePlaySceneBackHandler::Start() {
 void GamePlaySceneBackHandler::Update() {
     if (!Input::GetKeyDown(KeyCode::Escape)) return;
     Log::Info("Escape Button Pressed");
-    if (GameObject* dialogue = ExitDialogueInstance.get()) {
-        Time::SetTimeScale(1.0f);
-        GameObject::Destroy(*dialogue);
-        ExitDialogueInstance.reset();
-        Log::Info("Destroy Exit Dialogue");
-        return;
-    }
-    Log::Info("Instantiating Exit Dialogue");
-    if (!ExitDialogue) {
-        Log::Error("The gameplay scene has no exit dialogue");
-        return;
-    }
-    ExitDialogueInstance = &ExitDialogue.Instantiate();
+    if (!CloseExitDialogue(ExitDialogueInstance))
+        OpenExitDialogue(ExitDialogue, ExitDialogueInstance, "gameplay scene");
 }
 
 }  // namespace bc

@@ -1,7 +1,7 @@
 #include "menus/MainMenuBackHandler.h"
 
+#include "menus/ExitDialogueToggle.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
 namespace bc {
@@ -9,24 +9,9 @@ namespace bc {
 void MainMenuBackHandler::Update() {
     if (!Input::GetKeyDown(KeyCode::Escape)) return;
     Log::Info("Escape Button Pressed");
-    if (GameObject* dialogue = ExitDialogueInstance.get()) {
-        Time::SetTimeScale(1.0f);
-        GameObject::Destroy(*dialogue);
-        ExitDialogueInstance.reset();
-        Log::Info("Destroy Exit Dialogue");
-        return;
-    }
-    GameExitButtonPressed();
+    if (!CloseExitDialogue(ExitDialogueInstance)) GameExitButtonPressed();
 }
 
-void MainMenuBackHandler::GameExitButtonPressed() {
-    if (ExitDialogueInstance) return;  // one dialogue at a time
-    Log::Info("Instantiating Exit Dialogue");
-    if (!ExitDialogue) {
-        Log::Error("The main menu has no exit dialogue");
-        return;
-    }
-    ExitDialogueInstance = &ExitDialogue.Instantiate();
-}
+void MainMenuBackHandler::GameExitButtonPressed() { OpenExitDialogue(ExitDialogue, ExitDialogueInstance, "main menu"); }
 
 }  // namespace bc

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include <unistd.h>
+
 #include "e2e/RunGame.h"
 #include "helpers/JsonTriple.h"
 #include "platform/core/ContentFolder.h"
@@ -172,7 +174,8 @@ namespace {
 // In a window the reason stays on screen until the player closes it.
 TEST(StartupProblemWindowTest, TheMessageIsShownUntilThePlayerClosesIt) {
     if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    const std::string shot = (fs::temp_directory_path() / "bc-e2e-startup-problem.png").string();
+    const std::string shot =
+        (fs::temp_directory_path() / ("bc-e2e-startup-problem-" + std::to_string(::getpid()) + ".png")).string();
     fs::remove(shot);
     const RunResult r = RunGame(
         {"--data-dir", FreshDataDir("problem-window"), "--content-dir", "/nonexistent/content", "--script", "-"},

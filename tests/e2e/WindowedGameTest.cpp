@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "e2e/RunGame.h"
 #include "platform/data/Json.h"
@@ -51,7 +54,8 @@ protected:
 };
 
 TEST_F(WindowedGameTest, GameplayScreenshotShowsSkyGroundAndHud) {
-    const std::string shot = (std::filesystem::temp_directory_path() / "bc-e2e-gameplay.png").string();
+    const std::string shot =
+        (std::filesystem::temp_directory_path() / ("bc-e2e-gameplay-" + std::to_string(::getpid()) + ".png")).string();
     std::filesystem::remove(shot);
     const RunResult r = RunGame({"--data-dir", FreshDataDir("window"), "--script", "-"},
                                 R"({"op":"set_pref","key":"SelectedLevel","int":0}
@@ -109,9 +113,10 @@ TEST_F(WindowedGameTest, GameplayScreenshotShowsSkyGroundAndHud) {
 // with the game's name over it, never a black screen, and a bar that has
 // grown between the two along with the percentage.
 TEST_F(WindowedGameTest, LoadingScreenShowsAPictureAndAGrowingBar) {
-    const auto dir = std::filesystem::temp_directory_path();
-    const std::string early = (dir / "bc-e2e-loading-early.png").string();
-    const std::string later = (dir / "bc-e2e-loading-later.png").string();
+    // Beside the run's own data folder, so runs side by side never share a picture.
+    const std::filesystem::path dir = FreshDataDir("loading-shots");
+    const std::string early = (dir / "early.png").string();
+    const std::string later = (dir / "later.png").string();
     std::filesystem::remove(early);
     std::filesystem::remove(later);
     const RunResult r = RunGame({"--data-dir", FreshDataDir("loading"), "--script", "-"},
