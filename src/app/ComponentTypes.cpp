@@ -5,6 +5,8 @@
 
 #include "cameras/RG_RotateAround.h"
 #include "levelplay/GameplayController.h"
+#include "levelplay/TutorialCompleteTests.h"
+#include "levelplay/TutorialManager.h"
 #include "menus/ASyncSceneLoader.h"
 #include "menus/BackHandler.h"
 #include "menus/ExitButtonMainMenuHandler.h"
@@ -83,6 +85,8 @@ const std::vector<Entry>& Table() {
         Type<MoveInAnimation>("MoveInAnimation"),
         Type<RG_RotateAround>("RG_RotateAround"),
         Type<GameplayController>("GameplayController"),
+        Type<TutorialManager>("TutorialManager"),
+        Type<TutorialCompleteTests>("TutorialCompleteTests"),
         Type<OffroadCarController>("OffroadCarController"),
         Type<Camera>("Camera"),
         Type<BlurEffect>("BlurEffect"),

@@ -38,6 +38,7 @@
 #include "progress/SoundController.h"
 #include "scenes/GameplayCameraRig.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/GameplayTutorial.h"
 #include "scenes/GameplayVehicles.h"
 #include "scenes/HudSprites.h"
 #include "scenes/UiBuild.h"
@@ -306,6 +307,8 @@ void BuildGameplay(Scene& scene) {
     auto& smoke = root.AddComponent<DamageSmokeLink>();
     smoke.gameplay = &gp;
     smoke.damage = DamageManager::FindIn(scene);
+    if (TutorialWanted(static_cast<int>(played), static_cast<int>(descriptions.size())))
+        BuildGameplayTutorial(*gp.GameplayUI, gp, timer);
 }
 
 }  // namespace

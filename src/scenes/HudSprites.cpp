@@ -119,7 +119,33 @@ std::shared_ptr<Texture> PaintCoin(int size) {
     return tex;
 }
 
+// A point-down triangle, gold with a dark rim, the tutorial's pointer at a control.
+std::shared_ptr<Texture> PaintPointer(int size) {
+    auto depth = [](float x, float y) {  // distance inside the edges; negative outside
+        const float top = 0.42f - y;
+        const float side = (0.9f * (y + 0.42f) - 1.0f * std::abs(x) * 1.6f) / 1.84f;
+        return std::min(top, side);
+    };
+    const Color gold{1.0f, 0.8f, 0.15f, 1}, rim{0.35f, 0.22f, 0.02f, 1};
+    std::vector<Color32> pixels(std::size_t(size) * std::size_t(size));
+    for (int j = 0; j < size; ++j)
+        for (int i = 0; i < size; ++i) {
+            const float x = (float(i) + 0.5f) / float(size) - 0.5f, y = (float(j) + 0.5f) / float(size) - 0.5f;
+            const Color c = depth(x, y) < 0.05f ? rim : Color::Lerp(gold, Color{1, 0.95f, 0.6f, 1}, y + 0.4f);
+            pixels[std::size_t(j * size + i)] =
+                Pixel(c, Coverage(i, j, size, [&](float px, float py) { return depth(px, py) >= 0; }));
+        }
+    auto tex = Texture::FromPixels(size, size, std::move(pixels));
+    tex->wrapMode = WrapMode::Clamp;
+    return tex;
+}
+
 }  // namespace
+
+std::shared_ptr<Texture> PointerSprite(int size) {
+    static std::shared_ptr<Texture> kept;
+    return Painted(kept, size, PaintPointer);
+}
 
 std::shared_ptr<Texture> StarSprite(int size) {
     static std::shared_ptr<Texture> kept;

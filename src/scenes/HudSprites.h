@@ -14,6 +14,9 @@ std::shared_ptr<Texture> CoinSprite(int sizePixels = 64);
 // a star when the image tints it gold (earned) or grey (missed).
 std::shared_ptr<Texture> StarSprite(int sizePixels = 128);
 
+// A gold triangle pointing down: the tutorial's pointer at the control it explains.
+std::shared_ptr<Texture> PointerSprite(int sizePixels = 64);
+
 // Whether (x, y), in a unit square centred on the origin, lies inside the
 // point-up star the sprite shows (outer radius 0.5).
 bool InsideStar(float x, float y);

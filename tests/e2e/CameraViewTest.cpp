@@ -13,7 +13,9 @@ namespace {
 
 TEST(CameraViewTest, TheButtonAndTheKeySwitchBetweenChaseAndHelmetViews) {
     const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir("views"), "--script", "-"},
+                                // A replay: on a first run the tutorial keeps the camera switch back.
                                 R"({"op":"set_pref","key":"SelectedLevel","int":0}
+{"op":"set_pref","key":"StarsOfLevel0","int":1}
 {"op":"load","scene":"Gameplay"}
 {"op":"frames","n":2}
 {"op":"click","object":"OkButton"}
@@ -39,34 +41,34 @@ TEST(CameraViewTest, TheButtonAndTheKeySwitchBetweenChaseAndHelmetViews) {
 )");
     ASSERT_EQ(r.exitCode, 0) << r.log;
     const auto a = Answers(r);
-    ASSERT_EQ(a.size(), 23u);
-    EXPECT_TRUE(a[5]["active"].Bool()) << "the chase view first";
-    EXPECT_TRUE(a[6]["active"].Bool()) << "with the guide arrow";
+    ASSERT_EQ(a.size(), 24u);
+    EXPECT_TRUE(a[6]["active"].Bool()) << "the chase view first";
+    EXPECT_TRUE(a[7]["active"].Bool()) << "with the guide arrow";
     // The arrow over the vehicle points at the first gate.
-    const Json& arrow = a[7];
-    const Json& gate = a[8];
+    const Json& arrow = a[8];
+    const Json& gate = a[9];
     const float dx = gate["position"][0].Float() - arrow["position"][0].Float();
     const float dz = gate["position"][2].Float() - arrow["position"][2].Float();
     const float bearing = std::atan2(dx, dz) * 57.29578f;
     EXPECT_NEAR(std::remainder(arrow["euler"][1].Float() - bearing, 360.0f), 0, 1);
 
-    EXPECT_FALSE(a[11]["active"].Bool()) << "the button leaves the chase view";
-    EXPECT_TRUE(a[12]["active"].Bool()) << "for the helmet view";
-    EXPECT_TRUE(a[13]["active"].Bool()) << "with the cab around it";
-    EXPECT_FALSE(a[14]["active"].Bool()) << "and no arrow in the way";
+    EXPECT_FALSE(a[12]["active"].Bool()) << "the button leaves the chase view";
+    EXPECT_TRUE(a[13]["active"].Bool()) << "for the helmet view";
+    EXPECT_TRUE(a[14]["active"].Bool()) << "with the cab around it";
+    EXPECT_FALSE(a[15]["active"].Bool()) << "and no arrow in the way";
     // The helmet camera sits in the vehicle, at about a seated driver's eye.
-    const Json& eye = a[15]["position"];
-    const Json& car = a[16]["position"];
+    const Json& eye = a[16]["position"];
+    const Json& car = a[17]["position"];
     const float ex = eye[0].Float() - car[0].Float(), ey = eye[1].Float() - car[1].Float(),
                 ez = eye[2].Float() - car[2].Float();
     EXPECT_LT(std::sqrt(ex * ex + ez * ez), 1.5f);
     EXPECT_GT(ey, 0.9f);
     EXPECT_LT(ey, 2.0f);
 
-    EXPECT_TRUE(a[19]["active"].Bool()) << "C brings the chase view back";
-    EXPECT_FALSE(a[20]["active"].Bool());
+    EXPECT_TRUE(a[20]["active"].Bool()) << "C brings the chase view back";
     EXPECT_FALSE(a[21]["active"].Bool());
-    EXPECT_TRUE(a[22]["active"].Bool());
+    EXPECT_FALSE(a[22]["active"].Bool());
+    EXPECT_TRUE(a[23]["active"].Bool());
 }
 
 }  // namespace

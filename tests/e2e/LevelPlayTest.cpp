@@ -19,8 +19,10 @@ class AutopilotLevelTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(AutopilotLevelTest, FinishesBeforeTimeRunsOutAndScores) {
     const int level = GetParam();
+    // A player who has finished the first level (for it, a replay): the clock
+    // runs from the start, with no driving tutorial holding it.
     const std::string script = Set("SelectedLevel", level) + Set("TotalLevels", 12) +
-        Set("UnlockedLevelsCount", level + 1) + Set("TotalCoins", 500) +
+        Set("UnlockedLevelsCount", level + 1) + Set("StarsOfLevel0", 1) + Set("TotalCoins", 500) +
         R"({"op":"load","scene":"Gameplay"}
 {"op":"frames","n":2}
 {"op":"click","object":"OkButton"}
@@ -38,15 +40,15 @@ TEST_P(AutopilotLevelTest, FinishesBeforeTimeRunsOutAndScores) {
         RunGame({"--headless", "--data-dir", FreshDataDir("level" + std::to_string(level)), "--script", "-"}, script);
     ASSERT_EQ(r.exitCode, 0) << r.log;
     const auto a = Answers(r);
-    ASSERT_EQ(a.size(), 15u);
-    EXPECT_TRUE(a[9]["active"].Bool()) << "complete screen";
-    EXPECT_FALSE(a[10]["active"].Bool()) << "fail screen";
-    const int stars = a[11]["value"].Int();
+    ASSERT_EQ(a.size(), 16u);
+    EXPECT_TRUE(a[10]["active"].Bool()) << "complete screen";
+    EXPECT_FALSE(a[11]["active"].Bool()) << "fail screen";
+    const int stars = a[12]["value"].Int();
     EXPECT_EQ(stars, 3) << "a clean autopilot run earns three stars";
     const int award = stars == 3 ? 300 : stars == 2 ? 150 : 100;
-    EXPECT_EQ(a[12]["value"].Int(), 500 + award);
-    EXPECT_EQ(a[13]["value"].Int(), level + 1 < 12 ? level + 2 : 12) << "the next level unlocks, if there is one";
-    EXPECT_EQ(a[14]["text"].String(), "Coins Earned:     " + std::to_string(500 + award));
+    EXPECT_EQ(a[13]["value"].Int(), 500 + award);
+    EXPECT_EQ(a[14]["value"].Int(), level + 1 < 12 ? level + 2 : 12) << "the next level unlocks, if there is one";
+    EXPECT_EQ(a[15]["text"].String(), "Coins Earned:     " + std::to_string(500 + award));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, AutopilotLevelTest, ::testing::Range(0, 12),
@@ -57,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, AutopilotLevelTest, ::testing::Range(0, 12)
 TEST(LevelPlayTest, NoInputRunsOutOfTimeIntoTheFailScreenOnce) {
     const RunResult r =
         RunGame({"--headless", "--data-dir", FreshDataDir("timeup"), "--frame-dt", "0.05", "--script", "-"},
-                Set("SelectedLevel", 0) + R"({"op":"load","scene":"Gameplay"}
+                // A replay of the first level: its first run's tutorial holds the clock.
+                Set("SelectedLevel", 0) + Set("StarsOfLevel0", 2) + R"({"op":"load","scene":"Gameplay"}
 {"op":"frames","n":2}
 {"op":"click","object":"OkButton"}
 {"op":"advance","seconds":95}
@@ -70,12 +73,12 @@ TEST(LevelPlayTest, NoInputRunsOutOfTimeIntoTheFailScreenOnce) {
 )");
     ASSERT_EQ(r.exitCode, 0) << r.log;
     const auto a = Answers(r);
-    ASSERT_EQ(a.size(), 11u);
-    EXPECT_TRUE(a[5]["active"].Bool());
-    EXPECT_FLOAT_EQ(a[6]["timescale"].Float(), 0.01f);
-    EXPECT_EQ(a[8]["count"].Int(), 1);
-    EXPECT_EQ(a[9]["type"].String(), "absent") << "a failed level writes nothing";
-    EXPECT_FALSE(a[10]["active"].Bool());
+    ASSERT_EQ(a.size(), 12u);
+    EXPECT_TRUE(a[6]["active"].Bool());
+    EXPECT_FLOAT_EQ(a[7]["timescale"].Float(), 0.01f);
+    EXPECT_EQ(a[9]["count"].Int(), 1);
+    EXPECT_EQ(a[10]["value"].Int(), 2) << "a failed level writes nothing";
+    EXPECT_FALSE(a[11]["active"].Bool());
 }
 
 TEST(LevelPlayTest, KeyboardPedalsAndArrowsDriveTheVehicle) {

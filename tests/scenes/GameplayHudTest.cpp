@@ -44,6 +44,7 @@ protected:
 
 TEST_F(GameplayHud, TimeBarEmptiesWithTheCountdownAndWarnsAtTheEnd) {
     PlayerPrefs::SetInt("SelectedLevel", 0);
+    PlayerPrefs::SetInt("StarsOfLevel0", 1);  // a replay: no tutorial holding the clock
     ASSERT_TRUE(engine.LoadScene("Gameplay"));
     Run(0.5f);
     GameplayController& gp = *engine.FindObjectOfType<GameplayController>();

@@ -1,0 +1,46 @@
+#include "levelplay/TutorialInputs.h"
+
+#include <initializer_list>
+
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+
+namespace bc {
+namespace {
+
+bool AnyDown(std::initializer_list<KeyCode> keys) {
+    for (KeyCode k : keys)
+        if (Input::GetKeyDown(k)) return true;
+    return false;
+}
+
+}  // namespace
+
+void TutorialInputs::Update() {
+    TutorialCompleteTests* tests = Tests.get();
+    // A press that ends the tutorial removes the manager at the end of the frame.
+    auto over = [this] {
+        const TutorialManager* m = Manager.get();
+        return !m || m->isDestroying();
+    };
+    if (over() || !tests) {
+        if (tests) tests->AllHelpDone();
+        GameObject::Destroy(*this);
+        return;
+    }
+    if (AnyDown({KeyCode::UpArrow, KeyCode::W})) tests->DriveCarPressed();
+    if (over()) return;
+    const bool gas = Input::GetKey(KeyCode::UpArrow) || Input::GetKey(KeyCode::W) || (Controls && Controls->gasHeld);
+    const GameObject* race = RaceHelp.get();
+    heldSeconds = gas && race && race->activeInHierarchy() ? heldSeconds + Time::deltaTime() : 0;
+    if (heldSeconds >= RaceHoldSeconds) {
+        heldSeconds = 0;
+        tests->RacePressed();
+    }
+    if (over()) return;
+    if (AnyDown({KeyCode::Space, KeyCode::DownArrow, KeyCode::S})) tests->BrakePressed();
+    if (over()) return;
+    if (AnyDown({KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::A, KeyCode::D})) tests->ControlCarPressed();
+}
+
+}  // namespace bc
