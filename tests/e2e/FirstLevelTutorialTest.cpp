@@ -148,6 +148,46 @@ TEST(FirstLevelTutorial, SteeringOutOfTurnEndsTheTutorial) {
     EXPECT_TRUE(a[9]["active"].Bool());
 }
 
+// Time spent learning is not time taken: a player who reads the welcome for
+// ten seconds and tries every control, then drives the course, finishes it
+// with the time of the drive alone, where the same run as a replay (no
+// tutorial) counts every second.
+TEST(FirstLevelTutorial, TheLearningTimeCountsNeitherAgainstTheClockNorTheStars) {
+    // The replay has no welcome to close: a frame stands in for the click.
+    auto run = [](const char* gotIt) {
+        return std::string(R"({"op":"advance","seconds":10}
+)") + gotIt +
+            R"({"op":"advance","seconds":1}
+{"op":"key","key":"W","state":"down"}
+{"op":"advance","seconds":3}
+{"op":"key","key":"W","state":"up"}
+{"op":"advance","seconds":1}
+{"op":"key","key":"Space","state":"tap"}
+{"op":"advance","seconds":1}
+{"op":"key","key":"D","state":"tap"}
+{"op":"autopilot","on":true}
+{"op":"advance","seconds":150}
+{"op":"active","object":"GameCompleteScreen"}
+{"op":"text","object":"LevelCompletePanel/Time"}
+)";
+    };
+    const auto learning = Play("tutorial-learning", "", run(R"({"op":"click","object":"GotItButton"}
+)"));
+    const auto replay = Play("tutorial-replay", R"({"op":"set_pref","key":"StarsOfLevel0","int":1}
+)",
+                             run(R"({"op":"frames","n":1}
+)"));
+    ASSERT_EQ(learning.size(), std::size_t(kFirst + 14));
+    ASSERT_EQ(replay.size(), std::size_t(kFirst + 15));
+    EXPECT_TRUE(learning[16]["active"].Bool()) << "the first level is finished after the tutorial";
+    EXPECT_TRUE(replay[17]["active"].Bool());
+    auto taken = [](const Json& answer) {
+        const std::string text = answer["text"].String();
+        return Seconds(text.substr(text.size() - 5));
+    };
+    EXPECT_LE(taken(learning[17]), taken(replay[18]) - 12) << "the welcome and the tries were not counted";
+}
+
 // A player who has finished any level, or who plays another level, drives
 // with no tutorial and the clock running from the start.
 TEST(FirstLevelTutorial, NoTutorialOnceALevelIsFinishedOrOnOtherLevels) {

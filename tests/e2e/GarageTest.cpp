@@ -301,6 +301,7 @@ TEST(GarageTest, StoredValuesOutsideTheirTablesAreClampedWhenTheLevelLoads) {
 int AutopilotSeconds(const std::string& dir, int engineStage) {
     Script s;
     s.SetInt("SelectedLevel", 0);
+    s.SetInt("StarsOfLevel0", 1);  // a replay: a first run's tutorial holds the clock
     s.SetInt("0_EnginePower", engineStage);
     s.Gameplay();
     s.Click("OkButton");
