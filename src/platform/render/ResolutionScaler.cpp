@@ -1,0 +1,59 @@
+#include "platform/render/ResolutionScaler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bc {
+namespace {
+
+// The band the typical frame may sit in without a change: under the lower
+// edge there is room to draw larger, over the upper one frames are missed.
+constexpr double kRoomBelow = 0.75, kLateAbove = 0.92;
+// Aim a little under the target, so the ordinary spread of frame times does
+// not spill over it.
+constexpr double kAim = 0.85;
+// Largest steps: down fast (a late frame is what the player sees), up
+// gently (a step too far is dropped again at once).
+constexpr float kMostDown = 0.80f, kMostUp = 1.06f;
+// Changes smaller than this are not worth the blur of a new size.
+constexpr float kLeast = 0.01f;
+
+}  // namespace
+
+void ResolutionScaler::Reset(float scale) {
+    scale_ = scale;
+    count_ = 0;
+    hold_ = 0;
+}
+
+float ResolutionScaler::Update(double frameMs, double targetMs, float floor, float ceiling) {
+    ceiling = std::max(ceiling, floor);
+    if (floor != floor_ || ceiling != ceiling_) {
+        floor_ = floor;
+        ceiling_ = ceiling;
+        Reset(ceiling);
+    }
+    if (targetMs <= 0 || !(frameMs >= 0)) return scale_;
+    if (hold_ > 0) {
+        --hold_;
+        return scale_;
+    }
+    frames_[std::size_t(count_)] = frameMs;
+    if (++count_ < kWindow) return scale_;
+    count_ = 0;
+    std::nth_element(frames_.begin(), frames_.begin() + kWindow / 2, frames_.end());
+    const double typical = frames_[kWindow / 2];
+    if (typical >= targetMs * kRoomBelow && typical <= targetMs * kLateAbove) return scale_;
+    if (typical < targetMs * kRoomBelow && scale_ >= ceiling) return scale_;
+    if (typical > targetMs * kLateAbove && scale_ <= floor) return scale_;
+    // Pixels go with the square of the scale; the rest of the frame does not
+    // shrink with it, so this undershoots and the next decisions close in.
+    const float wanted = scale_ * float(std::sqrt(targetMs * kAim / std::max(typical, 0.01)));
+    const float next = std::clamp(std::clamp(wanted, scale_ * kMostDown, scale_ * kMostUp), floor, ceiling);
+    if (std::fabs(next - scale_) < kLeast && next != floor && next != ceiling) return scale_;
+    scale_ = next;
+    hold_ = kHoldFrames;
+    return scale_;
+}
+
+}  // namespace bc
