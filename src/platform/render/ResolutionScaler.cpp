@@ -8,10 +8,13 @@ namespace {
 
 // The band the typical frame may sit in without a change: under the lower
 // edge there is room to draw larger, over the upper one frames are missed.
-constexpr double kRoomBelow = 0.75, kLateAbove = 0.92;
+constexpr double kRoomBelow = 0.72, kLateAbove = 0.92;
+// Looks in a row that must all find room before the scale climbs: one
+// quiet stretch on a busy machine is not room.
+constexpr int kRoomLooks = 2;
 // Aim a little under the target, so the ordinary spread of frame times does
 // not spill over it.
-constexpr double kAim = 0.85;
+constexpr double kAim = 0.81;
 // Largest steps: down fast (a late frame is what the player sees), up
 // gently (a step too far is dropped again at once).
 constexpr float kMostDown = 0.80f, kMostUp = 1.06f;
@@ -24,6 +27,7 @@ void ResolutionScaler::Reset(float scale) {
     scale_ = scale;
     count_ = 0;
     hold_ = 0;
+    roomLooks_ = 0;
 }
 
 float ResolutionScaler::Update(double frameMs, double targetMs, float floor, float ceiling) {
@@ -43,9 +47,11 @@ float ResolutionScaler::Update(double frameMs, double targetMs, float floor, flo
     count_ = 0;
     std::nth_element(frames_.begin(), frames_.begin() + kWindow / 2, frames_.end());
     const double typical = frames_[kWindow / 2];
-    if (typical >= targetMs * kRoomBelow && typical <= targetMs * kLateAbove) return scale_;
-    if (typical < targetMs * kRoomBelow && scale_ >= ceiling) return scale_;
-    if (typical > targetMs * kLateAbove && scale_ <= floor) return scale_;
+    const bool room = typical < targetMs * kRoomBelow, late = typical > targetMs * kLateAbove;
+    roomLooks_ = room ? roomLooks_ + 1 : 0;
+    if (!room && !late) return scale_;
+    if (room && (scale_ >= ceiling || roomLooks_ < kRoomLooks)) return scale_;
+    if (late && scale_ <= floor) return scale_;
     // Pixels go with the square of the scale; the rest of the frame does not
     // shrink with it, so this undershoots and the next decisions close in.
     const float wanted = scale_ * float(std::sqrt(targetMs * kAim / std::max(typical, 0.01)));

@@ -14,7 +14,7 @@ public:
     // Frames looked at for each decision (their median: a hitch or two, such
     // as a level loading or a first shader compile, do not count), and
     // frames the scale then holds so the next look is at the new size.
-    static constexpr int kWindow = 8;
+    static constexpr int kWindow = 12;
     static constexpr int kHoldFrames = 8;
 
     // Back to `scale` with nothing measured (a new quality level, a new
@@ -32,6 +32,7 @@ private:
     std::array<double, kWindow> frames_{};
     int count_ = 0;
     int hold_ = 0;
+    int roomLooks_ = 0;  // decisions in a row that found room
 };
 
 }  // namespace bc

@@ -95,6 +95,33 @@ TEST(ResolutionScaler, DoesNotHuntOnAMachineAtTheEdge) {
     }
 }
 
+TEST(ResolutionScaler, RidesOutABusyMachinesNoise) {
+    // Other programs taking the cores now and then: frames scatter by a
+    // third either way around a cost that fits the band at about 0.7.
+    ResolutionScaler s;
+    unsigned seed = 12345;
+    auto noise = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return double((seed >> 16) & 0x7fff) / 32767.0;  // 0..1
+    };
+    float scale = s.scale(), lowest = 2, highest = 0;
+    int changes = 0;
+    for (int i = 0; i < 2400; ++i) {
+        const double cost = (3 + 20 * double(scale) * double(scale)) * (0.67 + 0.66 * noise());
+        const float next = s.Update(cost, kTarget, 0.35f, 1.0f);
+        if (i >= 400) {
+            if (next != scale) ++changes;
+            lowest = std::min(lowest, next);
+            highest = std::max(highest, next);
+        }
+        scale = next;
+    }
+    // Small corrections now and then (at most one a hundred frames), never
+    // a swing.
+    EXPECT_LE(changes, 20) << lowest << ".." << highest;
+    EXPECT_LT(highest - lowest, 0.12f) << changes << " changes";
+}
+
 TEST(ResolutionScaler, IgnoresHitchesAndStartsAgainForANewLevel) {
     ResolutionScaler s;
     // A level loading: a few frames of a quarter second change nothing.
