@@ -68,7 +68,7 @@ void GlRenderer::Impl::RenderCamera(const Camera& cam, unsigned fbo, int w, int 
     if (offscreen) {
         // Room for the level's largest scale, so the scale moving does not
         // make the driver allocate a new image.
-        const float most = Mathf::Clamp(q.renderScale, 0.25f, 1.0f);
+        const float most = RangeOfScale().most;
         scene.Ensure(std::max(sw, int(float(w) * most)), std::max(sh, int(float(h) * most)), true);
     }
     const unsigned target = offscreen ? scene.fbo : fbo;
@@ -166,18 +166,22 @@ void GlRenderer::SetOverlay(OverlayBuilder build) {
     if (impl_) impl_->buildOverlay = build;
 }
 
-float GlRenderer::Impl::WorldScale() const {
+GlRenderer::Impl::ScaleRange GlRenderer::Impl::RangeOfScale() {
     const QualityLevel& q = QualitySettings::current();
     const float most = Mathf::Clamp(q.renderScale, 0.25f, 1.0f);
+    return {Mathf::Clamp(q.minRenderScale, 0.25f, most), most};
+}
+
+float GlRenderer::Impl::WorldScale() const {
     if (pinnedScale > 0) return Mathf::Clamp(pinnedScale, 0.25f, 1.0f);
-    return Mathf::Clamp(scaler.scale(), Mathf::Clamp(q.minRenderScale, 0.25f, most), most);
+    const ScaleRange range = RangeOfScale();
+    return Mathf::Clamp(scaler.scale(), range.least, range.most);
 }
 
 void GlRenderer::FrameFinished(double busyMilliseconds, double targetMilliseconds) {
     if (!impl_ || impl_->blurThisFrame || impl_->pinnedScale > 0) return;
-    const QualityLevel& q = QualitySettings::current();
-    const float most = Mathf::Clamp(q.renderScale, 0.25f, 1.0f);
-    impl_->scaler.Update(busyMilliseconds, targetMilliseconds, Mathf::Clamp(q.minRenderScale, 0.25f, most), most);
+    const Impl::ScaleRange range = Impl::RangeOfScale();
+    impl_->scaler.Update(busyMilliseconds, targetMilliseconds, range.least, range.most);
 }
 
 float GlRenderer::worldScale() const { return impl_ ? impl_->WorldScale() : 1.0f; }

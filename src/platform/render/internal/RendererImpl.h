@@ -163,6 +163,10 @@ struct GlRenderer::Impl {
     void RememberBlur(const Camera& cam, const PostChain& chain, int w, int h);
     // The world's scale this frame, within the quality level's range.
     float WorldScale() const;
+    struct ScaleRange {
+        float least, most;
+    };
+    static ScaleRange RangeOfScale();
     // Camera, sun, fog and point lights for every lit program at once.
     // Returns the frame's lit feature bits.
     unsigned UploadFrame(const Matrix4x4& viewProj, const Matrix4x4& shadowMatrix, Vector3 eye, Vector3 sunDir,
