@@ -20,6 +20,11 @@ constexpr double kAim = 0.81;
 constexpr float kMostDown = 0.80f, kMostUp = 1.06f;
 // Changes smaller than this are not worth the blur of a new size.
 constexpr float kLeast = 0.01f;
+// A step down must win back at least this share of what it would win if the
+// whole frame were pixels; else it is taken back, and no step down is tried
+// for this many looks (some seconds).
+constexpr double kMustGain = 0.25;
+constexpr int kNoDropLooks = 30;
 
 }  // namespace
 
@@ -28,6 +33,8 @@ void ResolutionScaler::Reset(float scale) {
     count_ = 0;
     hold_ = 0;
     roomLooks_ = 0;
+    beforeDrop_ = 0;
+    noDropLooks_ = 0;
 }
 
 float ResolutionScaler::Update(double frameMs, double targetMs, float floor, float ceiling) {
@@ -47,16 +54,33 @@ float ResolutionScaler::Update(double frameMs, double targetMs, float floor, flo
     count_ = 0;
     std::nth_element(frames_.begin(), frames_.begin() + kWindow / 2, frames_.end());
     const double typical = frames_[kWindow / 2];
-    const bool room = typical < targetMs * kRoomBelow, late = typical > targetMs * kLateAbove;
+    if (beforeDrop_ > 0) {
+        const float was = beforeDrop_;
+        beforeDrop_ = 0;
+        const double pixels = 1.0 - double(scale_ / was) * double(scale_ / was);
+        if (typical > typicalBeforeDrop_ * (1.0 - kMustGain * pixels)) {
+            scale_ = was;
+            hold_ = kHoldFrames;
+            roomLooks_ = 0;
+            noDropLooks_ = kNoDropLooks;
+            return scale_;
+        }
+    }
+    if (noDropLooks_ > 0) --noDropLooks_;
+    const bool room = typical<targetMs * kRoomBelow, late = typical> targetMs * kLateAbove;
     roomLooks_ = room ? roomLooks_ + 1 : 0;
     if (!room && !late) return scale_;
     if (room && (scale_ >= ceiling || roomLooks_ < kRoomLooks)) return scale_;
-    if (late && scale_ <= floor) return scale_;
+    if (late && (scale_ <= floor || noDropLooks_ > 0)) return scale_;
     // Pixels go with the square of the scale; the rest of the frame does not
     // shrink with it, so this undershoots and the next decisions close in.
     const float wanted = scale_ * float(std::sqrt(targetMs * kAim / std::max(typical, 0.01)));
     const float next = std::clamp(std::clamp(wanted, scale_ * kMostDown, scale_ * kMostUp), floor, ceiling);
     if (std::fabs(next - scale_) < kLeast && next != floor && next != ceiling) return scale_;
+    if (next < scale_) {
+        beforeDrop_ = scale_;
+        typicalBeforeDrop_ = typical;
+    }
     scale_ = next;
     hold_ = kHoldFrames;
     return scale_;

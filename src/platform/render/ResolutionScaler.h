@@ -4,7 +4,9 @@
 // scaling it up under a full-size HUD) is what buys back the display's rate.
 // The scale falls quickly when frames run late and climbs slowly when they
 // have room; it rests inside a band around the target, so it settles rather
-// than hunting up and down.
+// than hunting up and down. A step down that does not make frames quicker
+// (the machine is busy elsewhere, or the game's own work is what is late) is
+// taken back, and the scale is left alone for a while.
 #include <array>
 
 namespace bc {
@@ -33,6 +35,11 @@ private:
     int count_ = 0;
     int hold_ = 0;
     int roomLooks_ = 0;  // decisions in a row that found room
+    // The last step down, until the next look tells whether it paid: the
+    // scale before it and the frame time then.
+    float beforeDrop_ = 0;
+    double typicalBeforeDrop_ = 0;
+    int noDropLooks_ = 0;  // looks left before a step down is tried again
 };
 
 }  // namespace bc

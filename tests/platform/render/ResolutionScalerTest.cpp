@@ -122,6 +122,32 @@ TEST(ResolutionScaler, RidesOutABusyMachinesNoise) {
     EXPECT_LT(highest - lowest, 0.12f) << changes << " changes";
 }
 
+TEST(ResolutionScaler, TakesBackAStepDownThatDoesNotMakeFramesQuicker) {
+    struct Case {
+        const char* what;
+        double fixedMs, fullPixelsMs, copyMs;  // copyMs: scaling up the smaller image, paid below full size
+    };
+    const Case cases[] = {
+        {"late, but not for its pixels", 19, 1, 0},
+        {"the copy up costs more than the pixels saved", 11, 8, 7},
+    };
+    for (const Case& c : cases) {
+        ResolutionScaler s;
+        float scale = s.scale();
+        int atFull = 0;
+        for (int i = 0; i < 2400; ++i) {
+            const double wobble = 1.0 + 0.04 * std::sin(double(i) * 1.7);
+            const double cost =
+                (c.fixedMs + c.fullPixelsMs * double(scale) * double(scale) + (scale < 1.0f ? c.copyMs : 0.0)) * wobble;
+            scale = s.Update(cost, kTarget, 0.35f, 1.0f);
+            if (scale == 1.0f) ++atFull;
+        }
+        // It may try now and then, but spends nearly all frames at full size.
+        EXPECT_GT(atFull, 2400 * 9 / 10) << c.what;
+        EXPECT_FLOAT_EQ(scale, 1.0f) << c.what;
+    }
+}
+
 TEST(ResolutionScaler, IgnoresHitchesAndStartsAgainForANewLevel) {
     ResolutionScaler s;
     // A level loading: a few frames of a quarter second change nothing.
