@@ -34,8 +34,8 @@ TEST(CommandLine, WindowQualityAndPacingOptions) {
 
 TEST(CommandLine, BadWindowAndQualityValuesAreRefusedWithTheReason) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--quality", "6"},       {"--quality", "-1"},    {"--quality", "high"}, {"--quality"},
-        {"--window", "1280"},     {"--window", "1280x"},  {"--window", "x720"},  {"--window", "32x32"},
+        {"--quality", "6"},        {"--quality", "-1"},       {"--quality", "high"}, {"--quality"},
+        {"--window", "1280"},      {"--window", "1280x"},     {"--window", "x720"},  {"--window", "32x32"},
         {"--window", "1280x720x"}, {"--window", "99999x720"},
     };
     for (const auto& args : bad) {

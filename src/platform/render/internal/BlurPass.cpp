@@ -6,11 +6,8 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Registry.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/PostChain.h"
-#include "platform/render/TerrainRenderer.h"
 #include "platform/render/internal/RendererImpl.h"
 
 namespace bc {
@@ -64,13 +61,13 @@ void GlRenderer::Impl::ShowBlur(unsigned fbo, int w, int h) {
 namespace {
 
 // A view is made anew at least this often (frames), so what moves slowly
-// behind the blur (the crawling car, falling snow) is not frozen.
+// or changes behind the blur (the crawling car, falling snow, something
+// switched on) is not frozen.
 constexpr unsigned kRefreshFrames = 30;
 // How far the camera may drift before the blurred view shows it: a few
-// centimetres, a fraction of a degree, a blur radius of a pixel or less.
-constexpr float kDriftMetres = 0.05f, kTurnCosine = 0.99996f;
-
-unsigned Arrivals() { return Registry<MeshRenderer>::arrivals() + Registry<TerrainRenderer>::arrivals(); }
+// centimetres, a fraction of a degree of turn or of zoom (the chase camera
+// widens with speed), a blur radius of a pixel or less.
+constexpr float kDriftMetres = 0.05f, kTurnCosine = 0.99996f, kZoomDegrees = 0.25f;
 
 bool SameChain(const PostChain& a, const PostChain& b) {
     return a.blurPasses == b.blurPasses && a.downsample == b.downsample && a.blurRadiusPixels == b.blurRadiusPixels;
@@ -81,22 +78,22 @@ bool SameChain(const PostChain& a, const PostChain& b) {
 bool GlRenderer::Impl::BlurStillShows(const Camera& cam, const PostChain& chain, int w, int h) const {
     const BlurredView& v = blurred;
     return v.camera == &cam && v.shownInFrame + 1 == frameNumber && frameNumber - v.madeInFrame < kRefreshFrames &&
-        v.width == w && v.height == h && SameChain(v.chain, chain) && v.fieldOfView == cam.fieldOfView &&
-        v.arrivals == Arrivals() && Vector3::Distance(v.eye, cam.transform().position()) < kDriftMetres &&
+        v.width == w && v.height == h && SameChain(v.chain, chain) &&
+        std::fabs(v.fieldOfView - cam.fieldOfView) < kZoomDegrees &&
+        Vector3::Distance(v.eye, cam.transform().position()) < kDriftMetres &&
         Vector3::Dot(v.forward, cam.transform().forward()) > kTurnCosine;
 }
 
 void GlRenderer::Impl::RememberBlur(const Camera& cam, const PostChain& chain, int w, int h) {
-    blurred = {&cam,
-               frameNumber,
-               frameNumber,
-               w,
-               h,
-               chain,
-               cam.transform().position(),
-               cam.transform().forward(),
-               cam.fieldOfView,
-               Arrivals()};
+    BlurredView& v = blurred;
+    v.camera = &cam;
+    v.shownInFrame = v.madeInFrame = frameNumber;
+    v.width = w;
+    v.height = h;
+    v.chain = chain;
+    v.eye = cam.transform().position();
+    v.forward = cam.transform().forward();
+    v.fieldOfView = cam.fieldOfView;
 }
 
 }  // namespace bc

@@ -65,7 +65,6 @@ struct GlRenderer::Impl {
         PostChain chain;
         Vector3 eye, forward;
         float fieldOfView = 0;
-        unsigned arrivals = 0;  // renderers that had joined the scene
     };
     BlurredView blurred;
 
