@@ -21,6 +21,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/GlRenderer.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/window/GameWindow.h"
 #include "scenes/AllScenes.h"
@@ -66,25 +67,30 @@ double DriverMilliseconds() {
     return ThreadMilliseconds([](std::string_view name) { return name.find(":gl") != std::string_view::npos; });
 }
 
-// One level of the game in a window, the objective read and the autopilot
-// at the wheel. Only one window lives at a time.
+// One level of the game in a window of the given size, the objective read
+// and the autopilot at the wheel. Frames are not paced: the bench measures
+// how fast they can come. Only one window lives at a time.
 struct Drive {
     std::unique_ptr<PreferenceStore> store = PreferenceStore::InMemory();
     std::unique_ptr<GameWindow> window;
     Engine engine;
+    GameplayController* gameplay = nullptr;
 
-    explicit Drive(int levelIndex) {
+    explicit Drive(int levelIndex, int width = 1280, int height = 720) {
         Log::SetEcho(false);
         PlayerPrefs::Bind(store.get());
         PlayerPrefs::SetInt("SelectedLevel", levelIndex);
         scenes::RegisterAll();
-        window = GameWindow::Open({1280, 720, false, !std::getenv("DISPLAY"), "bench"});
+        WindowOptions options{width, height, false, !std::getenv("DISPLAY"), "bench"};
+        options.paced = false;
+        window = GameWindow::Open(options);
         if (!window) return;
         engine.AddModule(*window);
         engine.LoadScene("Gameplay");
         engine.Frame(kFrameSeconds);
         engine.Frame(kFrameSeconds);
-        if (auto* gameplay = engine.activeScene().FindObjectOfType<GameplayController>()) gameplay->Ok_Objective();
+        gameplay = engine.activeScene().FindObjectOfType<GameplayController>();
+        if (gameplay) gameplay->Ok_Objective();
         Autopilot::Of(engine.activeScene()).Engage(true);
     }
     ~Drive() {
@@ -96,15 +102,8 @@ struct Drive {
     }
 };
 
-// Arguments: level index (0 = level 1, 3 = level 4 in the snow), quality.
-void BM_GameplayFrame(benchmark::State& state) {
-    QualitySettings::SetQualityLevel(int(state.range(1)));
-    Drive drive(int(state.range(0)));
-    if (!drive.window) {
-        state.SkipWithError("no GL context (use xvfb-run or SDL_VIDEODRIVER=offscreen)");
-        return;
-    }
-    drive.Frames(kWarmupFrames);
+// The measured frames of a drive, with the counters every case reports.
+void MeasureFrames(benchmark::State& state, Drive& drive) {
     double submit = 0;
     std::uint64_t allocations = 0, gameThreadAllocations = 0;
     const double rasterStart = RasteriserMilliseconds();
@@ -131,13 +130,55 @@ void BM_GameplayFrame(benchmark::State& state) {
     // Those made on the game's thread: the rest are the GL driver's own
     // threads (llvmpipe compiling a shader variant on first use).
     state.counters["game_allocs_per_frame"] = double(gameThreadAllocations) / frames;
+    // The share of the window's width and height the world was drawn at
+    // when the run ended: where the dynamic resolution settled.
+    state.counters["scale"] = drive.window->renderer().worldScale();
+}
+
+// Arguments: level index (0 = level 1, 3 = level 4 in the snow), quality,
+// window height (the width 16:9 to it).
+void BM_GameplayFrame(benchmark::State& state) {
+    QualitySettings::SetQualityLevel(int(state.range(1)));
+    const int height = int(state.range(2)), width = height * 16 / 9;
+    Drive drive(int(state.range(0)), width, height);
+    if (!drive.window) {
+        state.SkipWithError("no GL context (use xvfb-run or SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
+    drive.Frames(kWarmupFrames);
+    MeasureFrames(state, drive);
 }
 BENCHMARK(BM_GameplayFrame)
-    ->ArgNames({"level", "quality"})
-    ->Args({0, 0})
-    ->Args({0, 5})
-    ->Args({3, 0})
-    ->Args({3, 5})
+    ->ArgNames({"level", "quality", "height"})
+    ->ArgsProduct({{0, 3}, {0, 3, 5}, {720, 1080}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kMeasuredFrames);
+
+// The pause screen over the same drive: the world behind it blurred and
+// crawling at a hundredth of its speed, the screen's buttons at full rate.
+// Compare with BM_GameplayFrame of the same arguments.
+void BM_PausedFrame(benchmark::State& state) {
+    QualitySettings::SetQualityLevel(int(state.range(1)));
+    const int height = int(state.range(2)), width = height * 16 / 9;
+    Drive drive(int(state.range(0)), width, height);
+    if (!drive.window || !drive.gameplay) {
+        state.SkipWithError("no GL context or no gameplay controller");
+        return;
+    }
+    drive.Frames(kWarmupFrames);
+    drive.gameplay->PauseButtonPressed();
+    drive.Frames(10);
+    const RenderCounts before = drive.window->renderer().counts();
+    MeasureFrames(state, drive);
+    const RenderCounts& after = drive.window->renderer().counts();
+    // Of the measured frames, how many drew the blurred world anew.
+    state.counters["blurs_made"] = double(after.blursMade - before.blursMade);
+}
+BENCHMARK(BM_PausedFrame)
+    ->ArgNames({"level", "quality", "height"})
+    ->Args({0, 3, 720})
+    ->Args({3, 3, 720})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(kMeasuredFrames);

@@ -9,13 +9,18 @@ namespace bc {
 const char* UsageText() {
     return "usage: backcountry [--headless] [--data-dir DIR] [--no-save] [--content-dir DIR] [--seed N]\n"
            "                   [--frame-dt SECONDS] [--script FILE|-]\n"
+           "                   [--quality 0-5] [--window WIDTHxHEIGHT] [--fullscreen] [--uncapped]\n"
            "  --headless     run without a window (the demo, or the script)\n"
            "  --data-dir     where progress is kept (default: the XDG data folder)\n"
            "  --no-save      play with the stored progress but save nothing (also beside another running copy)\n"
            "  --content-dir  where the game's levels and vehicles are (default: found beside the program)\n"
            "  --seed         seed of the game's random draws (default 1)\n"
            "  --frame-dt     real seconds per headless frame (default 1/60)\n"
-           "  --script       automation commands, one JSON object per line ('-' = standard input)\n";
+           "  --script       automation commands, one JSON object per line ('-' = standard input)\n"
+           "  --quality      graphics quality, 0 (fastest) to 5 (best); default 3\n"
+           "  --window       window size in pixels (default 1280x720)\n"
+           "  --fullscreen   start in full screen (F11 switches)\n"
+           "  --uncapped     do not hold frames to the display's rate (vsync or frame limiter)\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::string& error) {
@@ -69,6 +74,35 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::
                 return false;
             }
             options.frameDt = dt;
+        } else if (arg == "--quality") {
+            if (!value(v)) return false;
+            int level = -1;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), level);
+            if (ec != std::errc() || end != v.data() + v.size() || level < 0 || level > 5) {
+                error = "--quality needs a level from 0 to 5, not '" + std::string(v) + "'";
+                return false;
+            }
+            options.quality = level;
+        } else if (arg == "--window") {
+            if (!value(v)) return false;
+            int w = 0, h = 0;
+            const char* const last = v.data() + v.size();
+            auto [x, ec1] = std::from_chars(v.data(), last, w);
+            bool ok = ec1 == std::errc() && x != last && (*x == 'x' || *x == 'X');
+            if (ok) {
+                auto [end, ec2] = std::from_chars(x + 1, last, h);
+                ok = ec2 == std::errc() && end == last;
+            }
+            if (!ok || w < 64 || h < 64 || w > 16384 || h > 16384) {
+                error = "--window needs WIDTHxHEIGHT in pixels (64 to 16384 each), not '" + std::string(v) + "'";
+                return false;
+            }
+            options.windowWidth = w;
+            options.windowHeight = h;
+        } else if (arg == "--fullscreen") {
+            options.fullScreen = true;
+        } else if (arg == "--uncapped") {
+            options.uncapped = true;
         } else if (arg == "--script") {
             if (!value(v)) return false;
             options.script = std::string(v);

@@ -1,7 +1,7 @@
 #pragma once
 // The runner's command line:
 //   backcountry [--headless] [--data-dir DIR] [--no-save] [--content-dir DIR] [--seed N] [--frame-dt S]
-//               [--script FILE|-]
+//               [--script FILE|-] [--quality N] [--window WxH] [--fullscreen] [--uncapped]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +16,10 @@ struct Options {
     std::uint64_t seed = 1;
     float frameDt = 1.0f / 60.0f;  // seconds of real time per frame in headless runs
     std::optional<std::string> script;  // "-" reads standard input
+    std::optional<int> quality;  // 0..5; unset = the game's default
+    int windowWidth = 1280, windowHeight = 720;
+    bool fullScreen = false;
+    bool uncapped = false;  // frames not held to the display's rate
     bool help = false;
 };
 

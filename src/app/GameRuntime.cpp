@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/window/GameWindow.h"
 #include "scenes/AllScenes.h"
 #include "scenes/GarageContent.h"
@@ -78,6 +79,7 @@ GameRuntime::GameRuntime(const Options& options) : options_(options) {
     if (!prefs_) prefs_ = PreferenceStore::InMemory();
     if (!startupProblem_.empty()) Log::Error(startupProblem_);
     PlayerPrefs::Bind(prefs_.get());
+    if (options.quality) QualitySettings::SetQualityLevel(*options.quality);
     engine_ = std::make_unique<Engine>();
     input_ = std::make_unique<InputModule>();
     flush_ = std::make_unique<FlushModule>(*prefs_);
@@ -140,6 +142,13 @@ bool GameRuntime::OpenWindow(bool offscreen) {
     if (window_) return true;
     WindowOptions o;
     o.offscreen = offscreen;
+    o.width = options_.windowWidth;
+    o.height = options_.windowHeight;
+    o.fullScreen = options_.fullScreen;
+    // The player's game is held to the display's rate; scripted runs step
+    // frames of their own length as fast as they can, and a player may lift
+    // the cap by option or by the stored setting.
+    o.paced = !offscreen && !options_.uncapped && !options_.script && PlayerPrefs::GetInt("UncappedFrameRate") == 0;
     auto window = GameWindow::Open(o);
     if (!window) return false;
     window_ = std::make_unique<WindowHolder>();

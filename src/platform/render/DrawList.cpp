@@ -79,8 +79,8 @@ bool SameBatch(const DrawItem& a, const DrawItem& b) {
 bool BatchOrder(const DrawItem& a, const DrawItem& b) {
     if (a.pass != b.pass) return a.pass < b.pass;
     if (a.features != b.features) return a.features < b.features;
-    if (a.material != b.material) return a.material < b.material;
-    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.materialOrder != b.materialOrder) return a.materialOrder < b.materialOrder;
+    if (a.meshOrder != b.meshOrder) return a.meshOrder < b.meshOrder;
     if (a.start != b.start) return a.start < b.start;
     if (a.count != b.count) return a.count < b.count;
     return a.distance < b.distance;
@@ -104,7 +104,7 @@ void SortOpaque(std::vector<DrawItem>& items) {
     std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.pass != b.pass) return a.pass < b.pass;
         if (a.features != b.features) return a.features < b.features;
-        if (a.material != b.material) return a.material < b.material;
+        if (a.materialOrder != b.materialOrder) return a.materialOrder < b.materialOrder;
         const int da = DistanceBucket(a.batchDistance), db = DistanceBucket(b.batchDistance);
         if (da != db) return da < db;
         return BatchOrder(a, b);
@@ -142,6 +142,7 @@ void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectSha
         const Mesh& mesh = DetailFor(full, distance / lodScale);
         DrawItem item{&mesh,    nullptr,        model, 0, std::uint32_t(mesh.triangles.size()),
                       distance, r->castShadows, false, 0, {}};
+        item.meshOrder = mesh.drawOrder();
         NormalMatrix(model, item.normalMatrix);
         const unsigned meshBits =
             !mesh.colors.empty() && mesh.colors.size() == mesh.vertices.size() ? LitFeature::kVertexColor : 0;
@@ -151,6 +152,7 @@ void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectSha
                 : !r->materials.empty() && r->materials[0]                   ? r->materials[0].get()
                                                                              : &DefaultMaterial();
             item.material = mat;
+            item.materialOrder = mat->drawOrder();
             item.transparent = mat->blend != BlendMode::Opaque;
             item.features = features.Of(*mat) | meshBits;
             if (!mesh.subMeshes.empty()) {
@@ -169,6 +171,7 @@ void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectSha
         // Ground is always drawn opaque, whatever its material's blend.
         DrawItem item{nullptr, mat, model, 0, 0, 0, false, false, features.Of(*mat), {}};
         item.ground = true;
+        item.materialOrder = mat->drawOrder();
         NormalMatrix(model, item.normalMatrix);
         // Detail first for every chunk, seen or not: a chunk needs its skirt
         // only where a neighbour's detail differs (or at the world's edge).
@@ -200,6 +203,7 @@ void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectSha
                     seams = seams || out.terrainLods[std::size_t(n)] != lod;
             const Vector3 d = Vector3::Max(Vector3::zero(), Vector3::Max(world.min() - eye, eye - world.max()));
             item.mesh = mesh;
+            item.meshOrder = mesh->drawOrder();
             item.count = seams ? std::uint32_t(mesh->triangles.size()) : c.surfaceIndices[std::size_t(lod)];
             item.distance = d.Magnitude();
             Push(out, item);
@@ -210,7 +214,7 @@ void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectSha
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
     // The depth pass needs no material: group by mesh to skip rebinding.
     std::sort(out.shadowCasters.begin(), out.shadowCasters.end(),
-              [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
+              [](const DrawItem& a, const DrawItem& b) { return a.meshOrder < b.meshOrder; });
 }
 
 }  // namespace bc

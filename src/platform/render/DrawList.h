@@ -28,6 +28,8 @@ struct DrawItem {
     // uniform (the shader normalises), the inverse transpose otherwise.
     float normalMatrix[9];
     bool ground = false;  // a terrain chunk
+    // The mesh's and material's creation order, the sort's stable keys.
+    std::uint32_t meshOrder = 0, materialOrder = 0;
     // Set by the sort: the nearest distance among this draw's batch, and
     // which pass it falls in (near objects, ground, the rest).
     float batchDistance = 0;

@@ -49,11 +49,29 @@ void GlRenderer::Impl::RenderCamera(const Camera& cam, unsigned fbo, int w, int 
     const double t0 = ThreadMilliseconds();
     const PostChain chain = DecidePostChain(cam, h);
     const QualityLevel& q = QualitySettings::current();
+    if (chain.blur) {
+        blurThisFrame = true;
+        if (BlurStillShows(cam, chain, w, h)) {
+            blurred.shownInFrame = frameNumber;
+            ++counts.blursReused;
+            ShowBlur(fbo, w, h);
+            submitMs += ThreadMilliseconds() - t0;
+            return;
+        }
+    }
+    ++counts.worldsDrawn;
     // A smaller image of the world, scaled up into the window afterwards.
-    const float scale = Mathf::Clamp(q.renderScale, 0.25f, 1.0f);
+    const float scale = WorldScale();
     const int sw = std::max(1, int(float(w) * scale)), sh = std::max(1, int(float(h) * scale));
     const bool scaled = sw < w || sh < h;
-    const unsigned target = (chain.offscreen || scaled) ? (scene.Ensure(sw, sh, true), scene.fbo) : fbo;
+    const bool offscreen = chain.offscreen || scaled;
+    if (offscreen) {
+        // Room for the level's largest scale, so the scale moving does not
+        // make the driver allocate a new image.
+        const float most = RangeOfScale().most;
+        scene.Ensure(std::max(sw, int(float(w) * most)), std::max(sh, int(float(h) * most)), true);
+    }
+    const unsigned target = offscreen ? scene.fbo : fbo;
     const float aspect = float(w) / float(std::max(h, 1));
     const float farScale = q.drawDistanceScale;
     const Matrix4x4 proj = Matrix4x4::Perspective(Mathf::Clamp(cam.fieldOfView, 1.0f, 179.0f), aspect,
@@ -75,6 +93,10 @@ void GlRenderer::Impl::RenderCamera(const Camera& cam, unsigned fbo, int w, int 
 
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, sw, sh);
+    // Clearing ignores the viewport: the part of the image this scale
+    // leaves unused is neither cleared nor drawn.
+    glScissor(0, 0, sw, sh);
+    glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     const Color bg = cam.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1);
@@ -119,8 +141,12 @@ void GlRenderer::Impl::RenderCamera(const Camera& cam, unsigned fbo, int w, int 
     submitMs += ThreadMilliseconds() - t0;
     DrawParticles(cam, viewProj);
     glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);  // it would clip the copies below
     if (chain.blur) {
-        Blur(chain, fbo, sw, sh, w, h);
+        MakeBlur(chain, sw, sh, w, h);
+        RememberBlur(cam, chain, w, h);
+        ++counts.blursMade;
+        ShowBlur(fbo, w, h);
     } else if (target != fbo) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
@@ -140,9 +166,39 @@ void GlRenderer::SetOverlay(OverlayBuilder build) {
     if (impl_) impl_->buildOverlay = build;
 }
 
+GlRenderer::Impl::ScaleRange GlRenderer::Impl::RangeOfScale() {
+    const QualityLevel& q = QualitySettings::current();
+    const float most = Mathf::Clamp(q.renderScale, 0.25f, 1.0f);
+    return {Mathf::Clamp(q.minRenderScale, 0.25f, most), most};
+}
+
+float GlRenderer::Impl::WorldScale() const {
+    if (pinnedScale > 0) return Mathf::Clamp(pinnedScale, 0.25f, 1.0f);
+    const ScaleRange range = RangeOfScale();
+    return Mathf::Clamp(scaler.scale(), range.least, range.most);
+}
+
+void GlRenderer::FrameFinished(double busyMilliseconds, double targetMilliseconds) {
+    if (!impl_ || impl_->blurThisFrame || impl_->pinnedScale > 0) return;
+    const Impl::ScaleRange range = Impl::RangeOfScale();
+    impl_->scaler.Update(busyMilliseconds, targetMilliseconds, range.least, range.most);
+}
+
+float GlRenderer::worldScale() const { return impl_ ? impl_->WorldScale() : 1.0f; }
+void GlRenderer::PinWorldScale(float scale) {
+    if (impl_) impl_->pinnedScale = scale > 0 ? scale : 0;
+}
+
+const RenderCounts& GlRenderer::counts() const {
+    static const RenderCounts none;
+    return impl_ ? impl_->counts : none;
+}
+
 void GlRenderer::RenderFrame(unsigned fbo, int width, int height) {
     if (!impl_ || width <= 0 || height <= 0) return;
     impl_->submitMs = 0;
+    ++impl_->frameNumber;
+    impl_->blurThisFrame = false;
     impl_->ReadyNewcomers();
     Camera::GetAllCameras(impl_->cameras);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);

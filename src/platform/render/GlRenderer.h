@@ -7,6 +7,13 @@
 
 namespace bc {
 
+// Counts since the renderer was made, for benches and tests.
+struct RenderCounts {
+    unsigned worldsDrawn = 0;  // camera views drawn anew
+    unsigned blursMade = 0;  // blurred views made from a fresh drawing
+    unsigned blursReused = 0;  // blurred views shown again as they were
+};
+
 class GlRenderer {
 public:
     GlRenderer();
@@ -18,6 +25,17 @@ public:
     // Draws into framebuffer `fbo` (0 = the window) of this size.
     void RenderFrame(unsigned fbo, int width, int height);
     double lastSubmitMilliseconds() const;
+
+    // How long the last frame took to make and show (not time spent waiting
+    // for the display) against the frame time to hold: the world's scale
+    // follows it within the quality level's range.
+    void FrameFinished(double busyMilliseconds, double targetMilliseconds);
+    // The share of the window's width and height the world is drawn at.
+    float worldScale() const;
+    // Pins the world's scale (tests, tools); 0 hands it back to the frame
+    // times.
+    void PinWorldScale(float scale);
+    const RenderCounts& counts() const;
 
     struct Impl;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/render/CreationOrder.h"
 #include "platform/render/Texture.h"
 
 namespace bc {
@@ -41,6 +42,9 @@ public:
     // The colour the surface shows: "_Color" tinted by "_DiffuseColor".
     Color SurfaceColor() const;
 
+    // Where the material sorts among the frame's draws.
+    std::uint32_t drawOrder() const { return order_.value(); }
+
 private:
     struct Property {
         std::string name;
@@ -52,6 +56,7 @@ private:
     const Property* Find(std::string_view name) const;
     Property& FindOrAdd(std::string_view name, Property::Kind kind);
     std::vector<Property> properties_;
+    CreationOrder order_;
 };
 
 }  // namespace bc

@@ -10,6 +10,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Bounds.h"
+#include "platform/render/CreationOrder.h"
 #include "platform/render/GpuResource.h"
 
 namespace bc {
@@ -47,6 +48,8 @@ public:
         RecalculateBounds();
     }
     std::uint32_t version() const { return version_; }
+    // Where the mesh sorts among the frame's draws.
+    std::uint32_t drawOrder() const { return order_.value(); }
     // Checks the arrays agree; logs and fixes what it can (drops bad indices).
     bool Validate();
 
@@ -71,6 +74,7 @@ public:
 private:
     Bounds bounds_;
     std::uint32_t version_ = 1;
+    CreationOrder order_;
 };
 
 }  // namespace bc

@@ -18,7 +18,11 @@ struct QualityLevel {
     float shadowDistance;  // world units from the camera that cast sun shadows
     int blurDownsample;  // the blur effect works on an image this many times smaller
     bool vertexLighting;  // diffuse light per vertex instead of per pixel
-    float renderScale;  // the world is drawn this much smaller and scaled up; the HUD stays sharp
+    // The world is drawn at most this much of the window's size and scaled
+    // up; the HUD stays sharp. When frames run late it is drawn smaller, down
+    // to minRenderScale, to hold the display's rate.
+    float renderScale;
+    float minRenderScale;
 };
 
 namespace QualitySettings {

@@ -100,6 +100,11 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
     }
     SDL_GL_MakeCurrent(impl->window, impl->context);
     SDL_GL_SetSwapInterval(0);  // may fail on virtual displays: harmless
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(impl->window), &mode) == 0 && mode.refresh_rate >= 24 &&
+        mode.refresh_rate <= 500)
+        impl->refreshHz = mode.refresh_rate;
+    impl->SetPaced(options.paced);
     impl->renderer = std::make_unique<GlRenderer>();
     if (!impl->renderer->ok()) {
         Log::Warning("GameWindow: the built-in shaders failed; running without a window");
@@ -122,8 +127,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
     ScreenCaptureQueue::windowOpen() = true;
     // The game's buzz (a knocked cone) rumbles every connected gamepad.
     Vibration::SetMotor(
-        [](void* w) {
-            for (SDL_GameController* c : static_cast<Impl*>(w)->controllers)
+        [](void* self) {
+            for (SDL_GameController* c : static_cast<Impl*>(self)->controllers)
                 SDL_GameControllerRumble(c, 0x5000, 0xB000, 180);
         },
         raw);
@@ -172,11 +177,13 @@ void GameWindow::Render() {
         else Log::Warning("Screenshot " + r.path + " failed: " + error);
     }
     pending.clear();
+    const auto swapStart = FramePacer::Clock::now();
     SDL_GL_SwapWindow(impl_->window);
     // An offscreen surface has nothing to swap, so the driver would queue
     // frame after frame unrendered (memory grows by megabytes a frame, and
     // timings lie). Hand the frame to the rasteriser as a real swap would.
     if (impl_->noSwap) glFlush();
+    impl_->FinishFrame(swapStart);
 }
 
 void GameWindow::EndFrame() {}
@@ -186,6 +193,10 @@ void GameWindow::RequestQuit() { impl_->quit = true; }
 int GameWindow::width() const { return impl_->width; }
 int GameWindow::height() const { return impl_->height; }
 double GameWindow::lastSubmitMilliseconds() const { return impl_->renderer->lastSubmitMilliseconds(); }
+void GameWindow::SetPaced(bool paced) { impl_->SetPaced(paced); }
+bool GameWindow::paced() const { return impl_->paced; }
+double GameWindow::refreshRate() const { return impl_->refreshHz; }
+GlRenderer& GameWindow::renderer() { return *impl_->renderer; }
 
 bool GameWindow::SaveScreenshot(const std::string& path, int factor, std::string* error) {
     std::string why;

@@ -10,12 +10,18 @@
 
 namespace bc {
 
+class GlRenderer;
+
 struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool fullScreen = false;
     bool offscreen = false;  // no visible window (SDL's offscreen/EGL driver)
     std::string title = "backcountry";
+    // Frames held to the display's rate: by vsync where the driver keeps
+    // it, else by sleeping to each frame's deadline. Off, frames run as fast
+    // as they can (benches, automation).
+    bool paced = false;
 };
 
 class GameWindow final : public EngineModule {
@@ -42,6 +48,13 @@ public:
     // CPU milliseconds the last Render spent building and submitting draws
     // (this thread's CPU time: waiting for the driver does not count).
     double lastSubmitMilliseconds() const;
+    // Switches frame pacing on or off while running.
+    void SetPaced(bool paced);
+    bool paced() const;
+    // Frames per second of the display the window is on (60 when it does
+    // not say).
+    double refreshRate() const;
+    GlRenderer& renderer();
 
     struct Impl;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/Engine.h"
 #include "platform/render/DrawList.h"
@@ -51,6 +52,47 @@ TEST(RenderDrawList, GroupsByMaterialAndRunsFrontToBackWithinOne) {
         else EXPECT_LE(a.distance, b.distance);
     }
     EXPECT_EQ(materialChanges, 1);
+}
+
+// Draws of two materials (or two meshes) made in the opposite order of
+// their addresses: the frame's order follows which was made first, so it
+// cannot change with where the heap happens to put them.
+TEST(RenderDrawList, BatchOrderFollowsCreationNotAddress) {
+    auto unowned = [](auto& slot) {
+        return std::shared_ptr<std::remove_reference_t<decltype(*slot)>>(&*slot, [](auto*) {});
+    };
+    {
+        Engine engine;
+        Scene& s = engine.activeScene();
+        auto box = Mesh::Box({1, 1, 1});
+        std::optional<Material> slots[2];
+        slots[1].emplace(ShaderKind::Lit, Color{0.8f, 0.1f, 0.1f, 1});  // made first, higher address
+        slots[0].emplace(ShaderKind::Lit, Color{0.1f, 0.1f, 0.8f, 1});
+        const auto first = unowned(slots[1]), second = unowned(slots[0]);
+        Crate(s, {0, 0, 60}, box, second);
+        Crate(s, {1, 0, 61}, box, first);
+        DrawList list;
+        BuildDrawList(ViewProjection(), Vector3::zero(), false, 0, list);
+        ASSERT_EQ(list.opaque.size(), 2u);
+        EXPECT_EQ(list.opaque[0].material, first.get());
+        EXPECT_EQ(list.opaque[1].material, second.get());
+    }
+    {
+        Engine engine;
+        Scene& s = engine.activeScene();
+        auto wood = Material::Create(ShaderKind::Lit, {0.7f, 0.5f, 0.3f, 1});
+        std::optional<Mesh> slots[2];
+        slots[1].emplace(std::move(*Mesh::Box({1, 1, 1})));  // made first, higher address
+        slots[0].emplace(std::move(*Mesh::Box({1, 2, 1})));
+        const auto first = unowned(slots[1]), second = unowned(slots[0]);
+        Crate(s, {0, 0, 60}, second, wood);
+        Crate(s, {1, 0, 61}, first, wood);
+        DrawList list;
+        BuildDrawList(ViewProjection(), Vector3::zero(), false, 0, list);
+        ASSERT_EQ(list.opaque.size(), 2u);
+        EXPECT_EQ(list.opaque[0].mesh, first.get());
+        EXPECT_EQ(list.opaque[1].mesh, second.get());
+    }
 }
 
 TEST(RenderDrawList, NormalMatrixKeepsNormalsPerpendicularUnderStretch) {

@@ -7,7 +7,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/BlurEffect.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GlRenderer.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -17,6 +19,7 @@
 #include "platform/render/TerrainData.h"
 #include "platform/render/TerrainRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/window/GameWindow.h"
@@ -271,6 +274,132 @@ TEST_F(RenderWindowTest, FirstFrameUploadsWhatIsNotYetInView) {
     ASSERT_FALSE(terrain.chunks().empty());
     for (const TerrainRenderer::Chunk& chunk : terrain.chunks())
         for (const auto& lod : chunk.lods) EXPECT_TRUE(lod && lod->gpu);
+}
+
+// Pixels of one row that are neither dark nor bright: a sharp edge has
+// none, an edge scaled up from a smaller image a band of them.
+int SoftPixels(const std::vector<Color32>& px, int w, int y, int x0, int x1) {
+    int soft = 0;
+    for (int x = x0; x < x1; ++x) {
+        const Color32 c = px[std::size_t(y * w + x)];
+        if (c.r > 40 && c.r < 215) ++soft;
+    }
+    return soft;
+}
+
+// When frames run late the world is drawn smaller and scaled up; the HUD is
+// still drawn at the window's full size over it, as sharp as ever.
+TEST_F(RenderWindowTest, ScaledDownWorldUnderAFullSizeHud) {
+    Scene& scene = engine.activeScene();
+    GameObject& cam = scene.CreateObject("Camera");
+    cam.SetTag("MainCamera");
+    Camera& camera = cam.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = Color::black();
+    // A white wall filling the left half of the view: its edge runs down
+    // the middle of the window.
+    GameObject& wall = scene.CreateObject("Wall");
+    wall.transform().SetPosition({-5, 0, 5});
+    wall.AddComponent<MeshFilter>().mesh = Mesh::Quad(10, 10);
+    wall.AddComponent<MeshRenderer>().SetMaterial(Material::Create(ShaderKind::Unlit, Color::white()));
+    // A white HUD bar on the right, 40 x 400 reference pixels.
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>();
+    GameObject& bar = scene.CreateObject("Bar", &canvas.transform());
+    auto& rt = bar.AddComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+    rt.anchoredPosition = {1000, 160};
+    rt.sizeDelta = {40, 400};
+    bar.AddComponent<Image>().color = Color::white();
+
+    const int before = QualitySettings::GetQualityLevel();
+    QualitySettings::SetQualityLevel(3);
+    struct Edges {
+        int world = 0, hud = 0;
+    };
+    auto edgesAt = [&](float scale, const char* name) {
+        window->renderer().PinWorldScale(scale);
+        engine.Frame(1.0f / 60);
+        EXPECT_FLOAT_EQ(window->renderer().worldScale(), scale);
+        int w = 0, h = 0;
+        std::vector<Color32> px;
+        std::string error;
+        Edges e;
+        EXPECT_TRUE(PngFile::Read(Shot(name), w, h, px, &error)) << error;
+        if (px.empty()) return e;
+        EXPECT_EQ(w, window->width());
+        for (int y = h / 2 - 10; y < h / 2 + 10; ++y) {
+            e.world += SoftPixels(px, w, y, w / 2 - 20, w / 2 + 20);
+            e.hud += SoftPixels(px, w, y, w * 1000 / 1280 - 20, w * 1040 / 1280 + 20);
+        }
+        return e;
+    };
+    const Edges full = edgesAt(1.0f, "bc_render_dyn_full.png"), quarter = edgesAt(0.25f, "bc_render_dyn_quarter.png");
+    window->renderer().PinWorldScale(0);
+    QualitySettings::SetQualityLevel(before);
+    EXPECT_LE(full.world, 20);  // at most one soft pixel a row at full size
+    EXPECT_GE(quarter.world, 40);  // a band of them scaled up from a quarter
+    EXPECT_EQ(full.hud, 0);
+    EXPECT_EQ(quarter.hud, 0);  // the HUD bar's edges stay sharp
+}
+
+// Behind the pause and result screens the world crawls: the blurred view is
+// made once and shown again while the camera holds still, and made anew
+// when the camera moves, the blur comes back or the size changes.
+TEST_F(RenderWindowTest, BlurredViewIsMadeAgainOnlyWhenItWouldShow) {
+    BuildSkyGroundAndLabel();
+    GameObject* cam = engine.activeScene().Find("Camera");
+    ASSERT_NE(cam, nullptr);
+    BlurEffect& blur = cam->AddComponent<BlurEffect>();
+    const GlRenderer& renderer = window->renderer();
+    auto made = [&] { return renderer.counts().blursMade; };
+    auto reused = [&] { return renderer.counts().blursReused; };
+
+    const unsigned made0 = made(), reused0 = reused();
+    for (int i = 0; i < 5; ++i) engine.Frame(1.0f / 60);
+    EXPECT_EQ(made() - made0, 1u);
+    EXPECT_EQ(reused() - reused0, 4u);
+    // What is shown again is the blurred world, sky above ground.
+    int w = 0, h = 0;
+    std::vector<Color32> px;
+    std::string error;
+    ASSERT_TRUE(PngFile::Read(Shot("bc_render_blur_kept.png"), w, h, px, &error)) << error;
+    const Average sky = Mean(px, w, h / 10 + 40, h / 3, w / 2, w - 10);
+    const Average ground = Mean(px, w, h * 3 / 4, h - 2, 0, w);
+    EXPECT_GT(sky.b, sky.g);
+    EXPECT_GT(ground.g, ground.b);
+
+    // The camera creeping a millimetre a frame is not seen through the blur.
+    const unsigned made1 = made();
+    for (int i = 0; i < 5; ++i) {
+        cam->transform().SetPosition(cam->transform().position() + Vector3{0.001f, 0, 0});
+        engine.Frame(1.0f / 60);
+    }
+    EXPECT_EQ(made(), made1);
+    // A real move is.
+    cam->transform().SetPosition(cam->transform().position() + Vector3{0.5f, 0, 0});
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(made(), made1 + 1);
+    // The blur switched off and on again starts from a fresh view.
+    blur.SetEnabled(false);
+    engine.Frame(1.0f / 60);
+    blur.SetEnabled(true);
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(made(), made1 + 2);
+    // A screenshot at twice the size is another size: made for it.
+    const unsigned made2 = made();
+    std::string shotError;
+    EXPECT_TRUE(window->SaveScreenshot((std::filesystem::temp_directory_path() / "bc_render_blur_x2.png").string(), 2,
+                                       &shotError))
+        << shotError;
+    EXPECT_EQ(made(), made2 + 1);
+    // Half a second on, even a still view is made again (what crawls behind
+    // the blur is not frozen).
+    const unsigned made3 = made();
+    for (int i = 0; i < 40; ++i) engine.Frame(1.0f / 60);
+    EXPECT_GE(made(), made3 + 2);
+    EXPECT_LE(made(), made3 + 3);
 }
 
 }  // namespace

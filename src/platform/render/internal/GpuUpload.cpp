@@ -125,7 +125,6 @@ void GlRenderer::Impl::ReadyNewcomers() {
         const MeshFilter* f = r->filter();
         if (!f || !f->mesh) continue;
         if (!Uploaded(*f->mesh)) Bind(*f->mesh);
-        roomForItems += std::max<std::size_t>(f->mesh->subMeshes.size(), 1);
     }
     for (std::size_t i = grounds.size() - newGrounds; i < grounds.size(); ++i) {
         const TerrainRenderer* t = grounds[i];
@@ -133,11 +132,22 @@ void GlRenderer::Impl::ReadyNewcomers() {
         for (const TerrainRenderer::Chunk& c : t->chunks())
             for (const std::shared_ptr<Mesh>& m : c.lods)
                 if (m && !Uploaded(*m)) Bind(*m);
-        roomForItems += t->chunks().size();
-        roomForChunks = std::max(roomForChunks, t->chunks().size());
     }
     glBindVertexArray(0);
     ForgetBindings();
+    // Room for everything live now, counted afresh: an object switched off
+    // and on again arrives again, and a running count would grow the lists
+    // (and reallocate them) each time it does, every frame for one that
+    // blinks.
+    std::size_t room = 0;
+    for (const MeshRenderer* r : meshes)
+        if (const MeshFilter* f = r->filter(); f && f->mesh)
+            room += std::max<std::size_t>(f->mesh->subMeshes.size(), 1);
+    for (const TerrainRenderer* t : grounds) {
+        room += t->chunks().size();
+        roomForChunks = std::max(roomForChunks, t->chunks().size());
+    }
+    roomForItems = std::max(roomForItems, room);
     list.opaque.reserve(roomForItems);
     list.transparent.reserve(roomForItems);
     list.shadowCasters.reserve(roomForItems);

@@ -15,6 +15,8 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/OverlayBatch.h"
+#include "platform/render/PostChain.h"
+#include "platform/render/ResolutionScaler.h"
 #include "platform/render/internal/FrameUniforms.h"
 #include "platform/render/internal/GpuObjects.h"
 #include "platform/render/internal/LitPrograms.h"
@@ -25,7 +27,6 @@ class Camera;
 class Material;
 class Mesh;
 class Texture;
-struct PostChain;
 
 struct GlRenderer::Impl {
     LitPrograms lit;
@@ -43,6 +44,29 @@ struct GlRenderer::Impl {
     std::vector<float> upload;
     FrameUniforms frame{};
     double submitMs = 0;
+    RenderCounts counts;
+    unsigned frameNumber = 0;
+
+    // The world's scale: from the frame times, unless pinned. Frames that
+    // showed a blurred view do not count: the world behind a menu costs
+    // nothing once blurred, and the scale driving settled on is the one to
+    // come back to.
+    ResolutionScaler scaler;
+    float pinnedScale = 0;
+    bool blurThisFrame = false;
+
+    // The last blurred view, shown again while what it shows has not
+    // changed enough to see through the blur: the world behind the menus
+    // crawls at a hundredth of its speed.
+    struct BlurredView {
+        const Camera* camera = nullptr;
+        unsigned shownInFrame = 0, madeInFrame = 0;
+        int width = 0, height = 0;
+        PostChain chain;
+        Vector3 eye, forward;
+        float fieldOfView = 0;
+    };
+    BlurredView blurred;
 
     // Instanced runs of the opaque list: where each starts, how long it is,
     // where its matrices sit in `instances` (floats).
@@ -128,8 +152,20 @@ struct GlRenderer::Impl {
     // left uncovered pay for the gradient and the sun.
     void DrawSky(const Matrix4x4& viewProj, Vector3 sunDir, Color sunColor);
     void DrawParticles(const Camera& cam, const Matrix4x4& viewProj);
-    // The scene image (sw by sh) blurred into fbo (w by h).
-    void Blur(const PostChain& chain, unsigned fbo, int sw, int sh, int w, int h);
+    // The scene image (sw by sh) blurred into blurA, for a window w by h.
+    void MakeBlur(const PostChain& chain, int sw, int sh, int w, int h);
+    // The blurred image stretched over fbo (w by h).
+    void ShowBlur(unsigned fbo, int w, int h);
+    // Whether the blurred view from the last frame still shows this camera
+    // closely enough.
+    bool BlurStillShows(const Camera& cam, const PostChain& chain, int w, int h) const;
+    void RememberBlur(const Camera& cam, const PostChain& chain, int w, int h);
+    // The world's scale this frame, within the quality level's range.
+    float WorldScale() const;
+    struct ScaleRange {
+        float least, most;
+    };
+    static ScaleRange RangeOfScale();
     // Camera, sun, fog and point lights for every lit program at once.
     // Returns the frame's lit feature bits.
     unsigned UploadFrame(const Matrix4x4& viewProj, const Matrix4x4& shadowMatrix, Vector3 eye, Vector3 sunDir,

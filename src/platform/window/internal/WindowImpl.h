@@ -9,6 +9,7 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/render/GlRenderer.h"
+#include "platform/window/FramePacer.h"
 #include "platform/window/GameWindow.h"
 
 namespace bc {
@@ -27,6 +28,14 @@ struct GameWindow::Impl {
     int width = 0, height = 0;  // drawable pixels
     float stickX = 0, stickY = 0, triggerL = 0, triggerR = 0;
 
+    // Pacing: vsync when the driver holds it (checked over the first paced
+    // frames: some drivers accept it and swap at once), else the pacer.
+    FramePacer pacer;
+    bool paced = false, vsync = false;
+    int vsyncFramesSeen = 0, vsyncFastFrames = 0;
+    double refreshHz = 60;
+    FramePacer::Clock::time_point frameStart, lastFrameEnd;
+
     ~Impl();
     void UpdateSize();
     // Window coordinates (y down) to drawable pixels with origin bottom left.
@@ -34,6 +43,10 @@ struct GameWindow::Impl {
     void SetFullScreen(bool full);
     // Every waiting event into Input, the UI's pointers and the GUI.
     void Pump();
+    void SetPaced(bool on);
+    // After the swap: tells the renderer how long the frame took, then
+    // waits for the frame's deadline. `swapStart` is when the swap began.
+    void FinishFrame(FramePacer::Clock::time_point swapStart);
     // Renders the scenes at factor x the window size into a PNG.
     bool Capture(const std::string& path, int factor, std::string* error);
 };

@@ -1,0 +1,61 @@
+// Frame pacing and the frame time the world's scale follows.
+#include <SDL.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/window/internal/WindowImpl.h"
+
+namespace bc {
+namespace {
+
+// Paced frames looked at before trusting the driver's vsync. A frame much
+// shorter than the display's was not held; when most are (slow ones, such
+// as a level loading, prove nothing), the driver does not keep vsync.
+constexpr int kVsyncCheckFrames = 30;
+constexpr double kVsyncHeld = 0.8;
+
+double Milliseconds(FramePacer::Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+}  // namespace
+
+void GameWindow::Impl::SetPaced(bool on) {
+    paced = on;
+    vsync = false;
+    vsyncFramesSeen = vsyncFastFrames = 0;
+    if (on) {
+        // Adaptive vsync first: a late frame then tears instead of waiting a
+        // whole extra refresh.
+        vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    } else {
+        SDL_GL_SetSwapInterval(0);
+    }
+    pacer.SetPeriod(on && !vsync ? 1.0 / refreshHz : 0);
+    if (on)
+        Log::Info(std::string("GameWindow: frames paced ") +
+                  (vsync ? "by vsync" : "to " + std::to_string(int(refreshHz + 0.5)) + " fps by the frame limiter"));
+    frameStart = lastFrameEnd = FramePacer::Clock::now();
+}
+
+void GameWindow::Impl::FinishFrame(FramePacer::Clock::time_point swapStart) {
+    const auto now = FramePacer::Clock::now();
+    // With vsync the swap waits for the display, which is not the frame's
+    // work: the world's scale should not shrink for it.
+    const double busy = Milliseconds(now - frameStart) - (vsync ? Milliseconds(now - swapStart) : 0.0);
+    renderer->FrameFinished(busy, 1000.0 / refreshHz);
+    if (vsync && vsyncFramesSeen < kVsyncCheckFrames) {
+        if (Milliseconds(now - lastFrameEnd) < kVsyncHeld * 1000.0 / refreshHz) ++vsyncFastFrames;
+        if (++vsyncFramesSeen == kVsyncCheckFrames && vsyncFastFrames > kVsyncCheckFrames / 2) {
+            vsync = false;
+            SDL_GL_SetSwapInterval(0);
+            pacer.SetPeriod(1.0 / refreshHz);
+            Log::Info("GameWindow: the driver's vsync does not hold the frame rate; pacing by the frame limiter");
+        }
+    }
+    lastFrameEnd = now;
+    pacer.Wait();
+    frameStart = FramePacer::Clock::now();
+}
+
+}  // namespace bc
