@@ -68,8 +68,9 @@ std::array<Daylight, 4> DaylightsOf(const EnvironmentLook& l) {
     }};
 }
 
-// Two pools of light on the road ahead of the driven vehicle: near and bright,
-// then farther and wider, so the next gate and its cones show in the dark.
+// A pool of light on the road ahead of the driven vehicle, wide enough that
+// the next cones and gate show in the dark. One light: on the software
+// rasteriser every point light is paid on every lit pixel.
 void AddHeadlights(GameObject& setup, GameplayController& gp) {
     auto& lights = setup.AddComponent<Headlights>();
     lights.gameplay = &gp;
@@ -78,8 +79,7 @@ void AddHeadlights(GameObject& setup, GameplayController& gp) {
         Vector3 offset;
         float range, intensity;
     };
-    for (const Beam& b :
-         {Beam{"HeadlightNear", {0, 1.8f, 7}, 13, 2.4f}, Beam{"HeadlightFar", {0, 3.0f, 19}, 17, 1.8f}}) {
+    for (const Beam& b : {Beam{"Headlight", {0, 2.2f, 10}, 19, 2.6f}}) {
         GameObject& o = setup.CreateChild(b.name);
         auto& light = o.AddComponent<Light>();
         light.type = LightType::Point;
