@@ -79,7 +79,7 @@ void AddHeadlights(GameObject& setup, GameplayController& gp) {
         Vector3 offset;
         float range, intensity;
     };
-    for (const Beam& b : {Beam{"Headlight", {0, 2.2f, 10}, 19, 2.6f}}) {
+    for (const Beam& b : {Beam{"Headlight", {0, 2.4f, 12}, 20, 2.6f}}) {
         GameObject& o = setup.CreateChild(b.name);
         auto& light = o.AddComponent<Light>();
         light.type = LightType::Point;

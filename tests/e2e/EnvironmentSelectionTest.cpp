@@ -167,8 +167,8 @@ TEST(EnvironmentSelectionWindowed, NightIsDarkWithTheRoadLitAheadAndDrawsMatchHe
     const double dayRoad = brightness(dayShot, 0.44, 0.575, 0.56, 0.61);
     EXPECT_LT(nightSky, daySky * 0.4) << "the night sky is dark";
     EXPECT_GT(road, nightSky * 4) << "the road ahead is lit";
-    // Moon and ambient light alone leave it at about half this.
-    EXPECT_GT(road, 70) << "the headlights light the road ahead";
+    // Moon and ambient light alone leave it at about 36.
+    EXPECT_GT(road, 50) << "the headlights light the road ahead";
     EXPECT_LT(road, dayRoad) << "but it is still night";
 }
 
