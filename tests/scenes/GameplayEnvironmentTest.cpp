@@ -8,6 +8,7 @@
 #include "levelplay/Headlights.h"
 #include "menus/EnviornmentSelection.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Presentation.h"
 #include "platform/core/Random.h"
 #include "platform/kits/SkyDayNightCamera.h"
 #include "platform/kits/Weather.h"
@@ -82,6 +83,7 @@ TEST_P(GameplayEnvironmentLevel, ThePlayedLandSitsInTheEnvironmentThatIsOnAndThe
 INSTANTIATE_TEST_SUITE_P(Levels, GameplayEnvironmentLevel, ::testing::Values(0, 4, 8, 11));
 
 TEST_F(GameplayEnvironment, ARainyNightKeepsTheNightViewDrownsTheSetUpsAndLightsTheRoadAhead) {
+    const Presentation::ShownScope shown;  // the rain and its drops are drawn
     EnviornmentSelection& sel = Load(1, 3);
     sel.TimeLine();
     sel.Night();

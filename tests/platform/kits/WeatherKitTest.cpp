@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/core/Presentation.h"
 #include "platform/core/Random.h"
 #include "platform/kits/DaylightSetup.h"
 #include "platform/kits/SkyAtmosphere.h"
@@ -30,6 +31,7 @@ protected:
 };
 
 TEST_F(WeatherKit, RainBringsDropsOnTheScreenThatComeAndGoWithoutAllocating) {
+    const Presentation::ShownScope shown;  // rain is drawn
     GameObject& cam = scene().CreateObject("Camera");
     cam.SetTag("MainCamera");
     cam.AddComponent<Camera>();
@@ -62,8 +64,20 @@ TEST_F(WeatherKit, RainBringsDropsOnTheScreenThatComeAndGoWithoutAllocating) {
     EXPECT_TRUE(rain.particles()->isPlaying());
 }
 
-TEST_F(WeatherKit, TheRunsSeedDecidesWhereDropsLand) {
-    const auto a = RunDrops(5, 90), b = RunDrops(5, 90), c = RunDrops(6, 90);
+TEST_F(WeatherKit, UnseenRainFallsNowhereButStillCountsAsRain) {
+    auto& rain = scene().CreateObject("Rain").AddComponent<Weather>();
+    rain.Set(WeatherKind::Rain, 1);
+    EXPECT_EQ(rain.particles(), nullptr);
+    EXPECT_EQ(rain.screenDrops(), nullptr);
+    EXPECT_TRUE(Weather::raining()) << "the air still turns to rain";
+}
+
+TEST_F(WeatherKit, TheRunsSeedDecidesWhereDropsLandWithoutTouchingTheGamesDraws) {
+    const auto a = RunDrops(5, 90);
+    const float gameDraw = Random::value();
+    Random::InitState(5);
+    EXPECT_EQ(gameDraw, Random::value()) << "the drops drew nothing from the game's source";
+    const auto b = RunDrops(5, 90), c = RunDrops(6, 90);
     auto same = [](const auto& x, const auto& y) {
         for (std::size_t i = 0; i < x.size(); ++i)
             if (x[i].x != y[i].x || x[i].y != y[i].y || x[i].life != y[i].life) return false;
