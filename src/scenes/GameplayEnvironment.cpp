@@ -1,6 +1,8 @@
 #include "scenes/GameplayEnvironment.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "levelplay/Headlights.h"
@@ -16,6 +18,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/QualitySettings.h"
 #include "scenes/dressing/EnvironmentLook.h"
 
 namespace bc::scenes {
@@ -129,9 +132,11 @@ GameObject& BuildSnowfall(Scene& scene, const EnvironmentLook& snowLook) {
 void HeavyRain(ParticleSystem& drops) {
     drops.emissionRate = 1800;
     drops.maxParticles = 3200;
-    drops.startSize = 0.03f;
+    // A quality level that thins the particles gets thicker streaks, so the
+    // downpour covers as much of the view with fewer of them.
+    drops.startSize = 0.05f / std::sqrt(std::max(QualitySettings::current().particleScale, 0.1f));
     drops.startSpeed = 16;
-    drops.stretch = 0.07f;
+    drops.stretch = 0.1f;
     drops.boxSize = {34, 0, 34};
     drops.startColor = {0.8f, 0.85f, 0.95f, 0.75f};
     drops.endColor = {0.8f, 0.85f, 0.95f, 0.55f};
