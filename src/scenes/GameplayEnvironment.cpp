@@ -172,8 +172,8 @@ void BuildGameplayEnvironment(Scene& scene, GameObject& camera, GameplayControll
     selection.levelCount = levelCount;
     selection.MainCam = &camera;
 
-    // The land of an environment is its root's: only the played course has
-    // land, so only the played environment's root holds any.
+    // Only the played course has land, so only the played environment's
+    // root holds props.
     GameObject& environments = scene.CreateObject("Environments");
     auto& atmosphere = environments.AddComponent<SkyAtmosphere>();
     atmosphere.ambient = look.ambientColor;
@@ -182,7 +182,11 @@ void BuildGameplayEnvironment(Scene& scene, GameObject& camera, GameplayControll
     for (int e = 0; e < kEnvironmentCount; ++e) {
         const EnvironmentLook& l = looks[std::size_t(e)];
         GameObject& root = environments.CreateChild(kEnvironmentNames[std::size_t(e)]);
-        if (e == played && terrain) terrain->transform().SetParent(&root.transform(), true);
+        // What grows and lies about the land is its environment's: the
+        // played course's props move here (the ground itself, its collider
+        // and walls, stays with the course).
+        if (Transform* props = e == played && terrain ? terrain->transform().Find("Props") : nullptr)
+            props->SetParent(&root.transform(), true);
         // Dust blows in the canyon; snow is the snowfall's own switch.
         if (l.weather != WeatherKind::Clear && l.weather != WeatherKind::Snow && l.weatherIntensity > 0) {
             auto& w = root.CreateChild("Weather").AddComponent<Weather>();

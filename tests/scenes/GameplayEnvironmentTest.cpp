@@ -13,7 +13,6 @@
 #include "platform/kits/SkyDayNightCamera.h"
 #include "platform/kits/Weather.h"
 #include "platform/kits/WeatherScreenDrops.h"
-#include "platform/physics/TerrainCollider.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Light.h"
@@ -52,16 +51,19 @@ protected:
 
 class GameplayEnvironmentLevel : public GameplayEnvironment, public ::testing::WithParamInterface<int> {};
 
-TEST_P(GameplayEnvironmentLevel, ThePlayedLandSitsInTheEnvironmentThatIsOnAndTheLightFollowsTheDraw) {
+TEST_P(GameplayEnvironmentLevel, ThePlayedPropsSitInTheEnvironmentThatIsOnAndTheLightFollowsTheDraw) {
     const int level = GetParam();
     EnviornmentSelection& sel = Load(level, 9);
     const int e = EnviornmentSelection::EnvironmentOf(level);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Find(std::string("Environments/") + kRoots[i])->activeSelf(), i == e) << kRoots[i];
-    GameObject* land = Find(std::string("Environments/") + kRoots[e] + "/Terrain");
-    ASSERT_NE(land, nullptr) << "the played course's land is its environment's";
+    GameObject* props = Find(std::string("Environments/") + kRoots[e] + "/Props");
+    ASSERT_NE(props, nullptr) << "the played course's props are its environment's";
+    EXPECT_TRUE(props->activeInHierarchy());
+    EXPECT_FALSE(props->children().empty());
+    const GameObject* land = Find("Levels/Level " + std::to_string(level + 1) + "/Terrain");
+    ASSERT_NE(land, nullptr) << "the ground stays with its course";
     EXPECT_TRUE(land->activeInHierarchy());
-    EXPECT_NE(land->GetComponent<TerrainCollider>(), nullptr);
     EXPECT_EQ(Find("Snowfall")->activeSelf(), e == 1);
 
     const EnviornmentSelection::Choice& c = sel.chosen();
