@@ -126,9 +126,10 @@ TEST(EnvironmentSelectionWindowed, NightIsDarkWithTheRoadLitAheadAndDrawsMatchHe
         if (!daySeed && s.line.ends_with("day, dry")) daySeed = seed;
     }
     ASSERT_TRUE(nightSeed && daySeed);
-    const auto dir = std::filesystem::temp_directory_path();
+    // Beside the run's own data folder, so runs side by side never share a picture.
+    const std::filesystem::path dir = FreshDataDir("environment-shots");
     auto shoot = [&](int seed, const std::string& name, Start& windowed) {
-        const std::string path = (dir / ("bc-e2e-" + name + ".png")).string();
+        const std::string path = (dir / (name + ".png")).string();
         std::filesystem::remove(path);
         windowed = StartLevel(1, seed,
                               R"({"op":"tap","object":"OkButton"}
