@@ -15,8 +15,10 @@
 
 #include "levelplay/Autopilot.h"
 #include "levelplay/GameplayController.h"
+#include "menus/EnviornmentSelection.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
@@ -76,10 +78,12 @@ struct Drive {
     Engine engine;
     GameplayController* gameplay = nullptr;
 
-    explicit Drive(int levelIndex, int width = 1280, int height = 720) {
+    // `seed` seeds the game's random source first (0: as it stands).
+    explicit Drive(int levelIndex, int width = 1280, int height = 720, std::uint64_t seed = 0) {
         Log::SetEcho(false);
         PlayerPrefs::Bind(store.get());
         PlayerPrefs::SetInt("SelectedLevel", levelIndex);
+        if (seed) Random::InitState(seed);
         scenes::RegisterAll();
         WindowOptions options{width, height, false, !std::getenv("DISPLAY"), "bench"};
         options.paced = false;
@@ -179,6 +183,52 @@ BENCHMARK(BM_PausedFrame)
     ->ArgNames({"level", "quality", "height"})
     ->Args({0, 3, 720})
     ->Args({3, 3, 720})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kMeasuredFrames);
+
+// Level 2 (forest) in two of its drawn looks, the same stretch of road:
+// 0 = a clear day, 1 = a rainy night (rain round the camera, drops on the
+// screen, headlights, night sky). The seed is the first that draws the look.
+void BM_GameplayLook(benchmark::State& state) {
+    using Sel = EnviornmentSelection;
+    const bool rainyNight = state.range(0) == 1;
+    std::uint64_t seed = 1;
+    for (;; ++seed) {
+        RandomSource r(seed);
+        const Sel::Choice c = Sel::Decide(1, r);
+        if (c.phase == (rainyNight ? Sel::Night_ : Sel::Day_) && c.rain == rainyNight) break;
+    }
+    QualitySettings::SetQualityLevel(int(state.range(1)));
+    Drive drive(1, 1280, 720, seed);
+    if (!drive.window) {
+        state.SkipWithError("no GL context (use xvfb-run or SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
+    const Sel* sel = drive.engine.activeScene().FindObjectOfType<Sel>();
+    if (!sel || sel->chosen().rain != rainyNight) {
+        state.SkipWithError("the seed did not draw the look");
+        return;
+    }
+    drive.Frames(kWarmupFrames);
+    std::uint64_t gameThreadAllocations = 0;
+    const double rasterStart = RasteriserMilliseconds();
+    for (auto _ : state) {
+        const bench::AllocationScope scope;
+        drive.engine.Frame(kFrameSeconds);
+        gameThreadAllocations += scope.CountOnThisThread();
+    }
+    const double frames = double(state.iterations());
+    state.counters["raster_ms"] = (RasteriserMilliseconds() - rasterStart) / frames;
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["game_allocs_per_frame"] = double(gameThreadAllocations) / frames;
+}
+BENCHMARK(BM_GameplayLook)
+    ->ArgNames({"rainy_night", "quality"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 5})
+    ->Args({1, 5})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(kMeasuredFrames);

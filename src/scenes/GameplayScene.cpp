@@ -37,27 +37,28 @@
 #include "platform/ui/Text.h"
 #include "progress/SoundController.h"
 #include "scenes/GameplayCameraRig.h"
+#include "scenes/GameplayEnvironment.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayTutorial.h"
 #include "scenes/GameplayVehicles.h"
 #include "scenes/HudSprites.h"
 #include "scenes/UiBuild.h"
 #include "scenes/dressing/CourseDressing.h"
-#include "scenes/dressing/EnvironmentLook.h"
 
 namespace bc::scenes {
 namespace {
 
-// Only the course about to be played gets its land, props and look: the
-// scene is built anew for every level, and the land is the costly part of
-// building it. The others get flat ground and stay switched off.
-// Returns the height below which a vehicle has fallen off that land.
-float DressPlayedCourse(Scene& scene, GameObject& course, int levelIndex) {
+// Only the course about to be played gets its land and props: the scene is
+// built anew for every level, and the land is the costly part of building
+// it. The others get flat ground and stay switched off. The sky, light and
+// weather are the environment set-up's (GameplayEnvironment). Returns the
+// land; `fallOutHeight` is the height below which a vehicle has fallen off it.
+GameObject& DressPlayedCourse(Scene& scene, GameObject& course, int levelIndex, float& fallOutHeight) {
     GameObject& terrain = DressCourse(scene, course, levelIndex);
-    ApplyEnvironment(LoadEnvironment(EnvironmentForLevel(levelIndex)), scene);
     constexpr float kFallMetres = 30;
-    return terrain.transform().position().y + terrain.GetComponent<TerrainCollider>()->heightField.minHeight() -
-        kFallMetres;
+    fallOutHeight = terrain.transform().position().y +
+        terrain.GetComponent<TerrainCollider>()->heightField.minHeight() - kFallMetres;
+    return terrain;
 }
 
 // Runs a controller handler if the controller is still there.
@@ -292,14 +293,18 @@ void BuildGameplay(Scene& scene) {
     GameObject& levels = scene.CreateObject("Levels");
     const auto& descriptions = LevelData::Shared();
     const std::size_t played = StoredIndex::Read("SelectedLevel", descriptions.size(), false);
+    GameObject* playedLand = nullptr;
     for (std::size_t i = 0; i < descriptions.size(); ++i) {
         LevelInfo level;
         BuildCourse(levels, descriptions[i], level);
-        if (i == played) level.FallOutHeight = DressPlayedCourse(scene, *level.LevelObject, static_cast<int>(i));
+        if (i == played)
+            playedLand = &DressPlayedCourse(scene, *level.LevelObject, static_cast<int>(i), level.FallOutHeight);
         else BuildCourseGround(*level.LevelObject, descriptions[i]);
         gp.levels.push_back(level);
     }
     BuildGameplayVehicles(scene, gp, finishCamera);
+    BuildGameplayEnvironment(scene, camera, gp, playedLand, static_cast<int>(played),
+                             static_cast<int>(descriptions.size()));
     finishCamera.AddComponent<FinishCameraRig>().gameplay = &gp;
 
     BuildUi(scene, gp, timer);

@@ -2,6 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Presentation.h"
+#include "platform/core/Registry.h"
+#include "platform/kits/WeatherScreenDrops.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -13,14 +15,13 @@ void Weather::Set(WeatherKind kind, float intensity) {
     kind_ = kind;
     intensity_ = Mathf::Clamp01(intensity);
     if (baseFogDensity_ < 0) baseFogDensity_ = RenderSettings::fogDensity;
+    if (WeatherScreenDrops* d = drops_.get()) d->SetEnabled(kind == WeatherKind::Rain && intensity_ > 0);
     if (kind == WeatherKind::Clear || intensity_ <= 0) {
         if (ParticleSystem* p = particles_.get()) p->Stop();
-        RenderSettings::fogDensity = baseFogDensity_;
+        if (thickensFog) RenderSettings::fogDensity = baseFogDensity_;
         return;
     }
-    // Rain and dust thicken the air.
-    const float extra = kind == WeatherKind::Snow ? 0.5f : 1.5f;
-    RenderSettings::fogDensity = baseFogDensity_ * (1 + extra * intensity_);
+    ThickenFog();
     // The particles only ever meet the eye: a run nobody sees skips them
     // (they draw nothing from the game's random source either).
     if (!particles_ && !Presentation::Shown()) return;
@@ -36,20 +37,51 @@ void Weather::Set(WeatherKind kind, float intensity) {
                                                    : ParticlePreset::Dust);
     ps.emissionRate *= intensity_;
     ps.Play();
+    if (kind == WeatherKind::Rain) {
+        if (!drops_) drops_ = &gameObject().CreateChild("ScreenDrops").AddComponent<WeatherScreenDrops>();
+        drops_->intensity = intensity_;
+        drops_->SetEnabled(true);
+    }
+}
+
+void Weather::ThickenFog() const {
+    // Rain and dust thicken the air.
+    const float extra = kind_ == WeatherKind::Snow ? 0.5f : 1.5f;
+    if (thickensFog) RenderSettings::fogDensity = baseFogDensity_ * (1 + extra * intensity_);
+}
+
+bool Weather::raining() {
+    for (const Weather* w : Registry<Weather>::all())
+        if (w->kind_ == WeatherKind::Rain && w->intensity_ > 0) return true;
+    return false;
+}
+
+void Weather::OnEnable() {
+    Registry<Weather>::Add(this);
+    // Back on after a switch-off: the rain starts falling again, as it was
+    // set (a scene may have reshaped the particles since).
+    if (kind_ == WeatherKind::Clear || intensity_ <= 0) return;
+    if (ParticleSystem* p = particles_.get()) p->Play();
+    if (WeatherScreenDrops* d = drops_.get()) d->SetEnabled(true);
+    ThickenFog();
 }
 
 void Weather::LateUpdate() {
     ParticleSystem* ps = particles_.get();
     const Camera* cam = Camera::main();
-    if (!ps || !cam) return;
+    if (!cam) return;
+    if (ParticleSystem* a = ahead.get()) a->transform().SetPosition(cam->transform().TransformPoint(aheadOffset));
+    if (!ps) return;
     // The emission box rides above the camera, so weather is always around the player.
     const float lift = kind_ == WeatherKind::Dust ? 0.0f : 12.0f;
     ps->transform().SetPosition(cam->transform().position() + Vector3{0, lift, 0});
 }
 
 void Weather::OnDisable() {
+    Registry<Weather>::Remove(this);
     if (ParticleSystem* p = particles_.get()) p->Stop();
-    if (baseFogDensity_ >= 0) RenderSettings::fogDensity = baseFogDensity_;
+    if (WeatherScreenDrops* d = drops_.get()) d->SetEnabled(false);
+    if (thickensFog && baseFogDensity_ >= 0) RenderSettings::fogDensity = baseFogDensity_;
 }
 
 }  // namespace bc

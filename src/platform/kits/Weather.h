@@ -1,29 +1,46 @@
 #pragma once
 // Rain, snow or dust around the main camera: a particle box that follows it,
-// emission scaled by intensity (0..1), and denser fog in rain.
+// emission scaled by intensity (0..1), denser fog, and in rain drops on the
+// screen. Switched off and on again, it carries on with what it was set to.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
 
 namespace bc {
 
 class ParticleSystem;
+class WeatherScreenDrops;
 
 enum class WeatherKind { Clear, Rain, Snow, Dust };
 
 class Weather : public Component {
 public:
+    // Off where something else decides the air (SkyAtmosphere reads rain
+    // from raining()).
+    bool thickensFog = true;
+    // Optional second emitter kept at `aheadOffset` in the camera's space
+    // (snow dropped into the road ahead, where the driver looks).
+    Ref<ParticleSystem> ahead;
+    Vector3 aheadOffset{0, 5, 20};
+
     void Set(WeatherKind kind, float intensity = 1);
     WeatherKind kind() const { return kind_; }
     float intensity() const { return intensity_; }
     ParticleSystem* particles() const { return particles_.get(); }
+    WeatherScreenDrops* screenDrops() const { return drops_.get(); }
+    // Whether any weather that is on is rain.
+    static bool raining();
 
     void LateUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void ThickenFog() const;
     WeatherKind kind_ = WeatherKind::Clear;
     float intensity_ = 0;
     Ref<ParticleSystem> particles_;
+    Ref<WeatherScreenDrops> drops_;
     float baseFogDensity_ = -1;
 };
 

@@ -209,6 +209,7 @@ void GlRenderer::RenderFrame(unsigned fbo, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (const Camera* c : impl_->cameras) impl_->RenderCamera(*c, fbo, width, height);
+    impl_->DrawLensOverlays(fbo, width, height);
     impl_->DrawOverlay(fbo, width, height);
     glBindVertexArray(0);
     // Whoever draws next (the GUI, a screenshot) may rebind anything.

@@ -16,8 +16,9 @@ inline constexpr unsigned kInstanced = 1u << 7;  // matrices per instance, not u
 // quality level's way of lighting plain diffuse surfaces.
 inline constexpr unsigned kVertexLight = 1u << 8;
 inline constexpr unsigned kCount = 1u << 9;
-// What per-vertex lighting cannot do (highlights, shadows, point lights,
-// unlit surfaces need no light): those draws keep the per-pixel path.
-inline constexpr unsigned kNeedsPixelLight = kGloss | kUnlit | kShadows | kPointLights;
+// What per-vertex lighting cannot do (highlights, shadows, unlit surfaces
+// need no light): those draws keep the per-pixel path. Point lights it
+// takes at the vertices.
+inline constexpr unsigned kNeedsPixelLight = kGloss | kUnlit | kShadows;
 
 }  // namespace bc::LitFeature

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Presentation.h"
 #include "platform/core/Scene.h"
+#include "platform/kits/SkyGradient.h"
 #include "platform/kits/Weather.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
@@ -19,29 +20,10 @@
 namespace bc::scenes {
 namespace {
 
-// The sky shader fades from the fog colour at the horizon to the tint
-// overhead (times 0.75) and multiplies a panorama over that (times 1.6).
-// This ramp undoes the shader's own blend, so the sky shows the
-// environment's horizon colour low down (a warm haze in the canyon) and its
-// tint overhead, instead of a grey mix of fog and tint.
+// The sky shows the environment's horizon colour low down (a warm haze in
+// the canyon) and its tint overhead, instead of a grey mix of fog and tint.
 std::shared_ptr<Texture> HorizonRamp(const EnvironmentLook& look) {
-    constexpr int kRows = 64;
-    const Color fog = look.fogColor, zenith = look.skyTint * 0.75f;
-    std::vector<Color32> pixels;
-    for (int y = 0; y < kRows; ++y) {
-        const float up = (float(y) + 0.5f) / kRows * 2 - 1;  // the shader's v = up * 0.5 + 0.5
-        const float rise = std::pow(std::max(up, 0.0f), 0.6f);
-        const Color shaderSky = up > 0 ? Color::Lerp(fog, zenith, rise) : Color::Lerp(fog, fog * 0.6f, -up * 3);
-        const Color wanted = up > 0 ? Color::Lerp(look.horizonColor, look.skyTint, std::pow(up, 0.45f))
-                                    : Color::Lerp(look.horizonColor, look.horizonColor * 0.8f, -up * 3);
-        auto ratio = [](float w, float have) { return Mathf::Clamp01(w / (1.6f * std::max(have, 0.02f))); };
-        const Color c{ratio(wanted.r, shaderSky.r), ratio(wanted.g, shaderSky.g), ratio(wanted.b, shaderSky.b), 1};
-        pixels.insert(pixels.end(), 4, c.ToBytes());
-    }
-    auto tex = Texture::FromPixels(4, kRows, std::move(pixels));
-    tex->wrapMode = WrapMode::Clamp;
-    tex->mipmaps = false;
-    return tex;
+    return SkyGradient(look.fogColor, look.skyTint * (1 / kSkyExposure), look.horizonColor, look.skyTint);
 }
 
 Light& SunOf(Scene& scene) {
@@ -52,6 +34,8 @@ Light& SunOf(Scene& scene) {
     GameObject& sun = scene.CreateObject("Sun");
     return sun.AddComponent<Light>();
 }
+
+}  // namespace
 
 // The weather kit's snow is a fine powder that is lost against a pale sky
 // and white slopes. On the snowy courses the flakes are bigger, thicker and
@@ -70,6 +54,17 @@ void ReadableSnow(ParticleSystem& flakes, float intensity) {
     flakes.endColor = {1, 1, 1, 0.8f};
 }
 
+void SnowAheadFlakes(ParticleSystem& flakes, float intensity) {
+    flakes.ApplyPreset(ParticlePreset::Snow);
+    ReadableSnow(flakes, intensity);
+    flakes.boxSize = {36, 12, 30};
+    flakes.lifetime = 4;
+    flakes.emissionRate = 500 * intensity;
+    flakes.maxParticles = 2000;
+}
+
+namespace {
+
 constexpr const char* kSnowAhead = "SnowAhead";
 
 GameObject* MainCameraOf(Scene& scene) {
@@ -86,14 +81,8 @@ GameObject* MainCameraOf(Scene& scene) {
 // driver looks.
 void SnowAhead(GameObject& camera, float intensity) {
     GameObject& o = camera.CreateChild(kSnowAhead);
-    o.transform().SetLocalPosition({0, 5, 20});
-    auto& flakes = o.AddComponent<ParticleSystem>();
-    flakes.ApplyPreset(ParticlePreset::Snow);
-    ReadableSnow(flakes, intensity);
-    flakes.boxSize = {36, 12, 30};
-    flakes.lifetime = 4;
-    flakes.emissionRate = 500 * intensity;
-    flakes.maxParticles = 2000;
+    o.transform().SetLocalPosition(kSnowAheadOfCamera);
+    SnowAheadFlakes(o.AddComponent<ParticleSystem>(), intensity);
 }
 
 void ApplyWeather(const EnvironmentLook& look, Scene& scene) {
@@ -118,6 +107,18 @@ void ApplyWeather(const EnvironmentLook& look, Scene& scene) {
 
 }  // namespace
 
+std::shared_ptr<Material> EnvironmentSky(const EnvironmentLook& look) {
+    // Painted for a mid-grey "_Tint" at the sky kit's exposure, so the
+    // daylight looks' tints brighten, warm or darken it from there.
+    const Color neutral{0.5f, 0.5f, 0.5f, 0.5f};
+    auto sky = Material::Create(ShaderKind::Sky, neutral);
+    sky->name = "Sky " + look.name;
+    sky->SetColor("_Tint", neutral);
+    sky->SetFloat("_Exposure", kSkyExposure);
+    sky->SetTexture("_MainTex", SkyGradient(look.fogColor, neutral, look.horizonColor, look.skyTint));
+    return sky;
+}
+
 void ApplyEnvironment(const EnvironmentLook& look, Scene& scene) {
     Scene::BuildScope scope(scene);
     RenderSettings::fog = look.fogDensity > 0;
@@ -127,6 +128,7 @@ void ApplyEnvironment(const EnvironmentLook& look, Scene& scene) {
     sky->name = "Sky " + look.name;
     sky->SetColor("_Tint", look.skyTint);
     sky->SetTexture("_MainTex", HorizonRamp(look));
+    sky->SetFloat("_Exposure", 1);
     RenderSettings::skybox = sky;
 
     Light& sun = SunOf(scene);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "menus/EnviornmentSelection.h"
 #include "platform/core/ContentFolder.h"
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
@@ -157,7 +158,7 @@ int EnvironmentForLevel(int levelIndex) {
                   std::to_string(kLevels - 1) + "; using level " + std::to_string(clamped));
         levelIndex = clamped;
     }
-    return levelIndex / kLevelsPerEnvironment;
+    return EnviornmentSelection::EnvironmentOf(levelIndex);
 }
 
 }  // namespace bc::scenes

@@ -4,6 +4,7 @@
 // beside the track and how hilly the land is. Read from
 // content/environments/<name>.json, with built-in values when a file is
 // missing or bad.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "platform/math/Vector3.h"
 
 namespace bc {
+class Material;
+class ParticleSystem;
 class Scene;
-}
+}  // namespace bc
 
 namespace bc::scenes {
 
@@ -65,5 +68,15 @@ int EnvironmentForLevel(int levelIndex);
 // Fog, ambient light, the sky, the sun (a "Sun" object is made when the scene
 // has no directional light) and the weather around the camera.
 void ApplyEnvironment(const EnvironmentLook& look, Scene& scene);
+
+// The environment's sky as a sky kit material: "_Tint" mid grey shows it as
+// the look paints it.
+std::shared_ptr<Material> EnvironmentSky(const EnvironmentLook& look);
+// Snow that reads on a pale land: the weather kit's snowfall made bigger and
+// thicker; and the second fall that rides ahead of the camera (at
+// kSnowAheadOfCamera in its space), where the driver looks.
+void ReadableSnow(ParticleSystem& flakes, float intensity);
+void SnowAheadFlakes(ParticleSystem& flakes, float intensity);
+inline constexpr Vector3 kSnowAheadOfCamera{0, 5, 20};
 
 }  // namespace bc::scenes

@@ -39,8 +39,9 @@ uniform mat3 uNormalMatrix;
 #define MODEL uModel
 #define NORMAL_MATRIX uNormalMatrix
 #endif
-// Only point lights and highlights need the world position per pixel.
-#define NEEDS_WORLD (POINT_LIGHTS || GLOSS)
+// Only point lights and highlights need the world position per pixel
+// (per-vertex lighting takes the point lights at the vertices).
+#define NEEDS_WORLD ((POINT_LIGHTS && !VERTEX_LIGHT) || GLOSS)
 #if NEEDS_WORLD
 out vec3 vWorld;
 #endif
@@ -72,6 +73,16 @@ void main() {
 #if VERTEX_LIGHT
     vec3 n = normalize(NORMAL_MATRIX * aNormal);
     vLight = uAmbient.rgb + uSunColor.rgb * max(dot(n, uSunDir.xyz), 0.0);
+#if POINT_LIGHTS
+    // Headlight pools are broad and soft: at the vertices they cost a few
+    // lights per vertex instead of per pixel.
+    for (int i = 0; i < int(uParams.y); ++i) {
+        vec3 d = uPointPos[i].xyz - w.xyz;
+        float dist = length(d);
+        float fade = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
+        vLight += uPointColor[i].rgb * max(dot(n, d / max(dist, 1e-4)), 0.0) * fade;
+    }
+#endif
 #else
     vNormal = NORMAL_MATRIX * aNormal;
 #endif
@@ -89,7 +100,7 @@ void main() {
 )";
 
 const char* const kLitFragment = R"(
-#define NEEDS_WORLD (POINT_LIGHTS || GLOSS)
+#define NEEDS_WORLD ((POINT_LIGHTS && !VERTEX_LIGHT) || GLOSS)
 #if NEEDS_WORLD
 in vec3 vWorld;
 #endif

@@ -23,7 +23,9 @@ void GlRenderer::Impl::DrawSky(const Matrix4x4& viewProj, Vector3 sunDir, Color 
         corners[i * 3] = d.x, corners[i * 3 + 1] = d.y, corners[i * 3 + 2] = d.z;
     }
     glUniform3fv(k.corners, 4, corners);
-    const Color tint = mat ? mat->GetColor("_Tint") : Color{0.55f, 0.72f, 0.95f, 1};
+    // "_Exposure" scales the tint: skies painted for a mid-grey tint (the
+    // sky kit's) use 2, so a lighter or darker "_Tint" brightens or dims them.
+    const Color tint = mat ? mat->GetColor("_Tint") * mat->GetFloat("_Exposure", 1) : Color{0.55f, 0.72f, 0.95f, 1};
     const Color horizon = RenderSettings::fog ? RenderSettings::fogColor : Color::Lerp(tint, Color::white(), 0.45f);
     glUniform3f(k.tint, tint.r, tint.g, tint.b);
     glUniform3f(k.horizon, horizon.r, horizon.g, horizon.b);

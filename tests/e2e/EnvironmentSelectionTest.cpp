@@ -1,0 +1,177 @@
+// The environment set-up through the real game: which land, sky, light and
+// weather a level starts in, decided by the level index and the run's seed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "e2e/RunGame.h"
+#include "platform/data/Json.h"
+#include "platform/render/PngFile.h"
+
+namespace bc::e2e {
+namespace {
+
+const char* const kEnvironments[] = {"Environments/Forest", "Environments/Snow", "Environments/Dirt",
+                                     "Environments/Canyon"};
+const char* const kLightSetups[] = {"TimeLine/Dawn", "TimeLine/Day", "TimeLine/Dusk", "TimeLine/Night"};
+const char* const kPhases[] = {"dawn", "day", "dusk", "night"};
+
+// What a start of a level showed: the logged choice and which objects are on.
+struct Start {
+    std::string line;  // "level L, environment E, PHASE, rain|dry"
+    std::vector<bool> environments, lightSetups;
+    bool snow = false, rain = false, terrainInPlayedRoot = false;
+    std::string log;
+    std::vector<std::string> answers;
+};
+
+std::string StartScript(int level) {
+    std::string s = R"({"op":"set_pref","key":"SelectedLevel","int":)" + std::to_string(level) + R"(}
+{"op":"load","scene":"Gameplay"}
+{"op":"frames","n":2}
+)";
+    for (const char* o : kEnvironments) s += R"({"op":"active","object":")" + std::string(o) + "\"}\n";
+    for (const char* o : kLightSetups) s += R"({"op":"active","object":")" + std::string(o) + "\"}\n";
+    s += R"({"op":"active","object":"Snowfall"}
+{"op":"active","object":"Rain"}
+)";
+    return s;
+}
+
+Start StartLevel(int level, int seed, const std::string& extra = "", std::vector<std::string> args = {"--headless"}) {
+    args.insert(args.end(),
+                {"--seed", std::to_string(seed), "--data-dir",
+                 FreshDataDir("env" + std::to_string(level) + "_" + std::to_string(seed)), "--script", "-"});
+    const RunResult r = RunGame(args, StartScript(level) + extra);
+    Start s;
+    s.log = r.log;
+    s.answers = r.answers;
+    EXPECT_EQ(r.exitCode, 0) << r.log;
+    const auto a = Answers(r);
+    if (a.size() < 13) return s;
+    for (int i = 0; i < 4; ++i) s.environments.push_back(a[std::size_t(3 + i)]["active"].Bool());
+    for (int i = 0; i < 4; ++i) s.lightSetups.push_back(a[std::size_t(7 + i)]["active"].Bool());
+    s.snow = a[11]["active"].Bool();
+    s.rain = a[12]["active"].Bool();
+    const std::string marker = "EnviornmentSelection: ";
+    const auto at = r.log.find(marker);
+    if (at != std::string::npos) s.line = r.log.substr(at + marker.size(), r.log.find('\n', at) - at - marker.size());
+    return s;
+}
+
+int PhaseOf(const Start& s) {
+    for (int p = 0; p < 4; ++p)
+        if (s.line.find(std::string(", ") + kPhases[p] + ",") != std::string::npos) return p;
+    return -1;
+}
+
+struct LevelCase {
+    int level, environment;
+    bool snow, fixedDay;
+};
+
+class EnvironmentByLevel : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(EnvironmentByLevel, TheLevelIndexPicksTheLandAndSnowAndTheSceneShowsTheDraw) {
+    const LevelCase& c = GetParam();
+    const Start s = StartLevel(c.level, 5);
+    ASSERT_EQ(s.environments.size(), 4u) << s.log;
+    for (int e = 0; e < 4; ++e) EXPECT_EQ(s.environments[std::size_t(e)], e == c.environment) << kEnvironments[e];
+    EXPECT_EQ(s.snow, c.snow);
+    EXPECT_NE(s.line.find("environment " + std::to_string(c.environment)), std::string::npos) << s.line;
+    const int phase = PhaseOf(s);
+    ASSERT_GE(phase, 0) << s.line;
+    if (c.fixedDay) {
+        EXPECT_EQ(s.line,
+                  "level " + std::to_string(c.level) + ", environment " + std::to_string(c.environment) + ", day, dry");
+    }
+    // The objects follow the draw: rain puts every light set-up out.
+    EXPECT_EQ(s.rain, s.line.ends_with(", rain"));
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(s.lightSetups[std::size_t(p)], p == phase && !s.rain) << kLightSetups[p];
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EnvironmentByLevel,
+                         ::testing::Values(LevelCase{0, 0, false, true}, LevelCase{2, 0, false, false},
+                                           LevelCase{3, 1, true, true}, LevelCase{4, 1, true, false},
+                                           LevelCase{6, 2, false, true}, LevelCase{8, 2, false, false},
+                                           LevelCase{9, 3, false, false}, LevelCase{11, 3, false, false}),
+                         [](const ::testing::TestParamInfo<LevelCase>& shown) {
+                             return "Level" + std::to_string(shown.param.level + 1);
+                         });
+
+TEST(EnvironmentSelectionTest, TheSameSeedGivesTheSameLookAndOtherSeedsOthers) {
+    const Start first = StartLevel(7, 21), again = StartLevel(7, 21);
+    ASSERT_FALSE(first.line.empty()) << first.log;
+    EXPECT_EQ(first.line, again.line);
+    EXPECT_EQ(first.lightSetups, again.lightSetups);
+    EXPECT_EQ(first.rain, again.rain);
+    // Over a handful of seeds the look changes: the seed, not the level, decides it.
+    bool differs = false;
+    for (int seed = 1; seed <= 8 && !differs; ++seed) differs = StartLevel(7, seed).line != first.line;
+    EXPECT_TRUE(differs);
+}
+
+// In a window: a night is dark with its road lit ahead, and the run draws
+// exactly what the same seed draws headless.
+TEST(EnvironmentSelectionWindowed, NightIsDarkWithTheRoadLitAheadAndDrawsMatchHeadless) {
+    if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    int nightSeed = 0, daySeed = 0;
+    for (int seed = 1; seed <= 40 && (!nightSeed || !daySeed); ++seed) {
+        const Start s = StartLevel(1, seed);
+        if (!nightSeed && s.line.ends_with("night, dry")) nightSeed = seed;
+        if (!daySeed && s.line.ends_with("day, dry")) daySeed = seed;
+    }
+    ASSERT_TRUE(nightSeed && daySeed);
+    // Beside the run's own data folder, so runs side by side never share a picture.
+    const std::filesystem::path dir = FreshDataDir("environment-shots");
+    auto shoot = [&](int seed, const std::string& name, Start& windowed) {
+        const std::string path = (dir / (name + ".png")).string();
+        std::filesystem::remove(path);
+        windowed = StartLevel(1, seed,
+                              R"({"op":"tap","object":"OkButton"}
+{"op":"frames","n":20}
+{"op":"screenshot","path":")" + path +
+                                  "\"}\n",
+                              {});
+        return path;
+    };
+    Start nightRun, dayRun;
+    const std::string nightShot = shoot(nightSeed, "night", nightRun), dayShot = shoot(daySeed, "day", dayRun);
+    if (nightRun.answers.empty() || nightRun.answers.back().find("nothing renders") != std::string::npos)
+        GTEST_SKIP() << "no window can be opened here";
+    EXPECT_EQ(nightRun.line, StartLevel(1, nightSeed).line) << "windowed and headless draw alike";
+    EXPECT_EQ(dayRun.line, StartLevel(1, daySeed).line);
+
+    auto brightness = [](const std::string& path, double x0, double y0, double x1, double y1) {
+        int w = 0, h = 0;
+        std::vector<Color32> px;
+        std::string error;
+        EXPECT_TRUE(PngFile::Read(path, w, h, px, &error)) << error;
+        double sum = 0;
+        int n = 0;
+        for (int y = int(y0 * h); y < int(y1 * h); ++y)
+            for (int x = int(x0 * w); x < int(x1 * w); ++x, ++n) {
+                const Color32& p = px[std::size_t(y * w + x)];
+                sum += 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
+            }
+        return n ? sum / n : 0.0;
+    };
+    // The sky band, and the road just beyond the vehicle's roof (the near
+    // pool of light is under the vehicle from the chase camera).
+    const double nightSky = brightness(nightShot, 0.35, 0.2, 0.65, 0.3);
+    const double daySky = brightness(dayShot, 0.35, 0.2, 0.65, 0.3);
+    const double road = brightness(nightShot, 0.44, 0.575, 0.56, 0.61);
+    const double dayRoad = brightness(dayShot, 0.44, 0.575, 0.56, 0.61);
+    EXPECT_LT(nightSky, daySky * 0.4) << "the night sky is dark";
+    EXPECT_GT(road, nightSky * 4) << "the road ahead is lit";
+    // Moon and ambient light alone leave it at about 36.
+    EXPECT_GT(road, 50) << "the headlights light the road ahead";
+    EXPECT_LT(road, dayRoad) << "but it is still night";
+}
+
+}  // namespace
+}  // namespace bc::e2e

@@ -1,0 +1,139 @@
+// The weather and sky kits: rain's drops on the screen, and the air that
+// follows whichever light set-up, night view and rain are on.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core/Presentation.h"
+#include "platform/core/Random.h"
+#include "platform/kits/DaylightSetup.h"
+#include "platform/kits/SkyAtmosphere.h"
+#include "platform/kits/SkyDayNightCamera.h"
+#include "platform/kits/Weather.h"
+#include "platform/kits/WeatherScreenDrops.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "support/EngineTest.h"
+
+namespace bc {
+namespace {
+
+class WeatherKit : public test::EngineTest {
+protected:
+    Scene& scene() { return engine.activeScene(); }
+    std::vector<WeatherScreenDrops::Drop> RunDrops(std::uint64_t seed, int frames) {
+        Random::InitState(seed);
+        auto& drops = scene().CreateObject("Drops").AddComponent<WeatherScreenDrops>();
+        for (int i = 0; i < frames; ++i) drops.Step(1 / 30.0f);
+        return {drops.drops().begin(), drops.drops().end()};
+    }
+};
+
+TEST_F(WeatherKit, RainBringsDropsOnTheScreenThatComeAndGoWithoutAllocating) {
+    const Presentation::ShownScope shown;  // rain is drawn
+    GameObject& cam = scene().CreateObject("Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    auto& rain = scene().CreateObject("Rain").AddComponent<Weather>();
+    rain.Set(WeatherKind::Rain, 1);
+    ASSERT_NE(rain.particles(), nullptr);
+    WeatherScreenDrops* drops = rain.screenDrops();
+    ASSERT_NE(drops, nullptr);
+    EXPECT_TRUE(Weather::raining());
+    for (int i = 0; i < 120; ++i) engine.Frame(1 / 60.0f);
+    EXPECT_GT(drops->liveDrops(), 5);
+    EXPECT_FALSE(drops->batch.indices.empty()) << "the drops are in the lens overlay";
+    EXPECT_GT(rain.particles()->particleCount(), 100u) << "rain falls round the camera";
+    const auto* vertices = drops->batch.vertices.data();
+    const auto* indices = drops->batch.indices.data();
+    const std::size_t particleRoom = rain.particles()->particles().capacity();
+    const float firstX = drops->drops()[0].x;
+    for (int i = 0; i < 600; ++i) engine.Frame(1 / 60.0f);
+    EXPECT_EQ(drops->batch.vertices.data(), vertices) << "the overlay's buffers are reused";
+    EXPECT_EQ(drops->batch.indices.data(), indices);
+    EXPECT_EQ(rain.particles()->particles().capacity(), particleRoom);
+    EXPECT_NE(drops->drops()[0].x, firstX) << "drops dry off and new ones land";
+
+    rain.gameObject().SetActive(false);
+    EXPECT_FALSE(Weather::raining());
+    EXPECT_FALSE(drops->isActiveAndEnabled());
+    rain.gameObject().SetActive(true);
+    EXPECT_TRUE(Weather::raining());
+    EXPECT_TRUE(drops->isActiveAndEnabled()) << "switched back on, the rain carries on";
+    EXPECT_TRUE(rain.particles()->isPlaying());
+}
+
+TEST_F(WeatherKit, UnseenRainFallsNowhereButStillCountsAsRain) {
+    auto& rain = scene().CreateObject("Rain").AddComponent<Weather>();
+    rain.Set(WeatherKind::Rain, 1);
+    EXPECT_EQ(rain.particles(), nullptr);
+    EXPECT_EQ(rain.screenDrops(), nullptr);
+    EXPECT_TRUE(Weather::raining()) << "the air still turns to rain";
+}
+
+TEST_F(WeatherKit, TheRunsSeedDecidesWhereDropsLandWithoutTouchingTheGamesDraws) {
+    const auto a = RunDrops(5, 90);
+    const float gameDraw = Random::value();
+    Random::InitState(5);
+    EXPECT_EQ(gameDraw, Random::value()) << "the drops drew nothing from the game's source";
+    const auto b = RunDrops(5, 90), c = RunDrops(6, 90);
+    auto same = [](const auto& x, const auto& y) {
+        for (std::size_t i = 0; i < x.size(); ++i)
+            if (x[i].x != y[i].x || x[i].y != y[i].y || x[i].life != y[i].life) return false;
+        return true;
+    };
+    EXPECT_TRUE(same(a, b));
+    EXPECT_FALSE(same(a, c));
+}
+
+TEST_F(WeatherKit, AirFollowsTheSetUpThenTheNightViewThenRainInAnyOrder) {
+    auto& air = scene().CreateObject("Air").AddComponent<SkyAtmosphere>();
+    air.ambient = {0.5f, 0.5f, 0.5f, 1};
+    air.fogColor = {0.8f, 0.8f, 0.9f, 1};
+    air.fogDensity = 0.004f;
+    GameObject& dusk = scene().CreateObject("Dusk");
+    auto& duskAir = dusk.AddComponent<DaylightSetup>();
+    duskAir.ambient = {0.4f, 0.3f, 0.2f, 1};
+    duskAir.fogColor = {0.9f, 0.5f, 0.3f, 1};
+    duskAir.fogDensity = 0.005f;
+    dusk.SetActive(false);
+    GameObject& cam = scene().CreateObject("Camera");
+    auto& night = cam.AddComponent<SkyDayNightCamera>();
+    night.SetEnabled(false);
+    GameObject& rainObject = scene().CreateObject("Rain");
+    rainObject.AddComponent<Weather>().Set(WeatherKind::Rain, 1);
+    rainObject.SetActive(false);
+
+    EXPECT_EQ(air.Now().ambient, air.ambient);
+    dusk.SetActive(true);
+    EXPECT_EQ(air.Now().fogColor, duskAir.fogColor);
+    night.SetEnabled(true);
+    EXPECT_EQ(air.Now().ambient, night.nightAmbient) << "night outranks the set-up";
+    // A rainy night: the set-up goes off, the rain comes on; still night, and darker.
+    rainObject.SetActive(true);
+    dusk.SetActive(false);
+    const SkyAtmosphere::Air rainyNight = air.Now();
+    EXPECT_LT(rainyNight.ambient.b, night.nightAmbient.b);
+    EXPECT_GT(rainyNight.fogDensity, night.nightFogDensity);
+    EXPECT_LT(rainyNight.fogColor.r + rainyNight.fogColor.g + rainyNight.fogColor.b, 0.3f);
+    engine.Frame(1 / 60.0f);
+    EXPECT_EQ(RenderSettings::ambientLight, rainyNight.ambient) << "applied every frame";
+    EXPECT_FLOAT_EQ(RenderSettings::fogDensity, rainyNight.fogDensity);
+    // The night view gives back the sky it covered, unless another was set meanwhile.
+    auto day = Material::Create(ShaderKind::Sky);
+    RenderSettings::skybox = day;
+    night.SetEnabled(false);
+    night.SetEnabled(true);
+    EXPECT_NE(RenderSettings::skybox, day);
+    night.SetEnabled(false);
+    EXPECT_EQ(RenderSettings::skybox, day);
+    night.SetEnabled(true);
+    auto other = Material::Create(ShaderKind::Sky);
+    RenderSettings::skybox = other;
+    night.SetEnabled(false);
+    EXPECT_EQ(RenderSettings::skybox, other);
+}
+
+}  // namespace
+}  // namespace bc
