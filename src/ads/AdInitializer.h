@@ -13,6 +13,8 @@ public:
     static inline bool initialized = false;
     // The brand links in force; filled from the online settings.
     static inline ApplicationBrand SelectedBrand;
+    // Set once the daily-reward start-up check has run in this process.
+    static inline bool DailyRewardCheck = false;
 
     static void ShowGameStartedAdd() {}
     static void ShowStartButtonPressAdd() {}

@@ -8,6 +8,7 @@
 #include "app/GameRuntime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/WallClock.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -249,6 +250,16 @@ void AutomationDriver::AddBuiltins() {
         return Ok();
     });
 
+    AddCommand("clock", [](const Json& cmd, std::string& error) -> Json {
+        // Moves the date and time the game reads (daily rewards, rating), not game time.
+        const Json v = cmd["advance_seconds"];
+        if (!v.isNumber() || !std::isfinite(v.Number()) || std::fabs(v.Number()) > 3.2e11) {
+            error = "\"advance_seconds\" must be a number of seconds";
+            return {};
+        }
+        WallClock::Advance(v.Number());
+        return Json::Object().Set("now", WallClock::Format(WallClock::Now()));
+    });
     AddCommand("timescale",
                [](const Json&, std::string&) -> Json { return Json::Object().Set("timescale", Time::timeScale()); });
     AddCommand("log", [](const Json& cmd, std::string& error) -> Json {

@@ -8,7 +8,7 @@ namespace bc {
 
 const char* UsageText() {
     return "usage: backcountry [--headless] [--data-dir DIR] [--no-save] [--content-dir DIR] [--seed N]\n"
-           "                   [--frame-dt SECONDS] [--script FILE|-]\n"
+           "                   [--frame-dt SECONDS] [--clock-offset SECONDS] [--script FILE|-]\n"
            "                   [--quality 0-5] [--window WIDTHxHEIGHT] [--fullscreen] [--uncapped]\n"
            "  --headless     run without a window (the demo, or the script)\n"
            "  --data-dir     where progress is kept (default: the XDG data folder)\n"
@@ -16,6 +16,7 @@ const char* UsageText() {
            "  --content-dir  where the game's levels and vehicles are (default: found beside the program)\n"
            "  --seed         seed of the game's random draws (default 1)\n"
            "  --frame-dt     real seconds per headless frame (default 1/60)\n"
+           "  --clock-offset start with the date and time the game reads moved by SECONDS (negative: back)\n"
            "  --script       automation commands, one JSON object per line ('-' = standard input)\n"
            "  --quality      graphics quality, 0 (fastest) to 5 (best); default 3\n"
            "  --window       window size in pixels (default 1280x720)\n"
@@ -103,6 +104,17 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::
             options.fullScreen = true;
         } else if (arg == "--uncapped") {
             options.uncapped = true;
+        } else if (arg == "--clock-offset") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            const std::string text(v);
+            const double offset = std::strtod(text.c_str(), &end);
+            // Ten thousand years either way is past any date the game stores.
+            if (end != text.c_str() + text.size() || !std::isfinite(offset) || std::fabs(offset) > 3.2e11) {
+                error = "--clock-offset needs seconds, not '" + text + "'";
+                return false;
+            }
+            options.clockOffset = offset;
         } else if (arg == "--script") {
             if (!value(v)) return false;
             options.script = std::string(v);

@@ -1,7 +1,7 @@
 #pragma once
 // The runner's command line:
 //   backcountry [--headless] [--data-dir DIR] [--no-save] [--content-dir DIR] [--seed N] [--frame-dt S]
-//               [--script FILE|-] [--quality N] [--window WxH] [--fullscreen] [--uncapped]
+//               [--clock-offset S] [--script FILE|-] [--quality N] [--window WxH] [--fullscreen] [--uncapped]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +15,7 @@ struct Options {
     std::optional<std::string> contentDir;
     std::uint64_t seed = 1;
     float frameDt = 1.0f / 60.0f;  // seconds of real time per frame in headless runs
+    double clockOffset = 0;  // seconds the date and time the game reads is moved
     std::optional<std::string> script;  // "-" reads standard input
     std::optional<int> quality;  // 0..5; unset = the game's default
     int windowWidth = 1280, windowHeight = 720;

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Presentation.h"
 #include "platform/core/Random.h"
+#include "platform/core/WallClock.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -72,6 +73,7 @@ GameRuntime::GameRuntime(const Options& options) : options_(options) {
     }
     if (options.contentDir) ContentFolder::SetOverride(*options.contentDir);
     Random::InitState(options.seed);
+    WallClock::SetOffset(options.clockOffset);
     Input::Reset();
     VirtualInput::Reset();
     startupProblem_ = ContentProblem();

@@ -5,6 +5,7 @@
 #include "menus/MainMenuButtons.h"
 #include "menus/MainMenuHandler.h"
 #include "menus/MainMenuManager.h"
+#include "menus/QORNGameplaySettings.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -13,6 +14,8 @@
 #include "progress/ApplyStoredSettings.h"
 #include "progress/FullScreenOption.h"
 #include "progress/SoundController.h"
+#include "rewards/DailyRewardsHandler.h"
+#include "scenes/DailyRewardDialogue.h"
 #include "scenes/MainMenuBackdrop.h"
 #include "scenes/MainMenuPanels.h"
 
@@ -55,6 +58,12 @@ void BuildMainMenu(Scene& scene) {
     BuildLevelPanel(canvas, handlers, static_cast<int>(LevelData::Shared().size()));
     BuildSettingsPanel(canvas, handlers);
     BuildRateUsDialogue(canvas, handlers);
+
+    // The once-a-run daily-reward check, over the menu.
+    // On its own object: with the feature off the handler removes its object.
+    auto& daily = scene.CreateObject("DailyRewards").AddComponent<DailyRewardsHandler>();
+    daily.DailyRewardDialogueTemplate = DailyRewardDialogue();
+    if (QORNGameplaySettings::getDailyRewardsAllowed()) AddDailyRewardButton(canvas, daily);
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#pragma once
+// What a reward pays in.
+namespace bc {
+
+enum class RewardType { Coins, Diamonds };
+
+}  // namespace bc
