@@ -42,6 +42,8 @@
 #include "progress/QualitySettingsDropDown.h"
 #include "progress/SettingsController.h"
 #include "progress/SoundController.h"
+#include "rewards/DailyRewardDialogueHandler.h"
+#include "rewards/DailyRewardsHandler.h"
 #include "vehicle/OffroadCarController.h"
 
 namespace bc::ComponentTypes {
@@ -88,6 +90,8 @@ const std::vector<Entry>& Table() {
         Type<TutorialManager>("TutorialManager"),
         Type<TutorialCompleteTests>("TutorialCompleteTests"),
         Type<OffroadCarController>("OffroadCarController"),
+        Type<DailyRewardsHandler>("DailyRewardsHandler"),
+        Type<DailyRewardDialogueHandler>("DailyRewardDialogueHandler"),
         Type<Camera>("Camera"),
         Type<BlurEffect>("BlurEffect"),
         Type<AudioSource>("AudioSource"),

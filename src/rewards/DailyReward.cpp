@@ -8,6 +8,7 @@ namespace bc {
 
 void DailyReward::Init(int index, GameObject& row, const Template& cellTemplate) {
     GameObject& cell = cellTemplate.InstantiateInto(row.scene(), &row.transform());
+    cell.name += std::to_string(index + 1);  // "RewardCell1" is day 1
     DailyRewardUI* ui = cell.GetComponent<DailyRewardUI>();
     UI = ui;
     if (!ui) {

@@ -1,0 +1,283 @@
+// The daily rewards as a player meets them over several launches of the
+// real game: the date the game reads is moved with --clock-offset and the
+// "clock" command, and the progress carries over in one data folder.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/RunGame.h"
+#include "platform/data/Json.h"
+
+namespace bc::e2e {
+namespace {
+
+constexpr int kDay = 24 * 3600;
+const std::string kDialogue = "DailyRewardDialogue";
+
+class Launch {
+public:
+    int Add(const std::string& line) {
+        text_ += line + "\n";
+        return lines_++;
+    }
+    int Advance(double s) { return Add(R"({"op":"advance","seconds":)" + std::to_string(s) + "}"); }
+    int Click(const std::string& o) { return Add(R"({"op":"click","object":")" + o + R"("})"); }
+    int Active(const std::string& o) { return Add(R"({"op":"active","object":")" + o + R"("})"); }
+    int Text(const std::string& o) { return Add(R"({"op":"text","object":")" + o + R"("})"); }
+    int Pref(const std::string& k) { return Add(R"({"op":"pref","key":")" + k + R"("})"); }
+    int SetInt(const std::string& k, int v) {
+        return Add(R"({"op":"set_pref","key":")" + k + R"(","int":)" + std::to_string(v) + "}");
+    }
+    int SetString(const std::string& k, const std::string& v) {
+        return Add(R"({"op":"set_pref","key":")" + k + R"(","string":")" + v + R"("})");
+    }
+    int Find(const std::string& type) { return Add(R"({"op":"find","component":")" + type + R"("})"); }
+    int Dialogues() { return Find("DailyRewardDialogueHandler"); }
+    int Log(const std::string& t) { return Add(R"({"op":"log","contains":")" + t + R"("})"); }
+    int ToMenu() { return Advance(1.6); }
+    int Claim() { return Click(kDialogue + "/Claim/ClaimButton"); }
+    // The cell of day `n` (1-based).
+    static std::string Cell(int n) { return kDialogue + "/Strip/Row/RewardCell" + std::to_string(n); }
+
+    std::vector<Json> Run(const std::string& dataDir, double clockOffset = 0) {
+        std::vector<std::string> args{"--headless", "--data-dir", dataDir, "--script", "-"};
+        if (clockOffset != 0) {
+            args.push_back("--clock-offset");
+            args.push_back(std::to_string(static_cast<long long>(clockOffset)));
+        }
+        const RunResult r = RunGame(args, text_);
+        EXPECT_EQ(r.exitCode, 0) << r.log;
+        log = r.log;
+        auto a = Answers(r);
+        EXPECT_EQ(a.size(), static_cast<std::size_t>(lines_)) << r.log;
+        a.resize(static_cast<std::size_t>(lines_));
+        return a;
+    }
+    std::string log;
+
+private:
+    std::string text_;
+    int lines_ = 0;
+};
+
+bool Shown(const Json& activeAnswer) { return activeAnswer["active"].Bool(); }
+std::size_t Count(const Json& findAnswer) { return findAnswer["objects"].size(); }
+
+TEST(DailyRewardsTest, TheFirstLaunchOffersDayOneAndAClaimPaysItOnceThenCountsDown) {
+    const std::string dir = FreshDataDir("daily-first");
+    Launch l;
+    l.ToMenu();
+    const int claim = l.Active(kDialogue + "/Claim");
+    const int noClaim = l.Active(kDialogue + "/NoClaim");
+    const int today = l.Text(Launch::Cell(1) + "/Heading");
+    const int day2 = l.Text(Launch::Cell(2) + "/Heading");
+    const int mark = l.Active(Launch::Cell(1) + "/Claimed");
+    const int next = l.Pref("NextDailyRewardToShowIndex");
+    const int pay = l.Claim();
+    l.Advance(0.1);
+    const int coins = l.Pref("TotalCoins");
+    const int stored = l.Pref("LastSavedTime");
+    const int gone = l.Dialogues();
+    l.Advance(2.5);  // the coin burst plays out
+    l.Add(R"({"op":"clock","advance_seconds":100})");
+    l.Click("DailyRewardButton");
+    l.Advance(1.0);
+    const int waiting = l.Active(kDialogue + "/NoClaim");
+    const int countdown = l.Text(kDialogue + "/NoClaim/TimeDisplay");
+    const int claimedMark = l.Active(Launch::Cell(1) + "/Claimed");
+    const int coinsAfter = l.Pref("TotalCoins");
+    const auto a = l.Run(dir);
+
+    EXPECT_TRUE(Shown(a[claim]));
+    EXPECT_FALSE(Shown(a[noClaim]));
+    EXPECT_EQ(a[today]["text"].String(), "Today");
+    EXPECT_EQ(a[day2]["text"].String(), "Day 2");
+    EXPECT_FALSE(Shown(a[mark])) << "nothing is claimed on a first run";
+    EXPECT_EQ(a[next]["value"].Int(-1), 0);
+    EXPECT_TRUE(a[pay]["ok"].Bool());
+    EXPECT_EQ(a[coins]["value"].Int(), 500);
+    const std::string when = a[stored]["value"].String();
+    ASSERT_EQ(when.size(), 20u) << when;
+    EXPECT_EQ(when[10], 'T');
+    EXPECT_EQ(when.back(), 'Z');
+    EXPECT_EQ(Count(a[gone]), 0u) << "the claim closes the dialogue";
+    EXPECT_TRUE(Shown(a[waiting]));
+    const std::string shown = a[countdown]["text"].String();
+    EXPECT_EQ(shown.substr(0, 6), "23:58:") << shown;
+    EXPECT_TRUE(Shown(a[claimedMark]));
+    EXPECT_EQ(a[coinsAfter]["value"].Int(), 500) << "paid once";
+}
+
+// Claims day 1 in one launch, then opens the game again `offset` seconds later.
+struct LaterLaunch {
+    double offset;
+    bool due;
+};
+
+class DailyRewardsLaterTest : public ::testing::TestWithParam<LaterLaunch> {};
+
+TEST_P(DailyRewardsLaterTest, TheNextDayIsDueOnlyOnceTheIntervalHasPassed) {
+    const std::string dir = FreshDataDir("daily-later");
+    Launch first;
+    first.ToMenu();
+    first.Claim();
+    first.Advance(0.1);
+    first.Run(dir);
+
+    Launch later;
+    later.ToMenu();
+    const int dialogue = later.Dialogues();
+    const bool due = GetParam().due;
+    const int heading = due ? later.Text(Launch::Cell(2) + "/Heading") : -1;
+    const int mark = due ? later.Active(Launch::Cell(1) + "/Claimed") : -1;
+    if (due) later.Claim();
+    later.Advance(0.1);
+    const int coins = later.Pref("TotalCoins");
+    const int next = later.Pref("NextDailyRewardToShowIndex");
+    const auto a = later.Run(dir, GetParam().offset);
+    if (due) {
+        EXPECT_EQ(Count(a[dialogue]), 1u);
+        EXPECT_EQ(a[heading]["text"].String(), "Today");
+        EXPECT_TRUE(Shown(a[mark]));
+        EXPECT_EQ(a[coins]["value"].Int(), 1500) << "day 2 pays 1000 on top of day 1";
+        EXPECT_EQ(a[next]["value"].Int(), 2);
+    } else {
+        EXPECT_EQ(Count(a[dialogue]), 0u) << "no dialogue when nothing is due";
+        EXPECT_EQ(a[coins]["value"].Int(), 500);
+        EXPECT_EQ(a[next]["value"].Int(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, DailyRewardsLaterTest,
+                         ::testing::Values(LaterLaunch{kDay + 60, true}, LaterLaunch{kDay - 60, false},
+                                           LaterLaunch{3 * kDay, true}, LaterLaunch{-3600, false},
+                                           LaterLaunch{-2 * kDay, false}));
+
+TEST(DailyRewardsTest, AClockSetBackRestartsTheWaitInsteadOfPayingAgain) {
+    const std::string dir = FreshDataDir("daily-back");
+    Launch ahead;  // claimed on a clock five days ahead
+    ahead.ToMenu();
+    ahead.Claim();
+    ahead.Advance(0.1);
+    ahead.Run(dir, 5 * kDay);
+
+    Launch back;  // the clock is right again: the claim lies in the future
+    back.ToMenu();
+    const int dialogue = back.Dialogues();
+    const int warned = back.Log("the clock went back");
+    const int coins = back.Pref("TotalCoins");
+    const auto a = back.Run(dir);
+    EXPECT_EQ(Count(a[dialogue]), 0u) << "not due";
+    EXPECT_EQ(a[warned]["count"].Int(), 1);
+    EXPECT_EQ(a[coins]["value"].Int(), 500);
+
+    Launch dayAfter;  // the wait counts from the launch that found the clock back
+    dayAfter.ToMenu();
+    const int due = dayAfter.Active(kDialogue + "/Claim");
+    const auto b = dayAfter.Run(dir, kDay + 60);
+    EXPECT_TRUE(Shown(b[due]));
+}
+
+TEST(DailyRewardsTest, MovingTheClockWhileTheGameRunsMakesTheNextDayClaimableInTheDialogue) {
+    const std::string dir = FreshDataDir("daily-clock-op");
+    Launch l;
+    l.ToMenu();
+    l.Claim();
+    l.Advance(2.5);
+    const int moved = l.Add(R"({"op":"clock","advance_seconds":86460})");
+    l.Click("DailyRewardButton");
+    l.Advance(0.2);
+    const int claim = l.Active(kDialogue + "/Claim");
+    const int heading = l.Text(Launch::Cell(2) + "/Heading");
+    l.Claim();
+    l.Advance(0.1);
+    const int coins = l.Pref("TotalCoins");
+    const auto a = l.Run(dir);
+    EXPECT_TRUE(a[moved].Has("now"));
+    EXPECT_TRUE(Shown(a[claim]));
+    EXPECT_EQ(a[heading]["text"].String(), "Today");
+    EXPECT_EQ(a[coins]["value"].Int(), 1500);
+}
+
+TEST(DailyRewardsTest, AfterTheLastDayTheCycleStartsAgainAtDayOne) {
+    const std::string dir = FreshDataDir("daily-wrap");
+    Launch setUp;
+    setUp.Advance(0.1);
+    setUp.SetInt("NextDailyRewardToShowIndex", 6);
+    setUp.SetString("LastSavedTime", "2020-01-01T00:00:00Z");
+    setUp.Advance(0.1);
+    setUp.Run(dir);
+
+    Launch l;
+    l.ToMenu();
+    const int today = l.Text(Launch::Cell(7) + "/Heading");
+    const int sixth = l.Active(Launch::Cell(6) + "/Claimed");
+    l.Claim();
+    l.Advance(2.5);
+    const int coins = l.Pref("TotalCoins");
+    const int next = l.Pref("NextDailyRewardToShowIndex");
+    l.Click("DailyRewardButton");
+    l.Advance(0.5);
+    std::vector<int> marks;
+    for (int d = 1; d <= 7; ++d) marks.push_back(l.Active(Launch::Cell(d) + "/Claimed"));
+    const auto a = l.Run(dir);
+    EXPECT_EQ(a[today]["text"].String(), "Today");
+    EXPECT_TRUE(Shown(a[sixth]));
+    EXPECT_EQ(a[coins]["value"].Int(), 5000);
+    EXPECT_EQ(a[next]["value"].Int(), 0);
+    for (int m : marks) EXPECT_FALSE(Shown(a[m])) << "a new cycle shows no day claimed";
+}
+
+// Stored values the game did not write, or a player edited.
+struct BadStore {
+    const char* name;
+    int nextIndex;
+    const char* lastSaved;
+    int paid;  // coins after claiming
+    int nextAfter;
+    const char* logged;
+};
+
+class DailyRewardsBadStoreTest : public ::testing::TestWithParam<BadStore> {};
+
+TEST_P(DailyRewardsBadStoreTest, IsReadSafelyAndPaysOneDay) {
+    const BadStore& c = GetParam();
+    const std::string dir = FreshDataDir(std::string("daily-bad-") + c.name);
+    Launch setUp;
+    setUp.Advance(0.1);
+    setUp.SetInt("NextDailyRewardToShowIndex", c.nextIndex);
+    setUp.SetString("LastSavedTime", c.lastSaved);
+    setUp.Advance(0.1);
+    setUp.Run(dir);
+
+    Launch l;
+    l.ToMenu();
+    const int claim = l.Active(kDialogue + "/Claim");
+    l.Claim();
+    l.Advance(0.1);
+    const int coins = l.Pref("TotalCoins");
+    const int next = l.Pref("NextDailyRewardToShowIndex");
+    const int logged = l.Log(c.logged);
+    const auto a = l.Run(dir);
+    EXPECT_TRUE(Shown(a[claim]));
+    EXPECT_EQ(a[coins]["value"].Int(), c.paid);
+    EXPECT_EQ(a[next]["value"].Int(), c.nextAfter);
+    EXPECT_GE(a[logged]["count"].Int(), 1) << c.logged;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, DailyRewardsBadStoreTest,
+    ::testing::Values(BadStore{"unreadable-time", 1, "not a date", 1000, 2, "could not be read"},
+                      BadStore{"index-past-cycle", 99, "2020-01-01T00:00:00Z", 500, 1, "outside the 7 days"},
+                      BadStore{"negative-index", -4, "2020-01-01T00:00:00Z", 500, 1, "outside the 7 days"},
+                      BadStore{"older-local-form", 3, "1/2/2020 3:04:05 PM", 2000, 4, "Show DailyReward Dialogue 3"}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (ch == '-') ch = '_';
+        return n;
+    });
+
+}  // namespace
+}  // namespace bc::e2e
