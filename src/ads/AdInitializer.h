@@ -3,7 +3,10 @@
 // interstitial may show or the banner may change. The networks are not wired
 // yet, so every moment returns at once and shows nothing; callers rely on no
 // result.
+#include <functional>
+
 #include "ads/ApplicationBrand.h"
+#include "ads/VideoShowResult.h"
 
 namespace bc {
 
@@ -28,6 +31,18 @@ public:
     static void ShowGameplayExitDialogueAdd() {}
     static void ShowBannerView() {}
     static void HideBannerView() {}
+
+    // The rewarded video on the video network's placement "rewardedVideo"
+    // (AdInitializerVideo.cpp): coins are paid only for a video watched to
+    // the end, from the completion report.
+    static bool CanShowIncentivizedVideo();
+    static void ShowIncentivizedVideoGetCoins();
+    static void ShowIncentivizedVideo();
+    static void ShowIncentivizedVideo(std::function<void(bool)> onVideoPlayed);
+    static void HandleShowResultGetCoins(ShowResult result);
+    static void HandleShowResult(ShowResult result);
+    static void RewardCoinsVideoPlay();
+    static constexpr int kVideoCoins = 10000;
 
     // The main menu's link buttons.
     static void MoreAppsButtonPress() {}  // opens the brand's more-apps page

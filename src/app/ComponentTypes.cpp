@@ -44,6 +44,8 @@
 #include "progress/SoundController.h"
 #include "rewards/DailyRewardDialogueHandler.h"
 #include "rewards/DailyRewardsHandler.h"
+#include "rewards/RandomCardGiftGenerator.h"
+#include "rewards/WatchVideoGetCoins.h"
 #include "vehicle/OffroadCarController.h"
 
 namespace bc::ComponentTypes {
@@ -92,6 +94,8 @@ const std::vector<Entry>& Table() {
         Type<OffroadCarController>("OffroadCarController"),
         Type<DailyRewardsHandler>("DailyRewardsHandler"),
         Type<DailyRewardDialogueHandler>("DailyRewardDialogueHandler"),
+        Type<RandomCardGiftGenerator>("RandomCardGiftGenerator"),
+        Type<WatchVideoGetCoins>("WatchVideoGetCoins"),
         Type<Camera>("Camera"),
         Type<BlurEffect>("BlurEffect"),
         Type<AudioSource>("AudioSource"),

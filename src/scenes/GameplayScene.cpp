@@ -42,6 +42,7 @@
 #include "scenes/GameplayTutorial.h"
 #include "scenes/GameplayVehicles.h"
 #include "scenes/HudSprites.h"
+#include "scenes/RandomCardScreen.h"
 #include "scenes/UiBuild.h"
 #include "scenes/dressing/CourseDressing.h"
 
@@ -259,7 +260,7 @@ void BuildGameplay(Scene& scene) {
     Scene::BuildScope build(scene);
     GameObject& root = scene.CreateObject("Gameplay");
     auto& gp = root.AddComponent<GameplayController>();
-    root.AddComponent<GameplayScreensHandler>();
+    auto& screens = root.AddComponent<GameplayScreensHandler>();
     root.AddComponent<GamePlaySceneBackHandler>().ExitDialogue = ExitDialogueTemplate();
     auto& sound = root.AddComponent<SoundController>();
     sound.ButtonAudioClip = AudioClips::ButtonClick();
@@ -308,6 +309,7 @@ void BuildGameplay(Scene& scene) {
     finishCamera.AddComponent<FinishCameraRig>().gameplay = &gp;
 
     BuildUi(scene, gp, timer);
+    BuildRandomCardScreen(scene, screens, static_cast<int>(played));
     BuildGameplayCameraRigs(scene, gp, camera, *gp.GameplayUI);
     auto& smoke = root.AddComponent<DamageSmokeLink>();
     smoke.gameplay = &gp;

@@ -18,6 +18,7 @@
 #include "scenes/DailyRewardDialogue.h"
 #include "scenes/MainMenuBackdrop.h"
 #include "scenes/MainMenuPanels.h"
+#include "scenes/WatchVideoPanel.h"
 
 namespace bc::scenes {
 namespace {
@@ -64,6 +65,7 @@ void BuildMainMenu(Scene& scene) {
     auto& daily = scene.CreateObject("DailyRewards").AddComponent<DailyRewardsHandler>();
     daily.DailyRewardDialogueTemplate = DailyRewardDialogue();
     if (QORNGameplaySettings::getDailyRewardsAllowed()) AddDailyRewardButton(canvas, daily);
+    AddWatchVideoPanel(canvas);
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ class DailyRewardTableBadDayTest : public ::testing::TestWithParam<BadDay> {};
 
 TEST_P(DailyRewardTableBadDayTest, IsSkippedWithALineAndTheGoodDaysKept) {
     Log::Clear();
-    const std::string path = Write(GetParam().name, std::string(R"({"days": [{"Reward": "Coins", "CoinsToGive": 10}, )") +
-                                                        GetParam().day + R"(, {"Reward": "Diamonds", "DiamondsToGive": 2}]})");
+    const std::string path = Write(GetParam().name,
+                                   std::string(R"({"days": [{"Reward": "Coins", "CoinsToGive": 10}, )") +
+                                       GetParam().day + R"(, {"Reward": "Diamonds", "DiamondsToGive": 2}]})");
     const auto days = DailyRewardTable::Read(path);
     ASSERT_EQ(days.size(), 2u);
     EXPECT_EQ(days[0].CoinsToGive, 10);

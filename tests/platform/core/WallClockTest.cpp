@@ -22,8 +22,8 @@ TEST_P(WallClockParseTest, ReadsTheStoredFormAndRefusesAnythingElse) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, WallClockParseTest,
     ::testing::Values(Reading{"1970-01-01T00:00:00Z", true, 0}, Reading{"2026-12-25T03:30:00Z", true, 1798169400},
-                      Reading{"2024-02-29T23:59:59Z", true, 1709251199}, Reading{"0001-01-01T00:00:00Z", true,
-                                                                                 WallClock::kEarliest},
+                      Reading{"2024-02-29T23:59:59Z", true, 1709251199},
+                      Reading{"0001-01-01T00:00:00Z", true, WallClock::kEarliest},
                       Reading{"2023-02-29T00:00:00Z", false, 0}, Reading{"2026-12-25T24:00:00Z", false, 0},
                       Reading{"2026-12-25T03:30:00", false, 0}, Reading{"2026-12-25 03:30:00Z", false, 0},
                       Reading{"2026-12-25T03:30:00Z ", false, 0}, Reading{"", false, 0},

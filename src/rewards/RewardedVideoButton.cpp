@@ -1,0 +1,21 @@
+#include "rewards/RewardedVideoButton.h"
+
+#include "ads/AdInitializer.h"
+#include "ads/StandInVideoNetwork.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Gui.h"
+
+namespace bc {
+
+void RewardedVideoButton::OnGUI() {
+    const bool ready = StandInVideoNetwork::IsReady(zoneId);
+    if (!GUI::Button(Rect{10, 10, 250, 200}, ready ? "Show Ad" : "Waiting...")) return;
+    if (!onVideoPlayed_) {
+        onVideoPlayed_ = [](bool played) {
+            if (played) Log::Info("Incentivize User");
+        };
+    }
+    AdInitializer::ShowIncentivizedVideo(onVideoPlayed_);
+}
+
+}  // namespace bc
