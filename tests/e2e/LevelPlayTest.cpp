@@ -7,6 +7,7 @@
 
 #include "e2e/RunGame.h"
 #include "platform/data/Json.h"
+#include "rewards/CardGiftTable.h"
 
 namespace bc::e2e {
 namespace {
@@ -21,6 +22,15 @@ TEST_P(AutopilotLevelTest, FinishesBeforeTimeRunsOutAndScores) {
     const int level = GetParam();
     // A player who has finished the first level (for it, a replay): the clock
     // runs from the start, with no driving tutorial holding it.
+    // A level that ends with a card pick takes the first card on the way.
+    const bool gift = CardGiftTable::Read(CardGiftTable::Path()).GivesCardOn(level);
+    const std::string pick = gift ? R"({"op":"click","object":"RandomCardScreen/Cards/Card1/Pick"}
+{"op":"advance","seconds":1}
+{"op":"click","object":"DoneButton"}
+{"op":"frames","n":2}
+)"
+                                  : "";
+    const std::size_t o = gift ? 4 : 0;
     const std::string script = Set("SelectedLevel", level) + Set("TotalLevels", 12) +
         Set("UnlockedLevelsCount", level + 1) + Set("StarsOfLevel0", 1) + Set("TotalCoins", 500) +
         R"({"op":"load","scene":"Gameplay"}
@@ -28,27 +38,36 @@ TEST_P(AutopilotLevelTest, FinishesBeforeTimeRunsOutAndScores) {
 {"op":"click","object":"OkButton"}
 {"op":"autopilot","on":true}
 {"op":"advance","seconds":150}
-{"op":"active","object":"GameCompleteScreen"}
+)" + pick +
+        R"({"op":"active","object":"GameCompleteScreen"}
 {"op":"active","object":"GameFailScreen"}
 {"op":"pref","key":"StarsOfLevel)" +
         std::to_string(level) + R"("}
 {"op":"pref","key":"TotalCoins"}
 {"op":"pref","key":"UnlockedLevelsCount"}
 {"op":"text","object":"LevelCompletePanel/Coins"}
+{"op":"pref","key":"TotalDiamonds"}
 )";
     const RunResult r =
         RunGame({"--headless", "--data-dir", FreshDataDir("level" + std::to_string(level)), "--script", "-"}, script);
     ASSERT_EQ(r.exitCode, 0) << r.log;
     const auto a = Answers(r);
-    ASSERT_EQ(a.size(), 16u);
-    EXPECT_TRUE(a[10]["active"].Bool()) << "complete screen";
-    EXPECT_FALSE(a[11]["active"].Bool()) << "fail screen";
-    const int stars = a[12]["value"].Int();
+    ASSERT_EQ(a.size(), 17u + o);
+    EXPECT_TRUE(a[10 + o]["active"].Bool()) << "complete screen";
+    EXPECT_FALSE(a[11 + o]["active"].Bool()) << "fail screen";
+    const int stars = a[12 + o]["value"].Int();
     EXPECT_EQ(stars, 3) << "a clean autopilot run earns three stars";
     const int award = stars == 3 ? 300 : stars == 2 ? 150 : 100;
-    EXPECT_EQ(a[13]["value"].Int(), 500 + award);
-    EXPECT_EQ(a[14]["value"].Int(), level + 1 < 12 ? level + 2 : 12) << "the next level unlocks, if there is one";
-    EXPECT_EQ(a[15]["text"].String(), "Coins Earned:     " + std::to_string(500 + award));
+    const int giftCoins = a[13 + o]["value"].Int() - (500 + award);
+    const int diamonds = a[16 + o]["value"].Int();
+    if (gift) {
+        EXPECT_TRUE((giftCoins > 0) != (diamonds > 0)) << "the card paid one gift: " << giftCoins << ", " << diamonds;
+    } else {
+        EXPECT_EQ(giftCoins, 0);
+        EXPECT_EQ(diamonds, 0);
+    }
+    EXPECT_EQ(a[14 + o]["value"].Int(), level + 1 < 12 ? level + 2 : 12) << "the next level unlocks, if there is one";
+    EXPECT_EQ(a[15 + o]["text"].String(), "Coins Earned:     " + std::to_string(500 + award));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, AutopilotLevelTest, ::testing::Range(0, 12),

@@ -32,8 +32,13 @@ public:
     int Scene() { return Add(R"({"op":"scene"})"); }
     int Key(const std::string& key) { return Add(R"({"op":"key","key":")" + key + R"(","state":"tap"})"); }
     int Log(const std::string& text) { return Add(R"({"op":"log","contains":")" + text + R"("})"); }
-    // Past the start-up screen, into the menu.
-    void ToMainMenu() { Advance(1.5); }
+    // Past the start-up screen, into the menu, and past the daily reward
+    // a fresh store is offered on the first menu of a run.
+    void ToMainMenu() {
+        Advance(1.5);
+        if (!menuSeen_) Click("DailyRewardDialogue/CloseButton");
+        menuSeen_ = true;
+    }
     // Main panel -> garage -> level panel.
     void ToLevelPanel() {
         Click("Canvas/MainMenu/Buttons/PlayButton");
@@ -46,6 +51,7 @@ public:
 private:
     std::string text_;
     int lines_ = 0;
+    bool menuSeen_ = false;
 };
 
 std::vector<Json> RunScript(const std::string& name, const Script& s, int* exitCode = nullptr,

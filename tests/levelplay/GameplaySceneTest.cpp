@@ -99,7 +99,19 @@ protected:
         if (!finish) return false;
         c.currentVehicle->transform().SetPosition(finish->position() - Vector3{0, 1.5f, 0});
         for (int i = 0; i < 300 && !c.LevelCompletePanel->activeSelf(); ++i) Run(1);
+        TakeCardGift();
         return engine.activeScene().Find("Canvas/GameCompleteScreen")->activeSelf();
+    }
+    // On a level that ends with a card pick: picks the first card and goes
+    // on to the complete screen. Returns the coins the card paid.
+    int TakeCardGift() {
+        GameObject* screen = engine.activeScene().Find("RandomCardScreen");
+        if (!screen || !screen->activeSelf()) return 0;
+        const int before = PlayerPrefs::GetInt("TotalCoins");
+        EXPECT_TRUE(Press("RandomCardScreen/Cards/Card1/Pick"));
+        Run(40);
+        EXPECT_TRUE(Press("RandomCardScreen/DoneButton"));
+        return PlayerPrefs::GetInt("TotalCoins") - before;
     }
 
     std::unique_ptr<PreferenceStore> store = PreferenceStore::InMemory();
@@ -161,9 +173,10 @@ TEST_F(GameplaySceneTest, DrivingThroughTheCourseEndsInTheCompleteScreen) {
     for (int i = 0; i < 300 && !c.LevelCompletePanel->activeSelf(); ++i) Run(1);
     EXPECT_TRUE(c.LevelCompletePanel->activeSelf());
     EXPECT_TRUE(vehicle.GetComponent<Rigidbody>()->isKinematic());
+    const int giftCoins = TakeCardGift();
     EXPECT_TRUE(engine.activeScene().Find("Canvas/GameCompleteScreen")->activeSelf());
     EXPECT_EQ(PlayerPrefs::GetInt("StarsOfLevel1"), 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("TotalCoins"), 300);
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalCoins") - giftCoins, 300);
     EXPECT_EQ(PlayerPrefs::GetInt("UnlockedLevelsCount"), 3);
 
     ASSERT_TRUE(Press("Canvas/GameCompleteScreen/NextButton"));
