@@ -39,6 +39,9 @@ public:
     void Menu() {
         Line(R"({"op":"load","scene":"MainMenu"})");
         Frames(3);
+        // A fresh store is offered the first daily reward over the first menu of a run.
+        if (!menuSeen_) Click("DailyRewardDialogue/CloseButton");
+        menuSeen_ = true;
         Click("Canvas/MainMenu/Buttons/PlayButton");
         Frames(2);
     }
@@ -57,6 +60,7 @@ public:
     }
 
 private:
+    bool menuSeen_ = false;
     std::string text_;
     int lines_ = 0;
 };
