@@ -2,7 +2,7 @@
 
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
-#include "rewards/ClaimPulse.h"
+#include "menus/ScaleUpDown.h"
 
 namespace bc {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 void Pulse(Component* c) {
     if (!c) return;
     GameObject& o = c->gameObject();
-    if (!o.GetComponent<ClaimPulse>()) o.AddComponent<ClaimPulse>();
+    if (!o.GetComponent<ScaleUpDown>()) o.AddComponent<ScaleUpDown>();
 }
 
 }  // namespace
