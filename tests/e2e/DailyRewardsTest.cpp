@@ -272,8 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadStore{"index-past-cycle", 99, "2020-01-01T00:00:00Z", 500, 1, "outside the 7 days"},
                       BadStore{"negative-index", -4, "2020-01-01T00:00:00Z", 500, 1, "outside the 7 days"},
                       BadStore{"older-local-form", 3, "1/2/2020 3:04:05 PM", 2000, 4, "Show DailyReward Dialogue 3"}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& testCase) {
+        std::string n = testCase.param.name;
         for (char& ch : n)
             if (ch == '-') ch = '_';
         return n;

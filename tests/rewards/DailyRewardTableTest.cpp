@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Days, DailyRewardTableBadDayTest,
                                            BadDay{"wrongAmount", R"({"Reward": "Diamonds", "CoinsToGive": 5})"},
                                            BadDay{"kind", R"({"Reward": "Gems", "CoinsToGive": 5})"},
                                            BadDay{"notObject", R"(7)"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(DailyRewardTableTest, AFileWithNoUsableDayGivesTheBuiltInWeek) {
     for (const char* body : {"", "{", "[]", R"({"days": []})", R"({"days": [{"Reward": "Coins"}]})",

@@ -16,7 +16,9 @@ class WallClockParseTest : public ::testing::TestWithParam<Reading> {};
 TEST_P(WallClockParseTest, ReadsTheStoredFormAndRefusesAnythingElse) {
     const auto parsed = WallClock::Parse(GetParam().text);
     ASSERT_EQ(parsed.has_value(), GetParam().readable) << GetParam().text;
-    if (parsed) EXPECT_EQ(*parsed, GetParam().seconds);
+    if (parsed) {
+        EXPECT_EQ(*parsed, GetParam().seconds);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
