@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "garage/UI_ColorApply.h"
 #include "menus/ExitButtonMainMenuHandler.h"
 #include "menus/LevelSelection.h"
 #include "menus/LevelSelectionButton.h"
@@ -54,9 +55,12 @@ MenuButtonStyle Style(MenuIcon icon, Color colour, Vector2 size = {340, 84}) {
 
 void ClickSound(GameObject& control) { control.AddComponent<ButtonClickSound>().Clip = AudioClips::ButtonClick(); }
 
+// Panel titles follow the interface theme like the garage's labels; the
+// painted buttons keep their own colours.
 Text& Title(GameObject& panel, const char* text) {
     Text& title = MenuLabel(panel, "Title", text, kTop, {0, -70}, {900, 80}, 54);
     title.fontStyle = FontStyle::Bold;
+    title.gameObject().AddComponent<UI_ColorApply>();
     return title;
 }
 
