@@ -43,11 +43,10 @@ void AdScreen::OnGUI() {
     }
     StandInNetwork* shown = AdNetworks::Showing();
     if (!shown) return;
-    GUI::Box({0, 0, w, h}, shown->name());
-    std::snprintf(countdown_.data(), countdown_.size(), "Advertisement - %s - ends in %d s", shown->name().c_str(),
+    std::snprintf(countdown_.data(), countdown_.size(), "Advertisement - ends in %d s",
                   int(shown->secondsLeft() + 0.999f));
-    GUI::Label({w * 0.5f - 220, h * 0.45f, 440, 40}, countdown_.data());
-    if (shown->canClose() && GUI::Button({w - 140, 20, 120, 48}, "Close X")) shown->Close();
+    if (GUI::Curtain({0, 0, w, h}, shown->name(), countdown_.data(), shown->canClose() ? "Close X" : ""))
+        shown->Close();
 }
 
 }  // namespace bc
