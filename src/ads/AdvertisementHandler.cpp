@@ -321,7 +321,7 @@ bool AdvertisementHandler::ReadFileFromXMLData(std::string_view data) {
 bool AdvertisementHandler::ReplaceLocalXMLFileWithFileData(std::string_view serverdata) {
     Log::Info("File write Start");
     std::string error;
-    if (!XmlFile::Replace(StoredCopyPath(), serverdata, &error)) {
+    if (!XmlFile::Replace(StoredCopyPath(), serverdata, &error, beforeStoredCopyRename)) {
         Log::Warning("The stored advertisement settings could not be replaced (" + error + "); the old copy stays");
         return false;
     }

@@ -11,6 +11,7 @@
 #include "ads/AdvertisementEvent.h"
 #include "ads/AdvertisementType.h"
 #include "platform/core/Coroutine.h"
+#include "platform/data/XmlFile.h"
 
 namespace bc {
 
@@ -57,6 +58,10 @@ public:
     static std::string SettingsAddress();
     static std::string DefaultSettingsAddress();
     static std::string BrandAddress();
+
+    // Runs once the new stored copy is synced beside the old one, before
+    // the rename: where a test stops the process to play a crash.
+    static inline XmlFile::BeforeRename beforeStoredCopyRename;
 
     // Set when the stored or packaged copy was applied at creation.
     bool startedFromLocalCopy = false;

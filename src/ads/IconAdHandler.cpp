@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/AdInitializer.h"
+#include "ads/AdScreen.h"
 #include "platform/adsdk/LinkOpener.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -29,6 +30,7 @@ std::shared_ptr<Texture> Picture(const std::string& bytes, std::string& error) {
 }  // namespace
 
 void IconAdHandler::Start() {
+    AdScreen::EnsureExists();  // moves the picture downloads on
     DelayPerAd = AdInitializer::DelayPerIconAd;
     Log::Info("Icon Ad Handler Start");
     if (Image* image = icon.get()) image->color = Color{1, 1, 1, 0};

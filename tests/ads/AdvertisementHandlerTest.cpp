@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/AdsFixture.h"
+#include "helpers/ChildProcess.h"
 #include "platform/core/ContentFolder.h"
 #include "platform/data/XmlDocument.h"
 
@@ -307,6 +308,28 @@ TEST_F(AdvertisementHandlerTest, PrivacyAndEachInformationVersionShowOncePerInst
     StartFrom(doc("2.5")).DecideNotices();
     EXPECT_TRUE(AdInitializer::WillShowInformationDialogue);
     EXPECT_EQ(PlayerPrefs::GetInt("InformationVersion2.5"), 1);
+}
+
+}  // namespace
+}  // namespace bc::test
+
+namespace bc::test {
+namespace {
+
+// A kill after the new copy is synced and before it is renamed over the old
+// one: the crash at the worst moment of a settings update.
+TEST_F(AdvertisementHandlerTest, TheStoredCopySurvivesAKillDuringItsReplacement) {
+    const std::string old = Settings(Moment("GameComplete", Source("VideoNetwork", "100")));
+    WriteBytes(StoredCopy(), old);
+    ChildProcess replacer(HelperPath("ads_store_replacer"),
+                          {folder_.string(), Settings(Moment("GameFail", Source("DisplayNetwork", "100")))});
+    ASSERT_TRUE(replacer.started());
+    ASSERT_EQ(replacer.ReadLine(), "synced");
+    ASSERT_TRUE(replacer.Kill());
+    EXPECT_EQ(ReadBytes(StoredCopy()), old);
+    AdvertisementHandler& h = AdvertisementHandler::GetInstance();
+    ASSERT_EQ(h.AdEvents.size(), 1u);
+    EXPECT_EQ(h.AdEvents[0].DefinedName, AdvertisementEventType::GameComplete);
 }
 
 }  // namespace
