@@ -24,7 +24,9 @@ target_include_directories(bc_imgui SYSTEM INTERFACE /usr/include/imgui /usr/inc
 
 if(BC_TESTS)
   find_package(GTest REQUIRED)
-  # The local web server the download tests talk to.
+endif()
+if(BC_TESTS OR BC_BENCH)
+  # The local web server the download tests and benches talk to.
   pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(BC_BENCH)

@@ -20,7 +20,8 @@ class IconAdHandlerTest : public AdsFixture {
 protected:
     std::string Png(int size) {
         const auto file = folder_ / ("icon" + std::to_string(size) + ".png");
-        PngFile::Write(file.string(), size, size, std::vector<Color32>(std::size_t(size) * size, Color32{200, 30, 30, 255}));
+        PngFile::Write(file.string(), size, size,
+                       std::vector<Color32>(std::size_t(size) * size, Color32{200, 30, 30, 255}));
         return ReadBytes(file);
     }
     void Serve(const std::string& path, std::string body, int status = 200) {
