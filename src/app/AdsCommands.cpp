@@ -1,11 +1,14 @@
 #include "app/AdsCommands.h"
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "ads/AdInitializer.h"
 #include "ads/AdScreen.h"
 #include "ads/IconAdHandler.h"
 #include "app/AutomationDriver.h"
+#include "app/GameRuntime.h"
 #include "platform/adsdk/AdNetworks.h"
 #include "platform/adsdk/LinkOpener.h"
 #include "platform/core/Engine.h"
@@ -13,7 +16,7 @@
 
 namespace bc {
 
-void RegisterAdsCommands(AutomationDriver& driver) {
+void RegisterAdsCommands(AutomationDriver& driver, GameRuntime& runtime) {
     driver.AddCommand("ads", [](const Json&, std::string&) -> Json {
         Json shown = Json::Array();
         for (const std::string& source : AdInitializer::InterstitialsShown) shown.Push(source);
@@ -39,12 +42,19 @@ void RegisterAdsCommands(AutomationDriver& driver) {
             .Set("icons", icons)
             .Set("ready", ready);
     });
-    driver.AddCommand("ad", [](const Json& cmd, std::string& error) -> Json {
-        if (cmd["action"].String() != "close") {
-            error = "\"action\" must be \"close\"";
+    driver.AddCommand("ad", [&runtime](const Json& cmd, std::string& error) -> Json {
+        const std::string action = cmd["action"].String();
+        if (action == "close") return Json::Object().Set("closed", AdScreen::CloseShownAd());
+        if (action != "wait") {
+            error = "\"action\" must be \"close\" or \"wait\"";
             return {};
         }
-        return Json::Object().Set("closed", AdScreen::CloseShownAd());
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!AdInitializer::initialized && !runtime.quitRequested() && std::chrono::steady_clock::now() < end) {
+            runtime.Frame(runtime.options().frameDt);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return Json::Object().Set("initialized", AdInitializer::initialized);
     });
 }
 

@@ -19,7 +19,7 @@ void RegisterGameCommands(AutomationDriver& driver, GameRuntime& runtime) {
     RegisterSceneQueryCommands(driver, runtime);
     RegisterSettingsCommands(driver);
     RegisterMaterialCommands(driver, runtime);
-    RegisterAdsCommands(driver);
+    RegisterAdsCommands(driver, runtime);
     // The autopilot stays on across scene changes (restart, next level) until
     // it is switched off.
     auto engaged = std::make_shared<bool>(false);

@@ -53,7 +53,7 @@ TEST_F(AdsRunTest, AnInterstitialFollowsAFailedLevelOnceTheDelayAllowsAndCloses)
     std::filesystem::remove(shot);
     const RunResult r = RunGame({"--data-dir", dir, "--ads-server", local.Url("/"), "--ad-networks", networks,
                                  "--frame-dt", "0.1", "--script", "-"},
-                                R"({"op":"set_pref","key":"SelectedLevel","int":0}
+                                R"({"op":"ad","action":"wait"}
 {"op":"load","scene":"Gameplay"}
 {"op":"frames","n":2}
 {"op":"ads"}
@@ -132,7 +132,7 @@ TEST_F(AdsRunTest, IdentifiersAndTheSignatureReachNoLogLineAndNoAnalyticsEvent) 
     local.Start();
     const std::string dir = FreshDataDir("ads-secrets");
     const RunResult r = RunGame({"--headless", "--data-dir", dir, "--ads-server", local.Url("/"), "--script", "-"},
-                                R"({"op":"frames","n":30}
+                                R"({"op":"ad","action":"wait"}
 {"op":"load","scene":"AdsTestScene"}
 {"op":"frames","n":30}
 {"op":"click","object":"GamePauseButton"}
