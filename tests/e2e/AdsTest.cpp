@@ -52,8 +52,8 @@ TEST_F(AdsRunTest, AnInterstitialFollowsAFailedLevelOnceTheDelayAllowsAndCloses)
     const std::string shot = (std::filesystem::temp_directory_path() / "bc-e2e-interstitial.png").string();
     std::filesystem::remove(shot);
     const RunResult r = RunGame({"--data-dir", dir, "--ads-server", local.Url("/"), "--ad-networks", networks,
-                                 "--frame-dt", "0.1", "--script", "-"},
-                                R"({"op":"ad","action":"wait"}
+                                 "--frame-dt", "0.05", "--uncapped", "--script", "-"},
+                                R"({"op":"set_pref","key":"SelectedLevel","int":1}
 {"op":"load","scene":"Gameplay"}
 {"op":"frames","n":2}
 {"op":"ads"}
