@@ -8,6 +8,7 @@ find_package(Bullet REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
 find_package(Threads REQUIRED)
+find_package(CURL REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 # Bullet's module gives variables, not targets.
@@ -23,6 +24,10 @@ target_include_directories(bc_imgui SYSTEM INTERFACE /usr/include/imgui /usr/inc
 
 if(BC_TESTS)
   find_package(GTest REQUIRED)
+endif()
+if(BC_TESTS OR BC_BENCH)
+  # The local web server the download tests and benches talk to.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(BC_BENCH)
   find_package(benchmark REQUIRED)

@@ -1,7 +1,3 @@
 #pragma once
-// How a shown video ended, as the video network reports it.
-namespace bc {
-
-enum class ShowResult { Failed, Skipped, Finished };
-
-}  // namespace bc
+// How a shown video ended: the networks' own report.
+#include "platform/adsdk/ShowResult.h"

@@ -10,6 +10,7 @@ const char* UsageText() {
     return "usage: backcountry [--headless] [--data-dir DIR] [--no-save] [--content-dir DIR] [--seed N]\n"
            "                   [--frame-dt SECONDS] [--clock-offset SECONDS] [--script FILE|-]\n"
            "                   [--quality 0-5] [--window WIDTHxHEIGHT] [--fullscreen] [--uncapped]\n"
+           "                   [--ad-networks FILE] [--ads-server URL]\n"
            "  --headless     run without a window (the demo, or the script)\n"
            "  --data-dir     where progress is kept (default: the XDG data folder)\n"
            "  --no-save      play with the stored progress but save nothing (also beside another running copy)\n"
@@ -21,7 +22,9 @@ const char* UsageText() {
            "  --quality      graphics quality, 0 (fastest) to 5 (best); default 3\n"
            "  --window       window size in pixels (default 1280x720)\n"
            "  --fullscreen   start in full screen (F11 switches)\n"
-           "  --uncapped     do not hold frames to the display's rate (vsync or frame limiter)\n";
+           "  --uncapped     do not hold frames to the display's rate (vsync or frame limiter)\n"
+           "  --ad-networks  how the advertising networks behave (default: content/ads/networks.json)\n"
+           "  --ads-server   address of the advertisement settings server (default: none, stored settings)\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::string& error) {
@@ -115,6 +118,16 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::
                 return false;
             }
             options.clockOffset = offset;
+        } else if (arg == "--ad-networks") {
+            if (!value(v)) return false;
+            options.adNetworks = std::string(v);
+        } else if (arg == "--ads-server") {
+            if (!value(v)) return false;
+            if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
+                error = "--ads-server needs an http:// or https:// address";
+                return false;
+            }
+            options.adsServer = std::string(v);
         } else if (arg == "--script") {
             if (!value(v)) return false;
             options.script = std::string(v);

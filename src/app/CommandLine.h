@@ -2,6 +2,7 @@
 // The runner's command line:
 //   backcountry [--headless] [--data-dir DIR] [--no-save] [--content-dir DIR] [--seed N] [--frame-dt S]
 //               [--clock-offset S] [--script FILE|-] [--quality N] [--window WxH] [--fullscreen] [--uncapped]
+//               [--ad-networks FILE] [--ads-server URL]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ struct Options {
     int windowWidth = 1280, windowHeight = 720;
     bool fullScreen = false;
     bool uncapped = false;  // frames not held to the display's rate
+    std::optional<std::string> adNetworks;  // how the stand-in ad networks behave
+    std::optional<std::string> adsServer;  // the advertisement settings server
     bool help = false;
 };
 

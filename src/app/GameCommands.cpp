@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AdsCommands.h"
 #include "app/AutomationDriver.h"
 #include "app/GameRuntime.h"
 #include "app/MaterialCommands.h"
@@ -18,6 +19,7 @@ void RegisterGameCommands(AutomationDriver& driver, GameRuntime& runtime) {
     RegisterSceneQueryCommands(driver, runtime);
     RegisterSettingsCommands(driver);
     RegisterMaterialCommands(driver, runtime);
+    RegisterAdsCommands(driver, runtime);
     // The autopilot stays on across scene changes (restart, next level) until
     // it is switched off.
     auto engaged = std::make_shared<bool>(false);

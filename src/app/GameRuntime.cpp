@@ -1,7 +1,12 @@
 #include "app/GameRuntime.h"
 
+#include "ads/AdInitializer.h"
+#include "ads/QORNSettings.h"
 #include "levelplay/LevelData.h"
 #include "menus/QORNGameplaySettings.h"
+#include "platform/adsdk/AdNetworks.h"
+#include "platform/adsdk/Analytics.h"
+#include "platform/adsdk/LinkOpener.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Application.h"
 #include "platform/core/CacheFolder.h"
@@ -74,6 +79,12 @@ GameRuntime::GameRuntime(const Options& options) : options_(options) {
     if (options.contentDir) ContentFolder::SetOverride(*options.contentDir);
     Random::InitState(options.seed);
     WallClock::SetOffset(options.clockOffset);
+    // The advertising layer starts afresh with each run: its networks drawn
+    // from the run's seed, links recorded rather than opened without a window.
+    if (options.adsServer) QORNSettings::instance().ADS_SERVER_URL = *options.adsServer;
+    AdNetworks::Reset(options.seed, options.adNetworks.value_or(""));
+    AdInitializer::ResetProcessState();
+    LinkOpener::SetRecordOnly(true);
     Input::Reset();
     VirtualInput::Reset();
     startupProblem_ = ContentProblem();
@@ -130,6 +141,7 @@ GameRuntime::~GameRuntime() {
         engine_->RemoveModule(*input_);
     }
     engine_->RemoveModule(*flush_);
+    Analytics::Stop();
     // The scene goes first: its last steps may still write progress.
     engine_.reset();
     window_.reset();
@@ -156,6 +168,7 @@ bool GameRuntime::OpenWindow(bool offscreen) {
     window_ = std::make_unique<WindowHolder>();
     window_->window = std::move(window);
     window_->audio = AudioDevice::Open();
+    LinkOpener::SetRecordOnly(offscreen);  // a player's window opens links in the browser
     Presentation::SetShown(true);
     // The window pumps its events and then steps the input itself, so the
     // headless input step makes way for it; it goes first in the frame.

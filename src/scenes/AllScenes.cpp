@@ -1,5 +1,6 @@
 #include "scenes/AllScenes.h"
 
+#include "scenes/AdsTestScene.h"
 #include "scenes/BalanceTestScene.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LevelSelectionScene.h"
@@ -11,6 +12,7 @@ namespace bc::scenes {
 
 void RegisterAll() {
     RegisterBalanceTestScene();
+    RegisterAdsTestScene();
     RegisterStartUpScene();
     RegisterMainMenuScene();
     RegisterLevelSelectionScene();

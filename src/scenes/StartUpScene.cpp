@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdInitializer.h"
+#include "levelplay/LevelData.h"
 #include "menus/QORNStartLoading.h"
 #include "menus/RotateLoop.h"
 #include "platform/core/Component.h"
@@ -23,6 +25,7 @@
 #include "progress/ApplyStoredSettings.h"
 #include "scenes/DrivingTips.h"
 #include "scenes/MenuSprites.h"
+#include "scenes/IconAdTemplate.h"
 #include "scenes/MenuUi.h"
 #include "scenes/UiBuild.h"
 #include "scenes/dressing/EnvironmentLook.h"
@@ -105,6 +108,15 @@ void BuildStartUp(Scene& scene) {
     root.AddComponent<ApplyStoredSettings>();
     auto& start = root.AddComponent<QORNStartLoading>();
     root.AddComponent<PrepareNextScene>().SceneName = start.SceneToLoad;
+
+    // The advertising layer: its object outlives this scene, since the
+    // settings and brand downloads run on it.
+    AdInitializer& ads = scene.CreateObject("AdInitializer").AddComponent<AdInitializer>();
+    // The levels the game really has: the gameplay settings' default count
+    // (10) would cut the last levels off unlocking whenever the layer's
+    // start-up ends after the menu has written the true count.
+    ads.TotalLevels = static_cast<int>(LevelData::Shared().size());
+    ads.IconAdGO = IconAdTemplate();
 
     GameObject& camera = scene.CreateObject("MainCamera");
     camera.SetTag("MainCamera");

@@ -53,6 +53,21 @@ std::vector<XmlNode> XmlNode::Children(std::string_view name) const {
     return found;
 }
 
+std::vector<XmlNode> XmlNode::Elements() const {
+    std::vector<XmlNode> found;
+    if (!node_) return found;
+    for (pugi::xml_node child : Node(node_).children())
+        if (child.type() == pugi::node_element) found.push_back(XmlNode(child.internal_object()));
+    return found;
+}
+
+std::string XmlNode::Attribute(std::string_view name) const {
+    if (!node_) return "";
+    return Node(node_).attribute(Own(name).c_str()).value();
+}
+
+bool XmlNode::HasAttribute(std::string_view name) const { return node_ && Node(node_).attribute(Own(name).c_str()); }
+
 std::string XmlNode::Text() const { return node_ ? Node(node_).text().get() : ""; }
 
 XmlNode XmlNode::Append(std::string_view name) {
@@ -98,6 +113,29 @@ std::optional<XmlDocument> XmlDocument::Parse(std::string_view text, std::string
 }
 
 XmlNode XmlDocument::Root() const { return XmlNode(impl_->doc.document_element().internal_object()); }
+
+std::vector<XmlNode> XmlDocument::FindAll(std::string_view name) const {
+    std::vector<XmlNode> found;
+    const std::string wanted(name);
+    pugi::xml_node root = impl_->doc;
+    pugi::xml_node at = root.first_child();
+    while (at) {
+        if (at.type() == pugi::node_element && wanted == at.name()) found.push_back(XmlNode(at.internal_object()));
+        if (at.first_child()) {
+            at = at.first_child();
+            continue;
+        }
+        while (at && at != root && !at.next_sibling()) at = at.parent();
+        if (!at || at == root) break;
+        at = at.next_sibling();
+    }
+    return found;
+}
+
+XmlNode XmlDocument::FindFirst(std::string_view name) const {
+    std::vector<XmlNode> all = FindAll(name);
+    return all.empty() ? XmlNode() : all.front();
+}
 
 XmlNode XmlDocument::SetRoot(std::string_view name) {
     impl_->doc.reset();

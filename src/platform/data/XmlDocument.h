@@ -20,8 +20,13 @@ public:
     XmlNode Child(std::string_view name) const;
     // Every child element of that name, in document order.
     std::vector<XmlNode> Children(std::string_view name) const;
+    // Every child element whatever its name, in document order.
+    std::vector<XmlNode> Elements() const;
     // The text inside the element (its first text or CDATA child).
     std::string Text() const;
+    // The attribute's value; empty when the element has no such attribute.
+    std::string Attribute(std::string_view name) const;
+    bool HasAttribute(std::string_view name) const;
 
     // Appends a child element; on an empty node, does nothing and gives one.
     XmlNode Append(std::string_view name);
@@ -52,6 +57,12 @@ public:
     static std::optional<XmlDocument> Parse(std::string_view text, std::string* error = nullptr);
 
     XmlNode Root() const;
+    // Every element of that name anywhere in the document, in document order.
+    // Walks without recursion, so a deeply nested document cannot exhaust
+    // the stack.
+    std::vector<XmlNode> FindAll(std::string_view name) const;
+    // The first of those, or an empty node.
+    XmlNode FindFirst(std::string_view name) const;
     // Starts the document afresh with a root element of that name.
     XmlNode SetRoot(std::string_view name);
 

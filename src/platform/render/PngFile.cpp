@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace bc::PngFile {
@@ -30,6 +31,34 @@ bool Read(const std::string& path, int& width, int& height, std::vector<Color32>
     rows.resize(std::size_t(width) * std::size_t(height));
     std::memcpy(rows.data(), data, rows.size() * 4);
     stbi_image_free(data);
+    return true;
+}
+
+bool Decode(std::string_view bytes, int maxPixels, int& width, int& height, std::vector<Color32>& rows,
+            std::string* error) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (bytes.empty() || bytes.size() > std::size_t(1) << 30) {
+        if (error) *error = "no picture";
+        return false;
+    }
+    const int length = int(bytes.size());
+    int channels = 0;
+    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) {
+        if (error) *error = std::string("not a picture: ") + stbi_failure_reason();
+        return false;
+    }
+    if (width <= 0 || height <= 0 || std::int64_t(width) * height > maxPixels) {
+        if (error) *error = "the picture is larger than " + std::to_string(maxPixels) + " pixels";
+        return false;
+    }
+    unsigned char* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
+    if (!pixels) {
+        if (error) *error = std::string("the picture could not be decoded: ") + stbi_failure_reason();
+        return false;
+    }
+    rows.resize(std::size_t(width) * std::size_t(height));
+    std::memcpy(rows.data(), pixels, rows.size() * 4);
+    stbi_image_free(pixels);
     return true;
 }
 

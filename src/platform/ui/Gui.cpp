@@ -67,6 +67,38 @@ void Box(Rect r, std::string_view text) {
     Close();
 }
 
+bool Curtain(Rect r, std::string_view title, std::string_view line, std::string_view button) {
+    if (!g_active) return false;
+    ImGui::SetNextWindowPos({r.x, r.y});
+    ImGui::SetNextWindowSize({r.width, r.height});
+    ImGui::SetNextWindowFocus();  // above every other control, every frame
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.06f, 0.07f, 0.09f, 1.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+    ImGui::Begin("##curtain", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_NoNav);
+    ImGui::SetWindowFontScale(3.0f);
+    const char* t = Terminated(title);
+    ImVec2 size = ImGui::CalcTextSize(t);
+    ImGui::SetCursorPos({(r.width - size.x) * 0.5f, r.height * 0.38f});
+    ImGui::TextUnformatted(t);
+    ImGui::SetWindowFontScale(1.6f);
+    const char* l = Terminated(line);
+    size = ImGui::CalcTextSize(l);
+    ImGui::SetCursorPos({(r.width - size.x) * 0.5f, r.height * 0.52f});
+    ImGui::TextUnformatted(l);
+    bool pressed = false;
+    if (!button.empty()) {
+        ImGui::SetCursorPos({r.width - 170, 20});
+        pressed = ImGui::Button(Terminated(button), {150, 56});
+    }
+    ImGui::SetWindowFontScale(1.0f);
+    ImGui::End();
+    ImGui::PopStyleVar();
+    ImGui::PopStyleColor();
+    return pressed;
+}
+
 void Label(Rect r, std::string_view text) {
     if (!Open(r, false)) return;
     ImGui::PushTextWrapPos(r.width);

@@ -13,6 +13,10 @@ void Label(Rect r, std::string_view text);
 bool Button(Rect r, std::string_view text);
 float HorizontalSlider(Rect r, float value, float min, float max);
 bool Toggle(Rect r, bool value, std::string_view text);
+// An opaque panel over everything else drawn with this GUI (a full-screen
+// advertisement): a large title, a line under it, and a button at the top
+// right when `button` is not empty. True when that button was pressed.
+bool Curtain(Rect r, std::string_view title, std::string_view line, std::string_view button);
 // Whether a control changed a value since ResetChanged.
 bool changed();
 void ResetChanged();

@@ -1,4 +1,4 @@
-#include "menus/QORNSettings.h"
+#include "ads/QORNSettings.h"
 
 #include "platform/core/ContentFolder.h"
 #include "platform/core/Log.h"
@@ -53,6 +53,8 @@ QORNSettings QORNSettings::FromFile(const std::string& path) {
         if (delay.isNumber() && delay.Number() >= 0) s.AD_SHOW_DELAY = delay.Float();
         else Log::Warning("Application settings: \"AD_SHOW_DELAY\" is not a number of seconds; keeping 60");
     }
+    ReadText(j, "ADS_SERVER_URL", s.ADS_SERVER_URL);
+    ReadText(j, "STORE_PAGE_PREFIX", s.STORE_PAGE_PREFIX);
     ReadBrand(j["Brand"], s.Brand);
     return s;
 }

@@ -1,0 +1,37 @@
+#pragma once
+// One advertising moment of the online settings: its weighted sources, the
+// slices of the draw range they own, and how many requests it skips before
+// serving one (counted across starts in the preference store).
+#include <string>
+#include <vector>
+
+#include "ads/AdvertisementType.h"
+
+namespace bc {
+
+struct AdvertisementInfo {
+    AdvertisementType Type = AdvertisementType::NONE;
+    std::string RawType;
+    int Percentage = 0;
+    int RandomRangeStart = 0;
+    int RandomRangeEnd = 0;
+};
+
+class AdvertisementEvent {
+public:
+    std::string RawName;
+    AdvertisementEventType DefinedName = AdvertisementEventType::Default;
+    std::vector<AdvertisementInfo> Advertisements;
+    int MaximumPercentage = 0;
+    int SkipCount = 0;
+
+    void RefreshAdvertisementRandomRangeLimits();
+    bool TestExistenceOfAdvertisement(AdvertisementType type) const;
+    // The source of this request: NONE while skipping, when nothing is
+    // weighted, or when the draw falls on icons only.
+    AdvertisementType GetRandomAdTypeShownThisTime() const;
+    // The key of the skip counter ("GameCompleteSkipCount").
+    std::string SkipCountKey() const;
+};
+
+}  // namespace bc

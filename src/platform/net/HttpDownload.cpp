@@ -1,0 +1,121 @@
+#include "platform/net/HttpDownload.h"
+
+#include <curl/curl.h>
+
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace bc {
+namespace {
+
+struct Multi {
+    CURLM* handle = nullptr;
+    std::vector<std::shared_ptr<HttpDownload>> running;
+    Multi() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        handle = curl_multi_init();
+    }
+    ~Multi() {
+        for (auto& d : running) d.reset();
+        curl_multi_cleanup(handle);
+    }
+};
+
+Multi& M() {
+    static Multi m;
+    return m;
+}
+
+}  // namespace
+
+struct HttpDownload::Impl {
+    static std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
+        auto* self = static_cast<HttpDownload*>(user);
+        const std::size_t n = size * count;
+        if (self->body_.size() + n > self->limits_.maxBytes) {
+            self->error_ = "the answer is larger than " + std::to_string(self->limits_.maxBytes) + " bytes";
+            return 0;  // ends the transfer
+        }
+        self->body_.append(data, n);
+        return n;
+    }
+};
+
+std::shared_ptr<HttpDownload> HttpDownload::Start(std::string url, HttpLimits limits) {
+    std::shared_ptr<HttpDownload> d(new HttpDownload);
+    d->url_ = std::move(url);
+    d->limits_ = limits;
+    Multi& m = M();
+    CURL* easy = curl_easy_init();
+    if (!easy || !m.handle) {
+        d->error_ = "the download could not be set up";
+        d->done_ = true;
+        if (easy) curl_easy_cleanup(easy);
+        return d;
+    }
+    curl_easy_setopt(easy, CURLOPT_URL, d->url_.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A few documents and pictures per run: no connection is kept open.
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::Write);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, d.get());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, d.get());
+    d->easy_ = easy;
+    curl_multi_add_handle(m.handle, easy);
+    m.running.push_back(d);
+    return d;
+}
+
+HttpDownload::~HttpDownload() {
+    if (easy_) {
+        curl_multi_remove_handle(M().handle, static_cast<CURL*>(easy_));
+        curl_easy_cleanup(static_cast<CURL*>(easy_));
+    }
+}
+
+void PollHttp() {
+    Multi& m = M();
+    if (m.running.empty()) return;
+    int still = 0;
+    curl_multi_perform(m.handle, &still);
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(m.handle, &queued)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* easy = msg->easy_handle;
+        HttpDownload* d = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &d);
+        if (!d) continue;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &d->status_);
+        const CURLcode result = msg->data.result;
+        if (result != CURLE_OK) {
+            if (!d->error_.empty()) {
+            } else if (result == CURLE_HTTP_RETURNED_ERROR) {
+                d->error_ = "the server answered " + std::to_string(d->status_);
+            } else {
+                d->error_ = curl_easy_strerror(result);
+            }
+            d->body_.clear();
+        }
+        d->done_ = true;
+        curl_multi_remove_handle(m.handle, easy);
+        curl_easy_cleanup(easy);
+        d->easy_ = nullptr;
+    }
+    std::erase_if(m.running, [](const std::shared_ptr<HttpDownload>& d) { return d->done_; });
+}
+
+namespace Http {
+void Poll() { PollHttp(); }
+std::size_t running() { return M().running.size(); }
+}  // namespace Http
+
+}  // namespace bc

@@ -1,0 +1,125 @@
+// Downloads from a local server that answers well, slowly, wrongly or
+// endlessly: each ends within its limits, and polling never waits.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "platform/net/HttpDownload.h"
+#include "platform/net/LocalHttpServer.h"
+
+namespace bc::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class HttpDownloadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& s = local.server;
+        s.Get("/ok",
+              [](const httplib::Request&, httplib::Response& res) { res.set_content("<a>fine</a>", "text/xml"); });
+        s.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+        s.Get("/stall", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            res.set_content("late", "text/plain");
+        });
+        s.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+        s.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(10ull * 1024 * 1024 * 1024, "application/octet-stream",
+                                     [](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                                         static const std::string block(64 * 1024, 'x');
+                                         sink.write(block.data(), std::min(length, block.size()));
+                                         return true;
+                                     });
+        });
+        s.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+                static const std::string block(64 * 1024, 'y');
+                sink.write(block.data(), block.size());
+                return true;
+            });
+        });
+        s.Get("/truncated", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(1000, "text/xml", [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                if (offset > 0) return false;  // the connection drops after 10 bytes
+                sink.write("<Advertise", 10);
+                return true;
+            });
+        });
+        local.Start();
+    }
+
+    // Polls as a frame would until done; the longest single poll is kept.
+    void Finish(HttpDownload& d, double seconds = 10) {
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (!d.isDone() && Clock::now() < end) {
+            const auto t0 = Clock::now();
+            Http::Poll();
+            longestPoll = std::max(longestPoll, std::chrono::duration<double>(Clock::now() - t0).count());
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    LocalHttpServer local;
+    double longestPoll = 0;
+};
+
+TEST_F(HttpDownloadTest, AGoodAnswerArrivesWhole) {
+    auto d = HttpDownload::Start(local.Url("/ok"));
+    EXPECT_FALSE(d->isDone()) << "starting only queues";
+    Finish(*d);
+    ASSERT_TRUE(d->succeeded()) << d->error();
+    EXPECT_EQ(d->text(), "<a>fine</a>");
+    EXPECT_EQ(d->status(), 200);
+}
+
+struct Bad {
+    const char* name;
+    const char* path;
+    const char* errorContains;
+};
+
+class HttpFailureTest : public HttpDownloadTest, public ::testing::WithParamInterface<Bad> {};
+
+TEST_P(HttpFailureTest, EndsFailedWithinItsLimitsAndKeepsNothing) {
+    HttpLimits limits;
+    limits.connectTimeoutMs = 500;
+    limits.totalTimeoutMs = 1000;
+    limits.maxBytes = 256 * 1024;
+    const auto start = Clock::now();
+    auto d = HttpDownload::Start(local.Url(GetParam().path), limits);
+    Finish(*d);
+    ASSERT_TRUE(d->isDone());
+    EXPECT_FALSE(d->succeeded());
+    EXPECT_TRUE(d->text().empty());
+    EXPECT_NE(d->error().find(GetParam().errorContains), std::string::npos) << d->error();
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 3.0);
+    EXPECT_LT(longestPoll, 0.05) << "a poll must not wait on the server";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HttpFailureTest,
+                         ::testing::Values(Bad{"NotFound", "/missing", "404"}, Bad{"Stalled", "/stall", "imeout"},
+                                           Bad{"RedirectLoop", "/loop", "edirect"}, Bad{"TenGigabytes", "/huge", "ax"},
+                                           Bad{"Endless", "/endless", "larger than"},
+                                           Bad{"Truncated", "/truncated", ""}),
+                         [](const ::testing::TestParamInfo<Bad>& shown) { return std::string(shown.param.name); });
+
+TEST_F(HttpDownloadTest, OnlyWebAddressesAreFetched) {
+    auto d = HttpDownload::Start("file:///etc/hostname");
+    Finish(*d);
+    EXPECT_FALSE(d->succeeded());
+    EXPECT_TRUE(d->text().empty());
+}
+
+TEST_F(HttpDownloadTest, NoServerAtTheAddressFailsQuickly) {
+    HttpLimits limits;
+    limits.connectTimeoutMs = 500;
+    auto d = HttpDownload::Start("http://127.0.0.1:1/settings.xml", limits);
+    Finish(*d);
+    EXPECT_FALSE(d->succeeded());
+}
+
+}  // namespace
+}  // namespace bc::test
