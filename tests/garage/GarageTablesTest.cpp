@@ -38,9 +38,7 @@ TEST(CoinPurseTest, APurchaseGoesThroughOnlyWhenTheBalanceCoversIt) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CoinPurse::CanAfford(c.balance, c.price), c.affords) << c.balance << " for " << c.price;
-        if (c.affords && c.price > 0) {
-            EXPECT_EQ(Balance::Saturated(c.balance, -c.price), c.after) << c.balance;
-        }
+        if (c.affords && c.price > 0) { EXPECT_EQ(Balance::Saturated(c.balance, -c.price), c.after) << c.balance; }
     }
     EXPECT_EQ(Balance::Saturated(INT_MIN, -5), INT_MIN) << "spending never wraps round";
 }

@@ -13,18 +13,8 @@
 namespace bc {
 namespace {
 
-class ItemLocksTest : public test::EngineTest {
+class ItemLocksTest : public test::StoreEngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        store_ = PreferenceStore::InMemory();
-        PlayerPrefs::Bind(store_.get());
-    }
-    void TearDown() override {
-        PlayerPrefs::Bind(nullptr);
-        EngineTest::TearDown();
-    }
-
     ItemsLockController& Item(int price, const char* prefix = "Wheel", int id = 3) {
         GameObject& button = engine.activeScene().CreateObject("Item");
         padlock_ = &button.CreateChild("Lock");
@@ -39,7 +29,6 @@ protected:
     }
 
     GameObject* padlock_ = nullptr;
-    std::unique_ptr<PreferenceStore> store_;
 };
 
 TEST_F(ItemLocksTest, TheKeyIsThePrefixFollowedByTheId) {

@@ -14,18 +14,8 @@
 namespace bc {
 namespace {
 
-class MainMenuGarageTest : public test::EngineTest {
+class MainMenuGarageTest : public test::StoreEngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        store_ = PreferenceStore::InMemory();
-        PlayerPrefs::Bind(store_.get());
-    }
-    void TearDown() override {
-        PlayerPrefs::Bind(nullptr);
-        EngineTest::TearDown();
-    }
-
     // A free vehicle 0 and a second needing `levelRequired`.
     MainMenuGarage& Build(int levelRequired, int adsRequired = 7) {
         Scene& scene = engine.activeScene();
@@ -52,7 +42,6 @@ protected:
     void Frames(int n = 2) {
         for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60);
     }
-    std::unique_ptr<PreferenceStore> store_;
 };
 
 struct LockCase {

@@ -14,22 +14,16 @@
 namespace bc {
 namespace {
 
-class ThemeTest : public test::EngineTest {
+class ThemeTest : public test::StoreEngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        store_ = PreferenceStore::InMemory();
-        PlayerPrefs::Bind(store_.get());
+        StoreEngineTest::SetUp();
         UI_ColorBlock block;
         block.MainColor = {0.2f, 0.4f, 0.6f, 1};
         block.SecondaryColor = {0, 0, 1, 1};
         block.TextColor = {1, 1, 1, 1};
         block.SecondaryTextColor = {0.1f, 0.2f, 0.3f, 0.5f};
         engine.activeScene().CreateObject("Theme").AddComponent<UI_ColorSelector>().SelectedColorBlock = block;
-    }
-    void TearDown() override {
-        PlayerPrefs::Bind(nullptr);
-        EngineTest::TearDown();
     }
     void Frames(int n = 2) {
         for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60);
@@ -40,7 +34,6 @@ protected:
         a.Inverted = inverted;
         return a;
     }
-    std::unique_ptr<PreferenceStore> store_;
 };
 
 void ExpectColor(Color got, Color want, const char* what) {

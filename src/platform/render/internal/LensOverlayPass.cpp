@@ -15,12 +15,7 @@ void GlRenderer::Impl::DrawLensOverlays(unsigned fbo, int w, int h) {
         if (b.indices.empty()) continue;
         if (!begun) {
             begun = true;
-            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-            glViewport(0, 0, w, h);
-            glDisable(GL_DEPTH_TEST);
-            glDisable(GL_CULL_FACE);
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            BeginOverlayState(fbo, w, h);
             glUseProgram(uiPlain);
             ForgetBindings();
             glUniform2f(uiPlainScreen, float(w), float(h));

@@ -5,6 +5,16 @@
 
 namespace bc {
 
+// 2D over the frame: no depth, no culling, alpha blended onto what is there.
+void GlRenderer::Impl::BeginOverlayState(unsigned fbo, int w, int h) {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, w, h);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 bool GlRenderer::Impl::Opaque(const OverlayDrawCmd& c) const {
     for (std::uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i)
         if (overlay.vertices[overlay.indices[i]].a < 1.0f) return false;
@@ -17,12 +27,7 @@ void GlRenderer::Impl::DrawOverlay(unsigned fbo, int w, int h) {
     if (buildOverlay) buildOverlay(overlay);
     submitMs += ThreadMilliseconds() - t0;
     if (overlay.commands.empty()) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glViewport(0, 0, w, h);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    BeginOverlayState(fbo, w, h);
     glUseProgram(ui);
     ForgetBindings();
     glUniform2f(uiScreen, float(w), float(h));

@@ -176,6 +176,8 @@ struct GlRenderer::Impl {
     // Whether every vertex of a command is fully opaque.
     bool Opaque(const OverlayDrawCmd& c) const;
     void DrawOverlay(unsigned fbo, int w, int h);
+    // The GL state both overlay passes draw in.
+    void BeginOverlayState(unsigned fbo, int w, int h);
     // What sits on the lens (LensOverlay), over every camera, under the UI.
     void DrawLensOverlays(unsigned fbo, int w, int h);
 };
