@@ -1,5 +1,6 @@
 #include "rewards/DailyRewardDialogueHandler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -60,7 +61,9 @@ void DailyRewardDialogueHandler::RefreshClaim() {
     Centre(lastClaimed);
 }
 
-// Slides the row so the first unclaimed day sits in the middle of the strip.
+// Slides the row so the first unclaimed day sits in the middle of the strip,
+// without leaving the strip half empty: a week that fits is shown whole, and
+// a longer cycle stops at its first and last day.
 void DailyRewardDialogueHandler::Centre(int lastClaimed) {
     GameObject* row = RewardCellsParent.get();
     if (!row) return;
@@ -77,7 +80,13 @@ void DailyRewardDialogueHandler::Centre(int lastClaimed) {
         }
     }
     const float W = stripRect->sizeDelta.x;
-    rowRect->anchoredPosition.x = W * 0.5f - (w + s) * 0.5f - static_cast<float>(lastClaimed + 1) * (w + s);
+    const float rowWidth = static_cast<float>(Rewards.size()) * (w + s) - s;
+    if (rowWidth <= W) {
+        rowRect->anchoredPosition.x = (W - rowWidth) * 0.5f;
+        return;
+    }
+    const float centred = W * 0.5f - (w + s) * 0.5f - static_cast<float>(lastClaimed + 1) * (w + s);
+    rowRect->anchoredPosition.x = std::clamp(centred, W - rowWidth, 0.0f);
 }
 
 void DailyRewardDialogueHandler::UpdateTime() {

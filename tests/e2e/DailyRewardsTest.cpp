@@ -25,6 +25,7 @@ public:
     int Click(const std::string& o) { return Add(R"({"op":"click","object":")" + o + R"("})"); }
     int Active(const std::string& o) { return Add(R"({"op":"active","object":")" + o + R"("})"); }
     int Text(const std::string& o) { return Add(R"({"op":"text","object":")" + o + R"("})"); }
+    int Tap(const std::string& o) { return Add(R"({"op":"tap","object":")" + o + R"("})"); }
     int Pref(const std::string& k) { return Add(R"({"op":"pref","key":")" + k + R"("})"); }
     int SetInt(const std::string& k, int v) {
         return Add(R"({"op":"set_pref","key":")" + k + R"(","int":)" + std::to_string(v) + "}");
@@ -62,6 +63,23 @@ private:
 };
 
 bool Shown(const Json& activeAnswer) { return activeAnswer["active"].Bool(); }
+
+// Taps every day cell and keeps where each one's centre lies on the screen.
+std::vector<int> TapCells(Launch& l) {
+    std::vector<int> taps;
+    for (int d = 1; d <= 7; ++d) taps.push_back(l.Tap(Launch::Cell(d)));
+    return taps;
+}
+
+// The whole week is on the 1280-pixel-wide screen, whichever day is due.
+void ExpectWholeWeekOnScreen(const std::vector<Json>& a, const std::vector<int>& taps) {
+    constexpr double kHalfCell = 75;
+    for (std::size_t d = 0; d < taps.size(); ++d) {
+        const double x = a[static_cast<std::size_t>(taps[d])]["x"].Number();
+        EXPECT_GE(x - kHalfCell, 0) << "day " << d + 1;
+        EXPECT_LE(x + kHalfCell, 1280) << "day " << d + 1;
+    }
+}
 std::size_t Count(const Json& findAnswer) { return findAnswer["objects"].size(); }
 
 TEST(DailyRewardsTest, TheFirstLaunchOffersDayOneAndAClaimPaysItOnceThenCountsDown) {
@@ -74,6 +92,7 @@ TEST(DailyRewardsTest, TheFirstLaunchOffersDayOneAndAClaimPaysItOnceThenCountsDo
     const int day2 = l.Text(Launch::Cell(2) + "/Heading");
     const int mark = l.Active(Launch::Cell(1) + "/Claimed");
     const int next = l.Pref("NextDailyRewardToShowIndex");
+    const std::vector<int> cells = TapCells(l);
     const int pay = l.Claim();
     l.Advance(0.1);
     const int coins = l.Pref("TotalCoins");
@@ -94,6 +113,7 @@ TEST(DailyRewardsTest, TheFirstLaunchOffersDayOneAndAClaimPaysItOnceThenCountsDo
     EXPECT_EQ(a[today]["text"].String(), "Today");
     EXPECT_EQ(a[day2]["text"].String(), "Day 2");
     EXPECT_FALSE(Shown(a[mark])) << "nothing is claimed on a first run";
+    ExpectWholeWeekOnScreen(a, cells);
     EXPECT_EQ(a[next]["value"].Int(-1), 0);
     EXPECT_TRUE(a[pay]["ok"].Bool());
     EXPECT_EQ(a[coins]["value"].Int(), 500);
@@ -213,6 +233,7 @@ TEST(DailyRewardsTest, AfterTheLastDayTheCycleStartsAgainAtDayOne) {
     l.ToMenu();
     const int today = l.Text(Launch::Cell(7) + "/Heading");
     const int sixth = l.Active(Launch::Cell(6) + "/Claimed");
+    const std::vector<int> cells = TapCells(l);
     l.Claim();
     l.Advance(2.5);
     const int coins = l.Pref("TotalCoins");
@@ -224,6 +245,7 @@ TEST(DailyRewardsTest, AfterTheLastDayTheCycleStartsAgainAtDayOne) {
     const auto a = l.Run(dir);
     EXPECT_EQ(a[today]["text"].String(), "Today");
     EXPECT_TRUE(Shown(a[sixth]));
+    ExpectWholeWeekOnScreen(a, cells);
     EXPECT_EQ(a[coins]["value"].Int(), 5000);
     EXPECT_EQ(a[next]["value"].Int(), 0);
     for (int m : marks) EXPECT_FALSE(Shown(a[m])) << "a new cycle shows no day claimed";
