@@ -75,5 +75,27 @@ TEST_F(EventPumpTest, TheWheelAndTwoFingersReachInput) {
     EXPECT_EQ(Input::touchCount(), 1u);
 }
 
+TEST_F(EventPumpTest, GamepadButtonsPressTheKeysOfTheSameJob) {
+    struct Case {
+        Uint8 button;
+        KeyCode key;
+    };
+    for (const Case c :
+         {Case{SDL_CONTROLLER_BUTTON_START, KeyCode::Escape}, Case{SDL_CONTROLLER_BUTTON_B, KeyCode::Escape},
+          Case{SDL_CONTROLLER_BUTTON_A, KeyCode::Space}, Case{SDL_CONTROLLER_BUTTON_Y, KeyCode::C}}) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERBUTTONDOWN;
+        e.cbutton.button = c.button;
+        Push(e);
+        window->BeginFrame();
+        EXPECT_TRUE(Input::GetKeyDown(c.key)) << int(c.button);
+        e.type = SDL_CONTROLLERBUTTONUP;
+        Push(e);
+        window->BeginFrame();
+        EXPECT_TRUE(Input::GetKeyUp(c.key)) << int(c.button);
+        EXPECT_FALSE(Input::GetKey(c.key)) << int(c.button);
+    }
+}
+
 }  // namespace
 }  // namespace bc

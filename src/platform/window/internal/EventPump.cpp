@@ -50,6 +50,23 @@ KeyCode FromSdl(SDL_Keycode k) {
     }
 }
 
+// A gamepad's buttons press the keys a player would use for the same job:
+// Start and B are the back key (pause in a level, the dialogues in the
+// menus), A brakes as space does and Y switches the view as C does.
+KeyCode FromPad(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_START:
+        case SDL_CONTROLLER_BUTTON_B:
+            return KeyCode::Escape;
+        case SDL_CONTROLLER_BUTTON_A:
+            return KeyCode::Space;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return KeyCode::C;
+        default:
+            return KeyCode::None;
+    }
+}
+
 float Deadzone(Sint16 raw) {
     const float v = Mathf::Clamp(float(raw) / 32767.0f, -1.0f, 1.0f);
     return Mathf::Abs(v) < 0.15f ? 0.0f : v;
@@ -126,6 +143,11 @@ void GameWindow::Impl::Pump() {
             }
             case SDL_CONTROLLERDEVICEADDED:
                 if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) controllers.push_back(c);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (const KeyCode k = FromPad(e.cbutton.button); k != KeyCode::None)
+                    Input::SetKey(k, e.type == SDL_CONTROLLERBUTTONDOWN);
                 break;
             case SDL_CONTROLLERAXISMOTION:
                 switch (e.caxis.axis) {
