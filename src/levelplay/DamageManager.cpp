@@ -33,9 +33,10 @@ DamageManager* DamageManager::FindIn(const Scene& scene) {
     return nullptr;
 }
 
+// The score itself is reset by the gameplay controller as the run starts: a
+// part lost while this read-out is still hidden has to count when it shows.
 void DamageManager::Start() {
     if (GameObject* smoke = Smoke.get()) smoke->SetActive(false);
-    damageScore = 0;
 }
 
 void DamageManager::increaseDamageScore(float score) {

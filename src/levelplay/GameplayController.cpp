@@ -5,6 +5,7 @@
 #include <string>
 
 #include "levelplay/CheckPointsController.h"
+#include "levelplay/DamageManager.h"
 #include "levelplay/FollowCameraLink.h"
 #include "levelplay/GameplayScreensHandler.h"
 #include "levelplay/StoredIndex.h"
@@ -38,6 +39,9 @@ std::size_t GameplayController::LevelIndex() const { return StoredIndex::Read("S
 LevelInfo* GameplayController::CurrentLevel() { return levels.empty() ? nullptr : &levels[LevelIndex()]; }
 
 void GameplayController::Start() {
+    // Each run starts undamaged, whether or not its read-out is up yet: the
+    // objective screen hides it, and the score must not read the last run's.
+    DamageManager::damageScore = 0;
     for (const LevelInfo& level : levels) SetActive(level.LevelObject, false);
     ChooseVehicle();
     StartLevel();

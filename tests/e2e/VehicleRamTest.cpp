@@ -185,6 +185,20 @@ TEST_P(VehicleRamTest, ASideswipeTakesAMirrorAndAHeadOnHitAtFifteenMetresASecond
     EXPECT_EQ(Log::CountContaining("No damage manager"), 0u);
 }
 
+TEST_P(VehicleRamTest, TheNextRunStartsUndamagedWhileItsObjectiveScreenIsUp) {
+    GameObject& vehicle = Start(GetParam());
+    CapsuleCollider* tree = Tree(vehicle.transform().position());
+    ASSERT_NE(tree, nullptr);
+    Ram(vehicle, tree->transform().position(), {0, 0, 1}, 0, 15, 0, [] {});
+    ASSERT_GT(DamageManager::damageScore, 0) << vehicle.name;
+
+    ASSERT_TRUE(engine.LoadScene("Gameplay"));
+    Run(2);
+    const GameObject* objective = engine.activeScene().Find("ObjectiveScreen");
+    ASSERT_TRUE(objective && objective->activeInHierarchy()) << "the read-out is still hidden";
+    EXPECT_EQ(DamageManager::damageScore, 0) << vehicle.name;
+}
+
 TEST_P(VehicleRamTest, SustainedAbuseClimbsTheBarThroughTheCriticalStateToSmokeAndBusted) {
     GameObject& vehicle = Start(GetParam());
     ASSERT_NE(manager, nullptr);

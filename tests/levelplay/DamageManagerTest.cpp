@@ -34,8 +34,10 @@ protected:
                 *chunks[i] = chunk;
             }
         }
-        DamageManager::damageScore = 42;  // left over from an earlier level
+        DamageManager::damageScore = 22;  // a part lost while the read-out was still hidden
         engine.Frame(1.0f / 60);
+        scoreAfterStart = DamageManager::damageScore;
+        DamageManager::damageScore = 0;  // a fresh run, as the gameplay controller starts one
     }
 
     // True when exactly the first `n` bar segments are red and the rest untouched.
@@ -54,12 +56,13 @@ protected:
     }
 
     Engine engine;
+    float scoreAfterStart = -1;
     DamageManager* manager = nullptr;
     std::array<Image*, 5> images{};
 };
 
-TEST_F(DamageManagerTest, StartClearsTheDamageAndTheSmoke) {
-    EXPECT_EQ(DamageManager::damageScore, 0);
+TEST_F(DamageManagerTest, StartHidesTheSmokeAndKeepsWhatWasLostBeforeTheReadOutShowed) {
+    EXPECT_EQ(scoreAfterStart, 22);
     EXPECT_FALSE(manager->Smoke->activeSelf());
     EXPECT_EQ(DamageManager::FindIn(engine.activeScene()), manager);
 }
