@@ -11,10 +11,7 @@
 
 namespace bc {
 namespace {
-bool Shown(Engine& engine, const char* name) {
-    const GameObject* o = engine.Find(name);
-    return o && o->activeInHierarchy();
-}
+bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
 std::string TextOf(Engine& engine, const char* name) {
     const GameObject* o = engine.Find(name);
@@ -39,12 +36,15 @@ int RunHeadlessDemo(GameRuntime& runtime, std::ostream& out) {
         for (int i = 0; i < 2; ++i) runtime.Frame(dt);
         if (auto* gp = engine.activeScene().FindObjectOfType<GameplayController>()) gp->Ok_Objective();
         Autopilot::Of(engine.activeScene()).Engage(true);
+        // Looked up once: the level's screens live as long as its scene.
+        const GameObject* complete = engine.Find("GameCompleteScreen");
+        const GameObject* fail = engine.Find("GameFailScreen");
         const int maxFrames = static_cast<int>(300.0f / dt);
         for (int i = 0; i < maxFrames; ++i) {
             runtime.Frame(dt);
-            if (Shown(engine, "GameCompleteScreen") || Shown(engine, "GameFailScreen")) break;
+            if (Shown(complete) || Shown(fail)) break;
         }
-        if (Shown(engine, "GameCompleteScreen")) {
+        if (Shown(complete)) {
             out << "backcountry headless demo: the autopilot finished level 1 with "
                 << PlayerPrefs::GetInt("StarsOfLevel0") << " stars. " << TextOf(engine, "LevelCompletePanel/Time")
                 << ", " << TextOf(engine, "LevelCompletePanel/Cones") << ", "
@@ -52,7 +52,7 @@ int RunHeadlessDemo(GameRuntime& runtime, std::ostream& out) {
             exitCode = 0;
         } else {
             out << "backcountry headless demo: level 1 was not finished ("
-                << (Shown(engine, "GameFailScreen") ? "time ran out" : "still driving") << ")\n";
+                << (Shown(fail) ? "time ran out" : "still driving") << ")\n";
         }
     }
     engine.LoadScene("MainMenu");  // the level goes while the demo store is still bound
