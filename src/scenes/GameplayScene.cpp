@@ -39,6 +39,7 @@
 #include "scenes/GameplayCameraRig.h"
 #include "scenes/GameplayEnvironment.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/GameplayScreens.h"
 #include "scenes/GameplayTutorial.h"
 #include "scenes/GameplayVehicles.h"
 #include "scenes/HudSprites.h"
@@ -148,50 +149,6 @@ GatesController& BuildCourse(GameObject& parent, const LevelDescription& d, Leve
     return gates;
 }
 
-Template ExitDialogueTemplate() {
-    return Template("ExitDialogue", [](Scene& scene, Transform* parent) -> GameObject& {
-        GameObject& dialogue = scene.CreateObject("ExitDialogue", parent);
-        dialogue.AddComponent<Canvas>().sortingOrder = 10;
-        auto& handler = dialogue.AddComponent<ExitButtonGameplayHandler>();
-        Ref<ExitButtonGameplayHandler> buttons(&handler);
-        Label(dialogue, "Title", "Leave this level?", kCentre, {0, 80}, 36);
-        ActionButton(dialogue, "YesButton", "Yes", kCentre, {-130, -40}, [buttons] {
-            if (buttons) buttons->ExitGameplayYesPressed();
-        });
-        ActionButton(dialogue, "NoButton", "No", kCentre, {130, -40}, [buttons] {
-            if (buttons) buttons->ExitGameplayNoPressed();
-        });
-        return dialogue;
-    });
-}
-
-// The result's three stars: a dark star in each place, and over it the gold
-// star the display reveals when it is earned. The middle one stands larger
-// and higher.
-starFxController& BuildStarRow(GameObject& result) {
-    const std::shared_ptr<Texture> sprite = StarSprite();
-    GameObject& starRow = result.CreateChild("Stars");
-    auto& stars = starRow.AddComponent<starFxController>();
-    stars.delay = 0.5f;
-    for (int i = 0; i < 3; ++i) {
-        const bool middle = i == 1;
-        const Vector2 at{-120.0f + 120.0f * float(i), middle ? 138.0f : 130.0f};
-        const Vector2 size = middle ? Vector2{110, 110} : Vector2{88, 88};
-        auto star = [&](const std::string& name, Color colour) -> GameObject& {
-            GameObject& o = starRow.CreateChild(name);
-            Place(o, kCentre, at, size);
-            Image& image = o.AddComponent<Image>();
-            image.sprite = sprite;
-            image.color = colour;
-            image.raycastTarget = false;
-            return o;
-        };
-        star("StarSlot" + std::to_string(i + 1), Color{0.22f, 0.22f, 0.26f, 0.9f});
-        stars.starFX.push_back(&star("Star" + std::to_string(i + 1), Color{1, 0.8f, 0.12f, 1}));
-    }
-    return stars;
-}
-
 void BuildUi(Scene& scene, GameplayController& gp, Timer& timer) {
     const Ref<GameplayController> c(&gp);
     GameObject& canvas = scene.CreateObject("Canvas");
@@ -215,45 +172,7 @@ void BuildUi(Scene& scene, GameplayController& gp, Timer& timer) {
     BuildDrivingHud(ui);
     gp.GameplayUI = &ui;
 
-    GameObject& objective = Panel(canvas, "ObjectiveScreen");
-    gp.LevelnoHeading = &Label(objective, "Heading", "", kCentre, {0, 140}, 44);
-    Label(objective, "Objective", "Pass every checkpoint, spare the cones and reach the finish.", kCentre, {0, 60});
-    gp.TimeAllowedText = &Label(objective, "TimeAllowed", "", kCentre, {0, 0});
-    ActionButton(objective, "OkButton", "OK", kCentre, {0, -100}, On(c, &GameplayController::Ok_Objective));
-    gp.ObjectiveScreen = &objective;
-
-    // The result panel is not the complete screen: showing it must not look
-    // like the complete screen is already up.
-    GameObject& result = Panel(canvas, "LevelCompletePanel");
-    GameObject& card = result.CreateChild("Card");
-    Place(card, kCentre, {0, 95}, {600, 350});
-    card.AddComponent<Image>().color = Color{0, 0, 0, 0.5f};
-    Label(result, "Title", "Level Complete", kCentre, {0, 220}, 44);
-    gp.LevelCompleteTimeText = &Label(result, "Time", "", kCentre, {0, 60});
-    gp.ConesTrippedText = &Label(result, "Cones", "", kCentre, {0, 10});
-    gp.CoinsEarnedText = &Label(result, "Coins", "", kCentre, {0, -40});
-    starFxController& stars = BuildStarRow(result);
-    gp.stars = &stars;
-    gp.LevelCompletePanel = &result;
-    result.SetActive(false);
-
-    GameObject& pause = Panel(canvas, "PauseScreen");
-    Label(pause, "Title", "Paused", kCentre, {0, 140}, 44);
-    ActionButton(pause, "ResumeButton", "Resume", kCentre, {0, 40}, On(c, &GameplayController::ResumeButtonPressed));
-    ActionButton(pause, "RestartButton", "Restart", kCentre, {0, -50},
-                 On(c, &GameplayController::RestartButtonPressed));
-    ActionButton(pause, "HomeButton", "Home", kCentre, {0, -140}, On(c, &GameplayController::HomeButtonPressed));
-
-    GameObject& complete = Panel(canvas, "GameCompleteScreen");
-    ActionButton(complete, "NextButton", "Next", {0.5f, 0}, {-250, 80}, On(c, &GameplayController::NextButonPressed));
-    ActionButton(complete, "RestartButton", "Restart", {0.5f, 0}, {0, 80},
-                 On(c, &GameplayController::RestartButtonPressed));
-    ActionButton(complete, "HomeButton", "Home", {0.5f, 0}, {250, 80}, On(c, &GameplayController::HomeButtonPressed));
-
-    GameObject& fail = Panel(canvas, "GameFailScreen");
-    Label(fail, "Title", "Time's Up", kCentre, {0, 140}, 44);
-    ActionButton(fail, "RestartButton", "Restart", kCentre, {0, 0}, On(c, &GameplayController::RestartButtonPressed));
-    ActionButton(fail, "HomeButton", "Home", kCentre, {0, -90}, On(c, &GameplayController::HomeButtonPressed));
+    BuildGameplayScreens(canvas, gp);
 }
 
 void BuildGameplay(Scene& scene) {
@@ -261,7 +180,7 @@ void BuildGameplay(Scene& scene) {
     GameObject& root = scene.CreateObject("Gameplay");
     auto& gp = root.AddComponent<GameplayController>();
     auto& screens = root.AddComponent<GameplayScreensHandler>();
-    root.AddComponent<GamePlaySceneBackHandler>().ExitDialogue = ExitDialogueTemplate();
+    root.AddComponent<GamePlaySceneBackHandler>().ExitDialogue = GameplayExitDialogue();
     auto& sound = root.AddComponent<SoundController>();
     sound.ButtonAudioClip = AudioClips::ButtonClick();
     sound.PlayAudioClip = AudioClips::Play();

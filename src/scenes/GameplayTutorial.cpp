@@ -13,6 +13,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/EventTrigger.h"
 #include "scenes/HudSprites.h"
+#include "scenes/MenuUi.h"
 #include "scenes/UiBuild.h"
 
 namespace bc::scenes {
@@ -100,9 +101,16 @@ void BuildGameplayTutorial(GameObject& ui, GameplayController& gp, Timer& countd
     GameObject& card = HelpCard(welcome, "Card", kCentre, {0, 10}, {600, 300}, "Welcome, driver!",
                                 "Four quick tries and you are away: the gas, full speed, the brake and "
                                 "the steering. The clock waits until you have tried them all.");
-    ActionButton(card, "GotItButton", "Got it", kCentre, {0, -110}, [m] {
-        if (TutorialManager* tm = m.get()) tm->TutorialHelpDidCompleted(0);
-    });
+    MenuButtonStyle gotIt;
+    gotIt.colour = MenuColours::kPlay;
+    gotIt.size = {260, 76};
+    gotIt.fontSize = 30;
+    MenuButton(card, "GotItButton", "Got it", kCentre, {0, -100}, gotIt)
+        .onClick.AddListener(
+            [m] {
+                if (TutorialManager* tm = m.get()) tm->TutorialHelpDidCompleted(0);
+            },
+            "TutorialManager.TutorialHelpDidCompleted");
 
     // The gas pedal stands at the bottom right, the brake pedal beside it, the
     // steering arrows at the bottom left (GameplayHud).

@@ -126,6 +126,19 @@ float IconDistance(MenuIcon icon, float x, float y) {
                 Union(Line(x, y, -0.1f, 0.0f, -0.02f, -0.08f, 0.06f), Line(x, y, -0.02f, -0.08f, 0.12f, 0.1f, 0.06f));
             return Subtract(shield, check);
         }
+        case MenuIcon::Restart: {
+            // A ring open at the upper right, its end turned into an arrowhead.
+            const float ring = Ring(x, y, 0, 0, 0.24f, 0.08f);
+            const float gap = std::max(-x, 0.04f - y);  // negative in the upper-right quarter
+            const float head = TriangleDistance(x, y, {0.1f, 0.04f, 0.38f, 0.04f, 0.24f, 0.22f});
+            return Union(Subtract(ring, gap), head);
+        }
+        case MenuIcon::Home: {
+            const float roof = TriangleDistance(x, y, {-0.36f, 0.02f, 0.36f, 0.02f, 0, 0.34f}) - 0.02f;
+            const float walls = RoundedBoxDistance(x, y + 0.14f, 0.24f, 0.16f, 0.02f);
+            const float door = RoundedBoxDistance(x, y + 0.2f, 0.06f, 0.11f, 0.01f);
+            return Subtract(Union(roof, walls), door);
+        }
     }
     return 1;
 }

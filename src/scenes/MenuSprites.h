@@ -8,7 +8,22 @@
 
 namespace bc::scenes {
 
-enum class MenuIcon { Play, Settings, Back, Lock, SoundOn, SoundOff, Exit, Garage, Levels, Rate, MoreGames, Privacy };
+enum class MenuIcon {
+    Play,
+    Settings,
+    Back,
+    Lock,
+    SoundOn,
+    SoundOff,
+    Exit,
+    Garage,
+    Levels,
+    Rate,
+    MoreGames,
+    Privacy,
+    Restart,
+    Home
+};
 
 // A rounded rectangle `width` x `height` pixels with corners of `radius`,
 // lighter at the top, with a thin darker rim.
