@@ -88,7 +88,7 @@ GameObject& BuildWheel(Scene& scene) {
     GameObject& mount = scene.CreateObject("WheelMount");
     mount.transform().SetPosition({0, 0.1f, 6});
     mount.transform().SetEulerAngles({0, 28, 0});  // turned a little towards the camera
-    mount.AddComponent<Animator>().AddBool("LookLeft", {0, -34, 0}, 0.45f);
+    mount.AddComponent<Animator>().AddBool("LookLeft", {0, 30, 0}, 0.45f);
     auto& steer = mount.AddComponent<SetState>();
     steer.Anim = mount.GetComponent<Animator>();
     steer.Delay = 0.15f;
