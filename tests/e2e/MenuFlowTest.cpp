@@ -215,7 +215,8 @@ TEST(MenuFlowTest, SettingsApplyAtOnceAndSurviveARestart) {
 }
 
 // A quality the player never chose leaves the run's own: the command line's,
-// or the default "High"; a stored choice holds from the first scene on.
+// or the default "High", also once the settings screen has opened; a stored
+// choice holds from the first scene on.
 TEST(MenuFlowTest, AFreshStorePlaysAtTheRunsQualityAndAStoredChoiceAtItsOwn) {
     struct Case {
         const char* name;
@@ -241,14 +242,18 @@ TEST(MenuFlowTest, AFreshStorePlaysAtTheRunsQualityAndAStoredChoiceAtItsOwn) {
         const int atStart = s.Add(R"({"op":"settings"})");
         s.ToMainMenu();
         const int inMenu = s.Add(R"({"op":"settings"})");
+        s.Click("Canvas/MainMenu/Buttons/SettingsButton");  // the quality list starts on it, and keeps it
+        s.Frames(3);
+        const int inSettings = s.Add(R"({"op":"settings"})");
         std::vector<std::string> args = {"--headless", "--data-dir", dir, "--script", "-"};
         args.insert(args.end(), c.option.begin(), c.option.end());
         const RunResult r = RunGame(args, s.text());
         ASSERT_EQ(r.exitCode, 0) << r.log;
         const auto a = Answers(r);
-        ASSERT_GT(a.size(), static_cast<std::size_t>(inMenu));
+        ASSERT_GT(a.size(), static_cast<std::size_t>(inSettings));
         EXPECT_EQ(a[atStart]["quality"].Int(), c.expected);
         EXPECT_EQ(a[inMenu]["quality"].Int(), c.expected);
+        EXPECT_EQ(a[inSettings]["quality"].Int(), c.expected);
     }
 }
 
