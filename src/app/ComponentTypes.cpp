@@ -18,7 +18,9 @@
 #include "menus/MainMenuButtons.h"
 #include "menus/MainMenuHandler.h"
 #include "menus/MainMenuManager.h"
+#include "menus/PersistentSingleton.h"
 #include "menus/QORNStartLoading.h"
+#include "menus/ScreenShotScript.h"
 #include "menus/SelectionSceneButtons.h"
 #include "menus/SelectionScreenBackHandler.h"
 #include "platform/audio/AudioListener.h"
@@ -71,6 +73,8 @@ const std::vector<Entry>& Table() {
         Type<MainMenuHandler>("MainMenuHandler"),
         Type<LoadingAnimationSelector>("LoadingAnimationSelector"),
         Type<BackHandler>("BackHandler"),
+        Type<ScreenShotScript>("ScreenShotScript"),
+        Type<PersistentSingleton>("PersistentSingleton"),
         Type<SelectionScreenBackHandler>("SelectionScreenBackHandler"),
         Type<LevelSelection>("LevelSelection"),
         Type<LevelSelectionButton>("LevelSelectionButton"),

@@ -24,7 +24,11 @@ void QualitySettingsDropDown::Start() {
 void QualitySettingsDropDown::SetInitialValue() {
     Dropdown* d = Quality.get();
     if (!d) return;
-    d->value = StoredSettings::Quality(Levels(*d));
+    // Never chosen: the list starts on the quality the game runs at, so
+    // opening the settings does not drop a fresh install to the lowest.
+    d->value = PlayerPrefs::HasKey(StoredSettings::kQuality)
+        ? StoredSettings::Quality(Levels(*d))
+        : std::min(QualitySettings::GetQualityLevel(), Levels(*d) - 1);
     SetValue();
 }
 

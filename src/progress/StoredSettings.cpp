@@ -39,7 +39,11 @@ void ApplyAll() {
     AudioListener::volume = MasterVolume();
     AudioMixer::SetFloat("MusicVolume", Level(kMusic));
     AudioMixer::SetFloat("EffectsVolume", Level(kEffects));
-    QualitySettings::SetQualityLevel(Quality(static_cast<int>(QualitySettings::names().size())));
+    // A quality the player never chose leaves the run's own (--quality, or
+    // the default): an absent key read as 0 would drop every fresh install
+    // to the lowest level and override the command line.
+    if (PlayerPrefs::HasKey(kQuality))
+        QualitySettings::SetQualityLevel(Quality(static_cast<int>(QualitySettings::names().size())));
 }
 
 }  // namespace bc::StoredSettings

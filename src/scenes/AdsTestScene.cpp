@@ -5,6 +5,7 @@
 
 #include "ads/AdInitializer.h"
 #include "ads/AdvertisementHandler.h"
+#include "menus/BackHandler.h"
 #include "menus/QORNApplication.h"
 #include "platform/adsdk/AdNetworks.h"
 #include "platform/core/Component.h"
@@ -68,6 +69,8 @@ void Build(Scene& scene) {
     Scene::BuildScope build(scene);
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
+    // The back key leaves the test screen straight for the menu, banner up.
+    canvas.AddComponent<BackHandler>();
     Label(canvas, "Title", "Advertising test", kTop, {0, -60}, 40);
     for (std::size_t i = 0; i < kMoments.size(); ++i) {
         const Moment m = kMoments[i];

@@ -1,8 +1,13 @@
 #include "scenes/LevelSelectionScene.h"
 
 #include <string>
+#include <vector>
 
 #include "levelplay/LevelData.h"
+#include "menus/EnableWhenAllEnable.h"
+#include "menus/FadeInOutAdvanced.h"
+#include "menus/HDK_UIFade.h"
+#include "menus/RandomObjectEnabler.h"
 #include "menus/SelectionSceneButtons.h"
 #include "menus/SelectionScreenBackHandler.h"
 #include "platform/audio/AudioClips.h"
@@ -12,6 +17,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "progress/ApplyStoredSettings.h"
 #include "progress/ButtonClickSound.h"
@@ -63,6 +69,54 @@ void BuildLayout(GameObject& holder, const Layout& layout, int levels, Selection
     screen.LevelButtonStyleParents.push_back(&parent);
 }
 
+constexpr const char* kLandscapes[] = {"Forest", "Snow", "Dirt", "Canyon"};
+
+// Behind the cards, the four lands of the game take turns, one at a time,
+// fading over to the next every few seconds.
+void Landscapes(GameObject& canvas) {
+    GameObject& holder = Panel(canvas, "Landscapes");
+    holder.AddComponent<CanvasGroup>().alpha = 0;
+    holder.AddComponent<HDK_UIFade>();
+    auto& turns = holder.AddComponent<RandomObjectEnabler>();
+    turns.DelayPerObject = 6;
+    for (int e = 0; e < 4; ++e) {
+        GameObject& land = Panel(holder, kLandscapes[e]);
+        Image& picture = land.AddComponent<Image>();
+        picture.sprite = LevelPicture(e * 3);  // the first level of each land
+        picture.raycastTarget = false;
+        turns.Objects.push_back(&land);
+    }
+    holder.GetComponent<HDK_UIFade>()->FadeIn();
+}
+
+// While a level is still locked, a line under the cards says how locks open:
+// twice, then it goes. One watcher per layout, since only the layout shown
+// counts, and its last card is the last to unlock.
+void LockHint(GameObject& canvas, const std::vector<GameObject*>& layouts) {
+    Text& line = MenuLabel(canvas, "Hint", "Finish a level to open the next one", {0.5f, 0}, {0, 70}, {480, 44}, 24);
+    line.color = MenuColours::kAccent;
+    GameObject& hint = line.gameObject();
+    hint.AddComponent<CanvasGroup>().alpha = 0;
+    hint.AddComponent<HDK_UIFade>();
+    auto& shows = hint.AddComponent<FadeInOutAdvanced>();
+    shows.StartDelay = 0.5f;
+    shows.VisibleDuration = 3;
+    shows.FadeDuration = 1.5f;
+    shows.Count = 2;
+    shows.SelfDestructAfter = true;
+    hint.SetActive(false);
+    for (GameObject* layout : layouts) {
+        Transform* lastLock =
+            layout->children().empty() ? nullptr : layout->children().back()->transform().Find("Lock");
+        if (!lastLock) continue;
+        GameObject& watch = canvas.CreateChild((std::string("HintWhenLocked") + layout->name).c_str());
+        auto& when = watch.AddComponent<EnableWhenAllEnable>();
+        when.ToCheck = {layout, lastLock ? &lastLock->gameObject() : nullptr};
+        when.ToEnable = {&hint};
+        when.SelfDestructAfter = true;
+    }
+}
+
 // Shows the pick the screen starts with on the play button.
 class PickCaption : public Component {
 public:
@@ -95,9 +149,11 @@ void BuildLevelSelection(Scene& scene) {
 
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
-    GameObject& background = Panel(canvas, "Background");
-    background.AddComponent<Image>().sprite =
-        Texture::Gradient(4, 64, Color{0.05f, 0.08f, 0.1f, 1}, Color{0.18f, 0.3f, 0.4f, 1});
+    Landscapes(canvas);
+    GameObject& background = Panel(canvas, "Background");  // darkens the lands so the cards read
+    Image& shade = background.AddComponent<Image>();
+    shade.sprite = Texture::Gradient(4, 64, Color{0.05f, 0.08f, 0.1f, 0.9f}, Color{0.18f, 0.3f, 0.4f, 0.55f});
+    shade.raycastTarget = false;
     MenuLabel(canvas, "Title", "Choose a level", kTop, {0, -60}, {900, 80}, 54).fontStyle = FontStyle::Bold;
 
     MenuButtonStyle playStyle;
@@ -120,6 +176,9 @@ void BuildLevelSelection(Scene& scene) {
     Place(layouts, kCentre, {0, 10}, {1200, 520});
     const int levels = static_cast<int>(LevelData::Shared().size());
     for (const Layout& layout : kLayouts) BuildLayout(layouts, layout, levels, screen, caption);
+    std::vector<GameObject*> built;
+    for (const auto& child : layouts.children()) built.push_back(child.get());
+    LockHint(canvas, built);
 
     auto& pick = root.AddComponent<PickCaption>();
     pick.screen = &screen;

@@ -1,6 +1,7 @@
 #include "scenes/LoadingScene.h"
 
 #include "menus/ASyncSceneLoader.h"
+#include "menus/FadeInOut.h"
 #include "menus/HDK_UIFade.h"
 #include "menus/LoadCustomSceneOnStart.h"
 #include "menus/QORNApplication.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/DrivingTips.h"
+#include "scenes/LoadingAnimations.h"
 #include "scenes/LoadingSceneBackdrop.h"
 #include "scenes/UiBuild.h"
 
@@ -77,6 +79,9 @@ void ProgressBar(GameObject& screen, ASyncSceneLoader& loader) {
     Text& word = Label(screen, "LoadingLabel", "Loading", {0.5f, 0}, {-kBarSize.x * 0.5f + 150, above}, 30);
     word.gameObject().GetComponent<RectTransform>()->sizeDelta = {300, 44};
     word.alignment = TextAnchor::MiddleLeft;
+    // The word breathes while the player waits: the screen is alive, not stuck.
+    word.gameObject().AddComponent<CanvasGroup>();
+    word.gameObject().AddComponent<FadeInOut>().TimeScale = 1.2f;
     Text& percentage = Label(screen, "LoadingPercentage", "0", {0.5f, 0}, {kBarSize.x * 0.5f - 180, above}, 30);
     percentage.gameObject().GetComponent<RectTransform>()->sizeDelta = {300, 44};
     percentage.alignment = TextAnchor::MiddleRight;
@@ -107,6 +112,9 @@ void RegisterLoadingScene() {
         Title(screen.gameObject());
         ProgressBar(screen.gameObject(), loader);
         DrivingTips(screen.gameObject(), 40);
+        // One of the screen's animations each time it shows, in turn.
+        static int shown = 0;
+        LoadingAnimations(screen.gameObject(), shown++ % kLoadingAnimationCount);
         screen.gameObject().SetActive(false);
 
         // Starts opaque and fades away as the load begins.

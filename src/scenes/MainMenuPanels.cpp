@@ -3,6 +3,7 @@
 #include <string>
 
 #include "garage/UI_ColorApply.h"
+#include "menus/EnableAfterDelay.h"
 #include "menus/ExitButtonMainMenuHandler.h"
 #include "menus/LevelSelection.h"
 #include "menus/LevelSelectionButton.h"
@@ -110,6 +111,13 @@ GameObject& BuildMainPanel(GameObject& canvas, const MenuHandlers& h) {
          h.buttons, "MainMenuButtons", "MoreAppsButtonClick");
     Bind(IconButton(links, "PrivacyButton", MenuIcon::Privacy, kCentre, {95, 0}, 76, MenuColours::kQuiet), h.buttons,
          "MainMenuButtons", "PrivacyPolicyButtonPress");
+    // The links come up after the menu's own buttons, so the eye meets PLAY first.
+    auto& later = links.AddComponent<EnableAfterDelay>();
+    later.Delay = 0.6f;
+    for (const auto& link : links.children()) {
+        later.Objects.push_back(link.get());
+        link->SetActive(false);
+    }
 
     // The coin balance, top right.
     GameObject& coins = Card(panel, "Coins", {1, 1}, {-140, -60}, {220, 64});

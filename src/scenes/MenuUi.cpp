@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "menus/ImageAlphaHitThreshold.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
@@ -58,6 +59,7 @@ Button& IconButton(GameObject& parent, const char* name, MenuIcon icon, Vector2 
     GameObject& o = parent.CreateChild(name);
     Place(o, anchor, position, {diameter, diameter});
     Face(o, {diameter, diameter}, colour, static_cast<int>(diameter / 2));
+    o.AddComponent<ImageAlphaHitThreshold>();  // a tap beside the disc, in its square's corner, misses
     Button& button = o.AddComponent<Button>();
     GameObject& iconObject = o.CreateChild("Icon");
     Place(iconObject, kCentre, {0, 0}, {diameter * 0.7f, diameter * 0.7f});

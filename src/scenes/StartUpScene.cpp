@@ -6,13 +6,18 @@
 
 #include "ads/AdInitializer.h"
 #include "levelplay/LevelData.h"
+#include "menus/PersistentSingleton.h"
 #include "menus/QORNStartLoading.h"
 #include "menus/RotateLoop.h"
+#include "menus/RotationToandFro.h"
+#include "menus/ScreenShotScript.h"
+#include "menus/SetState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/kits/Animator.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -24,8 +29,8 @@
 #include "platform/ui/Image.h"
 #include "progress/ApplyStoredSettings.h"
 #include "scenes/DrivingTips.h"
-#include "scenes/MenuSprites.h"
 #include "scenes/IconAdTemplate.h"
+#include "scenes/MenuSprites.h"
 #include "scenes/MenuUi.h"
 #include "scenes/UiBuild.h"
 #include "scenes/dressing/EnvironmentLook.h"
@@ -77,10 +82,17 @@ private:
 
 // A tyre on a rim, turning over the sky: drawn with the lit surfaces, the
 // sky and the fog the menu draws, so their shaders are ready for it too.
+// It steers to the left as the game starts, as a front wheel would on the
+// way out of the yard.
 GameObject& BuildWheel(Scene& scene) {
-    GameObject& wheel = scene.CreateObject("Wheel");
-    wheel.transform().SetPosition({0, 0.1f, 6});
-    wheel.transform().SetEulerAngles({0, 28, 0});  // turned a little towards the camera
+    GameObject& mount = scene.CreateObject("WheelMount");
+    mount.transform().SetPosition({0, 0.1f, 6});
+    mount.transform().SetEulerAngles({0, 28, 0});  // turned a little towards the camera
+    mount.AddComponent<Animator>().AddBool("LookLeft", {0, 30, 0}, 0.45f);
+    auto& steer = mount.AddComponent<SetState>();
+    steer.Anim = mount.GetComponent<Animator>();
+    steer.Delay = 0.15f;
+    GameObject& wheel = mount.CreateChild("Wheel");
     auto& roll = wheel.AddComponent<RotateLoop>();
     roll.Speed = -220;  // rolling towards the viewer's left
     roll.RotateZ = true;
@@ -122,7 +134,19 @@ void BuildStartUp(Scene& scene) {
     camera.SetTag("MainCamera");
     camera.AddComponent<Camera>();
     camera.transform().SetPosition({0, 0.4f, 0});
+    camera.transform().SetEulerAngles({0, -3, 0});
+    // A slow look across the field and back, as a person standing there would.
+    auto& look = camera.AddComponent<RotationToandFro>();
+    look.Rotation = {-1.5f, 3, 0};
+    look.AnimationTime = 2.5f;
     BuildWheel(scene);
+
+    // The developer capture tool (F: "Image N.png" into the data folder, I
+    // and O: record, P: pause), one for the whole run: it stays through
+    // every scene change, and a second start-up scene brings no second one.
+    GameObject& tools = scene.CreateObject(PersistentSingleton::kObjectName);
+    tools.AddComponent<PersistentSingleton>();
+    tools.AddComponent<ScreenShotScript>();
     ApplyEnvironment(LoadEnvironment(0), scene);
 
     GameObject& canvas = scene.CreateObject("Canvas");

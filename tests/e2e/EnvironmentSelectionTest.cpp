@@ -2,6 +2,7 @@
 // weather a level starts in, decided by the level index and the run's seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -61,6 +62,18 @@ Start StartLevel(int level, int seed, const std::string& extra = "", std::vector
     const auto at = r.log.find(marker);
     if (at != std::string::npos) s.line = r.log.substr(at + marker.size(), r.log.find('\n', at) - at - marker.size());
     return s;
+}
+
+struct Shot {
+    int w = 0, h = 0;
+    std::vector<Color32> px;
+};
+
+Shot ReadShot(const std::string& path) {
+    Shot shot;
+    std::string error;
+    EXPECT_TRUE(PngFile::Read(path, shot.w, shot.h, shot.px, &error)) << error;
+    return shot;
 }
 
 int PhaseOf(const Start& s) {
@@ -147,10 +160,7 @@ TEST(EnvironmentSelectionWindowed, NightIsDarkWithTheRoadLitAheadAndDrawsMatchHe
     EXPECT_EQ(dayRun.line, StartLevel(1, daySeed).line);
 
     auto brightness = [](const std::string& path, double x0, double y0, double x1, double y1) {
-        int w = 0, h = 0;
-        std::vector<Color32> px;
-        std::string error;
-        EXPECT_TRUE(PngFile::Read(path, w, h, px, &error)) << error;
+        const auto [w, h, px] = ReadShot(path);
         double sum = 0;
         int n = 0;
         for (int y = int(y0 * h); y < int(y1 * h); ++y)
@@ -171,6 +181,48 @@ TEST(EnvironmentSelectionWindowed, NightIsDarkWithTheRoadLitAheadAndDrawsMatchHe
     // Moon and ambient light alone leave it at about 36.
     EXPECT_GT(road, 50) << "the headlights light the road ahead";
     EXPECT_LT(road, dayRoad) << "but it is still night";
+}
+
+// Rain reads as rain at every quality: at the lowest, which thins the
+// particles to a quarter, the downpour still streaks the ground beside the
+// road about as much as at High.
+TEST(EnvironmentSelectionWindowed, RainStreaksTheViewAtTheLowestQualityAsAtHigh) {
+    if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    int rainSeed = 0;
+    for (int seed = 1; seed <= 40 && !rainSeed; ++seed)
+        if (StartLevel(1, seed).rain) rainSeed = seed;
+    ASSERT_TRUE(rainSeed);
+    const std::filesystem::path dir = FreshDataDir("rain-shots");
+    // The share of the ground on both sides of the road (HUD and vehicle
+    // left out) that a light grey streak covers.
+    auto streaks = [&](int quality) {
+        const std::string path = (dir / ("rain-q" + std::to_string(quality) + ".png")).string();
+        std::filesystem::remove(path);
+        const Start run = StartLevel(1, rainSeed,
+                                     R"({"op":"tap","object":"OkButton"}
+{"op":"advance","seconds":1.5}
+{"op":"screenshot","path":")" + path + "\"}\n",
+                                     {"--quality", std::to_string(quality)});
+        if (run.answers.empty() || run.answers.back().find("nothing renders") != std::string::npos) return -1.0;
+        EXPECT_TRUE(run.rain);
+        const auto [w, h, px] = ReadShot(path);
+        int streak = 0, all = 0;
+        for (int y = int(0.4 * h); y < int(0.72 * h); ++y)
+            for (int x = int(0.05 * w); x < int(0.95 * w); ++x) {
+                if (x >= int(0.4 * w) && x < int(0.6 * w)) continue;  // the road and the vehicle
+                const Color32& p = px[std::size_t(y * w + x)];
+                const int lo = std::min({p.r, p.g, p.b}), hi = std::max({p.r, p.g, p.b});
+                ++all;
+                if (lo > 140 && hi - lo < 70) ++streak;
+            }
+        return all ? double(streak) / all : 0.0;
+    };
+    const double high = streaks(3);
+    if (high < 0) GTEST_SKIP() << "no window can be opened here";
+    const double lowest = streaks(0);
+    EXPECT_GT(high, 0.02) << "it rains at High";
+    // Spread thin over the whole box, the lowest quality's rain covered less than half as much.
+    EXPECT_GT(lowest, high * 0.75);
 }
 
 }  // namespace

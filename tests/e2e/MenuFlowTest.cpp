@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -212,6 +214,49 @@ TEST(MenuFlowTest, SettingsApplyAtOnceAndSurviveARestart) {
     EXPECT_NEAR(b[music]["value"].Number(), -40, 0.5);
 }
 
+// A quality the player never chose leaves the run's own: the command line's,
+// or the default "High", also once the settings screen has opened; a stored
+// choice holds from the first scene on.
+TEST(MenuFlowTest, AFreshStorePlaysAtTheRunsQualityAndAStoredChoiceAtItsOwn) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> option;
+        int stored;  // -1: absent
+        int expected;
+    };
+    const Case cases[] = {
+        {"quality-default", {}, -1, 3},
+        {"quality-option", {"--quality", "1"}, -1, 1},
+        {"quality-stored", {}, 4, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = FreshDataDir(c.name);
+        if (c.stored >= 0) {
+            const RunResult store =
+                RunGame({"--headless", "--data-dir", dir, "--script", "-"},
+                        R"({"op":"set_pref","key":"QualityLevel","int":)" + std::to_string(c.stored) + "}\n");
+            ASSERT_EQ(store.exitCode, 0) << store.log;
+        }
+        Script s;
+        const int atStart = s.Add(R"({"op":"settings"})");
+        s.ToMainMenu();
+        const int inMenu = s.Add(R"({"op":"settings"})");
+        s.Click("Canvas/MainMenu/Buttons/SettingsButton");  // the quality list starts on it, and keeps it
+        s.Frames(3);
+        const int inSettings = s.Add(R"({"op":"settings"})");
+        std::vector<std::string> args = {"--headless", "--data-dir", dir, "--script", "-"};
+        args.insert(args.end(), c.option.begin(), c.option.end());
+        const RunResult r = RunGame(args, s.text());
+        ASSERT_EQ(r.exitCode, 0) << r.log;
+        const auto a = Answers(r);
+        ASSERT_GT(a.size(), static_cast<std::size_t>(inSettings));
+        EXPECT_EQ(a[atStart]["quality"].Int(), c.expected);
+        EXPECT_EQ(a[inMenu]["quality"].Int(), c.expected);
+        EXPECT_EQ(a[inSettings]["quality"].Int(), c.expected);
+    }
+}
+
 // Stored values the game cannot use are clamped where they are used, and
 // nothing crashes or is lost.
 TEST(MenuFlowTest, OutOfRangeStoredSettingsAndLevelsAreClampedWithALogLine) {
@@ -292,6 +337,76 @@ TEST(MenuFlowTest, BackKeyInTheLevelSelectionSceneGoesStraightToTheMenu) {
     EXPECT_EQ(a[scene]["scene"].String(), "MainMenu") << "directly, without the loading scene";
     EXPECT_EQ(a[first]["count"].Int(), 1);
     EXPECT_EQ(a[second]["count"].Int(), 1);
+}
+
+TEST(MenuFlowTest, BackKeyOnTheAdsTestScreenGoesStraightToTheMenu) {
+    Script s;
+    s.Add(R"({"op":"load","scene":"AdsTestScene"})");
+    s.Frames(2);
+    const int handlers = s.Add(R"({"op":"find","component":"BackHandler"})");
+    s.Key("Escape");
+    s.Frames(2);
+    const int scene = s.Scene();
+    const int first = s.Log("selectionscene Back1 ");
+    const auto a = RunScript("adsback", s);
+    ASSERT_GT(a.size(), static_cast<std::size_t>(first));
+    ASSERT_EQ(a[handlers]["objects"].size(), 1u);
+    EXPECT_EQ(a[handlers]["objects"][0].String(), "Canvas");
+    EXPECT_EQ(a[scene]["scene"].String(), "MainMenu") << "directly, without the loading scene";
+    EXPECT_EQ(a[first]["count"].Int(), 1);
+}
+
+// Width and height from a PNG file's header, {0, 0} when it is none.
+std::pair<int, int> PngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24] = {};
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h) || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
+    auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+    return {be(16), be(20)};
+}
+
+// The developer capture tool is there from the first scene on, once for the
+// whole run: F writes "Image N.png", enlarged four times, into the data
+// folder, numbered on through every scene.
+TEST(MenuFlowTest, TheCaptureKeyWritesNumberedScreenshotsIntoTheDataFolderInEveryScene) {
+    const std::string dir = FreshDataDir("capture");
+    Script s;
+    s.Frames(2);
+    const int probe =
+        s.Add(R"({"op":"screenshot","path":")" + (std::filesystem::path(dir) / "probe.png").string() + R"("})");
+    const int tools = s.Add(R"({"op":"find","component":"ScreenShotScript"})");
+    s.Key("F");
+    s.Frames(2);
+    const int inStartUp = s.Pref("ImageName");
+    s.Add(R"({"op":"load","scene":"LevelSelection"})");
+    s.Frames(2);
+    s.Key("F");
+    s.Frames(2);
+    const int inLevels = s.Pref("ImageName");
+    s.Add(R"({"op":"load","scene":"StartUp"})");  // a second start-up brings no second tool
+    s.Frames(2);
+    const int toolsAgain = s.Add(R"({"op":"find","component":"ScreenShotScript"})");
+    const int once = s.Log("This Will Get Called One Time Only, No Matter What Happens");
+    const RunResult r = RunGame({"--data-dir", dir, "--script", "-"}, s.text());
+    const auto a = Answers(r);
+    ASSERT_GT(a.size(), static_cast<std::size_t>(once)) << r.log;
+    if (a[probe].Has("error")) GTEST_SKIP() << "no window can be opened here";
+    EXPECT_EQ(r.exitCode, 0) << r.log;
+    ASSERT_EQ(a[tools]["objects"].size(), 1u);
+    EXPECT_EQ(a[tools]["objects"][0].String(), "PersistentSingleton");
+    EXPECT_EQ(a[toolsAgain]["objects"].size(), 1u);
+    EXPECT_EQ(a[once]["count"].Int(), 1);
+    const int first = a[inStartUp]["value"].Int(), last = a[inLevels]["value"].Int();
+    EXPECT_GE(first, 1);
+    EXPECT_GT(last, first) << "numbered on in the next scene";
+    const auto window = PngSize(std::filesystem::path(dir) / "probe.png");
+    ASSERT_GT(window.first, 0);
+    for (int n = 1; n <= last; ++n) {
+        const auto size = PngSize(std::filesystem::path(dir) / ("Image " + std::to_string(n) + ".png"));
+        EXPECT_EQ(size.first, 4 * window.first) << n;
+        EXPECT_EQ(size.second, 4 * window.second) << n;
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir) / ("Image " + std::to_string(last + 1) + ".png")));
 }
 
 // The panels the menu's buttons open, and what the automation lists for them.

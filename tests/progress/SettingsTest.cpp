@@ -153,6 +153,18 @@ TEST_F(SettingsTest, TheQualityDropDownStoresItsIndexAndResetsToOne) {
     EXPECT_EQ(PlayerPrefs::GetInt("QualityLevel"), 1);
 }
 
+TEST_F(SettingsTest, TheQualityDropDownStartsOnTheRunningQualityWhenNoneIsStored) {
+    QualitySettings::SetQualityLevel(3);
+    GameObject& o = engine.activeScene().CreateObject("Quality");
+    auto& dropdown = o.AddComponent<Dropdown>();
+    dropdown.options = {"a", "b", "c", "d", "e", "f"};
+    o.AddComponent<QualitySettingsDropDown>();
+    Frame();
+    EXPECT_EQ(dropdown.value, 3);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("QualityLevel"), 3);
+}
+
 TEST_F(SettingsTest, AStoredQualityTheRendererLacksIsClampedWithALogLine) {
     PlayerPrefs::SetInt("QualityLevel", 9);
     GameObject& o = engine.activeScene().CreateObject("Quality");

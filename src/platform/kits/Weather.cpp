@@ -7,6 +7,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 
 namespace bc {
@@ -36,12 +37,30 @@ void Weather::Set(WeatherKind kind, float intensity) {
                        : kind == WeatherKind::Snow ? ParticlePreset::Snow
                                                    : ParticlePreset::Dust);
     ps.emissionRate *= intensity_;
+    FitRainToBudget();
     ps.Play();
     if (kind == WeatherKind::Rain) {
         if (!drops_) drops_ = &gameObject().CreateChild("ScreenDrops").AddComponent<WeatherScreenDrops>();
         drops_->intensity = intensity_;
         drops_->SetEnabled(true);
     }
+}
+
+void Weather::FitRainToBudget() {
+    ParticleSystem* ps = particles_.get();
+    fittedQuality_ = QualitySettings::GetQualityLevel();
+    if (!ps || kind_ != WeatherKind::Rain) return;
+    // A box other than the one last fitted was shaped by the scene: that is
+    // the rain at full budget.
+    if (ps->boxSize.x != fittedBox_.x || ps->boxSize.z != fittedBox_.y) fullBox_ = {ps->boxSize.x, ps->boxSize.z};
+    // A lower quality emits fewer drops; spread over the whole box they
+    // thin to a few lines. The box shrinks with the budget instead, so the
+    // rain round the player falls as thick at every quality and only the
+    // far drops, which read least, are given up.
+    const float side = Mathf::Sqrt(Mathf::Clamp(QualitySettings::current().particleScale, 0.0625f, 1.0f));
+    ps->boxSize.x = fullBox_.x * side;
+    ps->boxSize.z = fullBox_.y * side;
+    fittedBox_ = {ps->boxSize.x, ps->boxSize.z};
 }
 
 void Weather::ThickenFog() const {
@@ -72,6 +91,10 @@ void Weather::LateUpdate() {
     if (!cam) return;
     if (ParticleSystem* a = ahead.get()) a->transform().SetPosition(cam->transform().TransformPoint(aheadOffset));
     if (!ps) return;
+    if (kind_ == WeatherKind::Rain &&
+        (fittedQuality_ != QualitySettings::GetQualityLevel() || ps->boxSize.x != fittedBox_.x ||
+         ps->boxSize.z != fittedBox_.y))
+        FitRainToBudget();
     // The emission box rides above the camera, so weather is always around the player.
     const float lift = kind_ == WeatherKind::Dust ? 0.0f : 12.0f;
     ps->transform().SetPosition(cam->transform().position() + Vector3{0, lift, 0});

@@ -4,6 +4,7 @@
 // screen. Switched off and on again, it carries on with what it was set to.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
 namespace bc {
@@ -36,12 +37,17 @@ public:
     void OnDisable() override;
 
 private:
+    // Sizes the rain's box to the quality's particle budget.
+    void FitRainToBudget();
     void ThickenFog() const;
     WeatherKind kind_ = WeatherKind::Clear;
     float intensity_ = 0;
     Ref<ParticleSystem> particles_;
     Ref<WeatherScreenDrops> drops_;
     float baseFogDensity_ = -1;
+    Vector2 fullBox_;  // the rain's box across (x, z) at full budget, as the scene shaped it
+    Vector2 fittedBox_;  // the box as last fitted to the budget
+    int fittedQuality_ = -1;  // the quality the rain's box was last sized for
 };
 
 }  // namespace bc

@@ -13,6 +13,7 @@
 #include "platform/kits/WeatherScreenDrops.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "support/EngineTest.h"
 
@@ -27,6 +28,31 @@ protected:
         auto& drops = scene().CreateObject("Drops").AddComponent<WeatherScreenDrops>();
         for (int i = 0; i < frames; ++i) drops.Step(1 / 30.0f);
         return {drops.drops().begin(), drops.drops().end()};
+    }
+    // Drops falling within `radius` of the camera, across the ground, after
+    // `seconds` of rain shaped as the gameplay scene shapes it, at `quality`.
+    std::size_t RainNearCamera(int quality, float radius, float seconds) {
+        QualitySettings::SetQualityLevel(quality);
+        GameObject& cam = scene().CreateObject("Camera");
+        cam.SetTag("MainCamera");
+        cam.AddComponent<Camera>();
+        auto& rain = scene().CreateObject("Rain").AddComponent<Weather>();
+        rain.Set(WeatherKind::Rain, 1);
+        ParticleSystem* drops = rain.particles();
+        if (!drops) return 0;
+        drops->boxSize = {34, 0, 34};  // a scene reshapes the kit's rain after setting it
+        drops->emissionRate = 1800;
+        drops->maxParticles = 3200;
+        for (int i = 0; i < int(seconds * 60); ++i) engine.Frame(1 / 60.0f);
+        std::size_t near = 0;
+        for (const auto& p : drops->particles()) {
+            const float dx = p.position.x, dz = p.position.z;
+            if (dx * dx + dz * dz <= radius * radius) ++near;
+        }
+        GameObject::Destroy(rain.gameObject());
+        GameObject::Destroy(cam);
+        engine.Frame(1 / 60.0f);
+        return near;
     }
 };
 
@@ -133,6 +159,36 @@ TEST_F(WeatherKit, AirFollowsTheSetUpThenTheNightViewThenRainInAnyOrder) {
     RenderSettings::skybox = other;
     night.SetEnabled(false);
     EXPECT_EQ(RenderSettings::skybox, other);
+}
+
+TEST_F(WeatherKit, RainFallsAsThickRoundThePlayerAtEveryQuality) {
+    const Presentation::ShownScope shown;
+    const int before = QualitySettings::GetQualityLevel();
+    const std::size_t full = RainNearCamera(3, 8, 2);
+    ASSERT_GT(full, 100u);
+    for (int quality : {0, 1, 2, 4, 5}) {
+        SCOPED_TRACE(quality);
+        const std::size_t near = RainNearCamera(quality, 8, 2);
+        EXPECT_GT(float(near), 0.75f * float(full)) << "a lower budget gives up far drops, not near ones";
+        EXPECT_LT(float(near), 1.35f * float(full));
+    }
+    // Changed while it rains (the settings screen), the rain follows.
+    QualitySettings::SetQualityLevel(3);
+    GameObject& cam = scene().CreateObject("Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    auto& rain = scene().CreateObject("Rain").AddComponent<Weather>();
+    rain.Set(WeatherKind::Rain, 1);
+    rain.particles()->boxSize = {34, 0, 34};
+    engine.Frame(1 / 60.0f);
+    EXPECT_FLOAT_EQ(rain.particles()->boxSize.x, 34);
+    QualitySettings::SetQualityLevel(0);
+    engine.Frame(1 / 60.0f);
+    EXPECT_FLOAT_EQ(rain.particles()->boxSize.x, 17) << "a quarter of the drops over a quarter of the ground";
+    QualitySettings::SetQualityLevel(3);
+    engine.Frame(1 / 60.0f);
+    EXPECT_FLOAT_EQ(rain.particles()->boxSize.x, 34);
+    QualitySettings::SetQualityLevel(before);
 }
 
 }  // namespace
