@@ -10,7 +10,7 @@ const char* UsageText() {
     return "usage: backcountry [--headless] [--data-dir DIR] [--no-save] [--content-dir DIR] [--seed N]\n"
            "                   [--frame-dt SECONDS] [--clock-offset SECONDS] [--script FILE|-]\n"
            "                   [--quality 0-5] [--window WIDTHxHEIGHT] [--fullscreen] [--uncapped]\n"
-           "                   [--ad-networks FILE] [--ads-server URL]\n"
+           "                   [--ad-networks FILE] [--ads-server URL] [--dev-tools]\n"
            "  --headless     run without a window (the demo, or the script)\n"
            "  --data-dir     where progress is kept (default: the XDG data folder)\n"
            "  --no-save      play with the stored progress but save nothing (also beside another running copy)\n"
@@ -24,7 +24,9 @@ const char* UsageText() {
            "  --fullscreen   start in full screen (F11 switches)\n"
            "  --uncapped     do not hold frames to the display's rate (vsync or frame limiter)\n"
            "  --ad-networks  how the advertising networks behave (default: content/ads/networks.json)\n"
-           "  --ads-server   address of the advertisement settings server (default: none, stored settings)\n";
+           "  --ads-server   address of the advertisement settings server (default: none, stored settings)\n"
+           "  --dev-tools    the developer's capture keys in every scene (F: 4x screenshot into the data\n"
+           "                 folder, I/O: record frames, P: freeze the game)\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::string& error) {
@@ -107,6 +109,8 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::
             options.fullScreen = true;
         } else if (arg == "--uncapped") {
             options.uncapped = true;
+        } else if (arg == "--dev-tools") {
+            options.devTools = true;
         } else if (arg == "--clock-offset") {
             if (!value(v)) return false;
             char* end = nullptr;

@@ -2,7 +2,7 @@
 // The runner's command line:
 //   backcountry [--headless] [--data-dir DIR] [--no-save] [--content-dir DIR] [--seed N] [--frame-dt S]
 //               [--clock-offset S] [--script FILE|-] [--quality N] [--window WxH] [--fullscreen] [--uncapped]
-//               [--ad-networks FILE] [--ads-server URL]
+//               [--ad-networks FILE] [--ads-server URL] [--dev-tools]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +24,7 @@ struct Options {
     bool uncapped = false;  // frames not held to the display's rate
     std::optional<std::string> adNetworks;  // how the stand-in ad networks behave
     std::optional<std::string> adsServer;  // the advertisement settings server
+    bool devTools = false;  // the developer's capture keys in every scene
     bool help = false;
 };
 

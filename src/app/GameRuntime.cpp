@@ -4,6 +4,7 @@
 #include "ads/QORNSettings.h"
 #include "levelplay/LevelData.h"
 #include "menus/QORNGameplaySettings.h"
+#include "menus/ScreenShotScript.h"
 #include "platform/adsdk/AdNetworks.h"
 #include "platform/adsdk/Analytics.h"
 #include "platform/adsdk/LinkOpener.h"
@@ -79,6 +80,7 @@ GameRuntime::GameRuntime(const Options& options) : options_(options) {
     if (options.contentDir) ContentFolder::SetOverride(*options.contentDir);
     Random::InitState(options.seed);
     WallClock::SetOffset(options.clockOffset);
+    ScreenShotScript::DeveloperKeys = options.devTools;
     // The advertising layer starts afresh with each run: its networks drawn
     // from the run's seed, links recorded rather than opened without a window.
     if (options.adsServer) QORNSettings::instance().ADS_SERVER_URL = *options.adsServer;

@@ -13,6 +13,8 @@
 
 namespace bc {
 
+bool ScreenShotScript::DeveloperKeys = false;
+
 void ScreenShotScript::Start() { imageName = PlayerPrefs::GetInt(kImageNameKey); }
 
 void ScreenShotScript::TakeScreenShot() {

@@ -20,6 +20,9 @@ class ScreenShotScript : public Component {
 public:
     enum class RotationAxes { MouseXAndY = 0, MouseX = 1, MouseY = 2 };
     static constexpr const char* kImageNameKey = "ImageName";
+    // Whether a run carries the tool at all: a developer's choice
+    // (--dev-tools), so that a player's P or I never freezes the game.
+    static bool DeveloperKeys;
 
     std::string ImagePrefix = "Image ";
     int imageName = 0;  // number of the last screenshot, from "ImageName"

@@ -142,11 +142,14 @@ void BuildStartUp(Scene& scene) {
     BuildWheel(scene);
 
     // The developer capture tool (F: "Image N.png" into the data folder, I
-    // and O: record, P: pause), one for the whole run: it stays through
-    // every scene change, and a second start-up scene brings no second one.
-    GameObject& tools = scene.CreateObject(PersistentSingleton::kObjectName);
-    tools.AddComponent<PersistentSingleton>();
-    tools.AddComponent<ScreenShotScript>();
+    // and O: record, P: pause), one for the whole run when a developer asks
+    // for it: it stays through every scene change, and a second start-up
+    // scene brings no second one.
+    if (ScreenShotScript::DeveloperKeys) {
+        GameObject& tools = scene.CreateObject(PersistentSingleton::kObjectName);
+        tools.AddComponent<PersistentSingleton>();
+        tools.AddComponent<ScreenShotScript>();
+    }
     ApplyEnvironment(LoadEnvironment(0), scene);
 
     GameObject& canvas = scene.CreateObject("Canvas");

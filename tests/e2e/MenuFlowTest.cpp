@@ -365,6 +365,25 @@ std::pair<int, int> PngSize(const std::filesystem::path& file) {
     return {be(16), be(20)};
 }
 
+// A player's run has no capture tool: F writes nothing and P does not
+// freeze the game behind no pause screen.
+TEST(MenuFlowTest, WithoutTheDeveloperToolsTheCaptureKeysDoNothing) {
+    const std::string dir = FreshDataDir("no-capture");
+    Script s;
+    s.Frames(2);
+    const int tools = s.Add(R"({"op":"find","component":"ScreenShotScript"})");
+    s.Key("F");
+    s.Key("P");
+    s.Frames(2);
+    const int scale = s.Add(R"({"op":"timescale"})");
+    const RunResult r = RunGame({"--headless", "--data-dir", dir, "--script", "-"}, s.text());
+    const auto a = Answers(r);
+    ASSERT_GT(a.size(), static_cast<std::size_t>(scale)) << r.log;
+    EXPECT_EQ(a[tools]["objects"].size(), 0u);
+    EXPECT_EQ(a[scale]["timescale"].Number(), 1);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir) / "Image 1.png"));
+}
+
 // The developer capture tool is there from the first scene on, once for the
 // whole run: F writes "Image N.png", enlarged four times, into the data
 // folder, numbered on through every scene.
@@ -387,7 +406,7 @@ TEST(MenuFlowTest, TheCaptureKeyWritesNumberedScreenshotsIntoTheDataFolderInEver
     s.Frames(2);
     const int toolsAgain = s.Add(R"({"op":"find","component":"ScreenShotScript"})");
     const int once = s.Log("This Will Get Called One Time Only, No Matter What Happens");
-    const RunResult r = RunGame({"--data-dir", dir, "--script", "-"}, s.text());
+    const RunResult r = RunGame({"--data-dir", dir, "--dev-tools", "--script", "-"}, s.text());
     const auto a = Answers(r);
     ASSERT_GT(a.size(), static_cast<std::size_t>(once)) << r.log;
     if (a[probe].Has("error")) GTEST_SKIP() << "no window can be opened here";
