@@ -36,11 +36,13 @@ void AdScreen::LateUpdate() { Analytics::Flush(); }
 void AdScreen::OnGUI() {
     const float w = float(Screen::width());
     const float h = float(Screen::height());
-    for (StandInNetwork* banner : {&AdNetworks::Banner(), &AdNetworks::Display()}) {
-        if (!banner->bannerVisible()) continue;
-        GUI::Box({w * 0.2f, 0, w * 0.6f, 56}, banner->name());
-        break;  // one strip: the main banner when both would show
-    }
+    // The banner network's banner is a standard 468 x 60 unit at the top
+    // left, scaled with the screen's height as the UI is, so the menus'
+    // centred titles stay clear of it; the display network's fallback is a
+    // smart banner across the whole top.
+    const float scale = h / 720.0f;
+    if (AdNetworks::Banner().bannerVisible()) GUI::Box({0, 0, 468 * scale, 60 * scale}, AdNetworks::Banner().name());
+    else if (AdNetworks::Display().bannerVisible()) GUI::Box({0, 0, w, 50 * scale}, AdNetworks::Display().name());
     StandInNetwork* shown = AdNetworks::Showing();
     if (!shown) return;
     std::snprintf(countdown_.data(), countdown_.size(), "Advertisement - ends in %d s",

@@ -79,7 +79,7 @@ GameObject& BuildMainPanel(GameObject& canvas, const MenuHandlers& h) {
     shadeImage.raycastTarget = false;
 
     GameObject& logo = panel.CreateChild("Logo");
-    Place(logo, {0, 1}, {300, -95}, {520, 130});
+    Place(logo, {0, 1}, {300, -112}, {520, 130});  // clear of the banner at the top left
     SlidesIn(logo, {-420, 0});
     Text& name = MenuLabel(logo, "Name", "BACKCOUNTRY", kCentre, {0, 18}, {520, 80}, 64);
     name.fontStyle = FontStyle::Bold;
