@@ -84,11 +84,28 @@ void MainMenuGarage::VehicleLockController(int index) {
         PlayerPrefs::SetInt("SelectedVehicleNum", VehicleIndex);
         if (VehicleUpgrades* u = upgrades.get()) u->LoadAllData();
     }
-    const int stored = PlayerPrefs::GetInt("TotalLevels");
-    if (lock->LevelRequired > (stored > 0 ? stored : LevelCount)) {
+    if (ComingSoon(*lock)) {
         if (Text* t = LevelRequiredText.get()) t->text = "Coming Soon";
         Show(VideoAdButton, false);
     }
+}
+
+bool MainMenuGarage::ComingSoon(const LockController& lock) const {
+    const int stored = PlayerPrefs::GetInt("TotalLevels");
+    return lock.LevelRequired > (stored > 0 ? stored : LevelCount);
+}
+
+void MainMenuGarage::LockButtonPressed() {
+    const GameObject* v = VehicleIndex >= 0 && VehicleIndex < count() ? Vehicles[VehicleIndex].get() : nullptr;
+    const LockController* lock = v ? v->GetComponent<LockController>() : nullptr;
+    GameObject* notice = LockNotice.get();
+    if (!lock || !lock->islocked || !notice) return;
+    if (Text* t = LockNoticeText.get())
+        t->text =
+            ComingSoon(*lock) ? "Coming Soon" : "Unlock level " + std::to_string(lock->LevelRequired) + " to drive it";
+    // Off and on again, so a second press shows it for the full while.
+    notice->SetActive(false);
+    notice->SetActive(true);
 }
 
 void MainMenuGarage::Nextclick() {

@@ -13,6 +13,7 @@
 
 namespace bc {
 
+class LockController;
 class SuspensionOffroadCar;
 class VehicleSpecfications;
 class VehicleUpgrades;
@@ -27,6 +28,10 @@ public:
     Ref<Text> LevelRequiredText, AdsRequiredText;
     Ref<GameObject> VideoAdButton, PlayButton, LockButton;
     Ref<VehicleUpgrades> upgrades;
+    // Shown a while when the padlock of a locked vehicle is pressed: what
+    // unlocks it (a vehicle has no price; levels unlock it).
+    Ref<GameObject> LockNotice;
+    Ref<Text> LockNoticeText;
     // The game's number of levels, for "Coming Soon" while the store has not
     // been given "TotalLevels" yet (a fresh install before the level panel).
     int LevelCount = 0;
@@ -39,6 +44,7 @@ public:
     void Back();
     void BackToVehicleSelection();
     void PlayClick();
+    void LockButtonPressed();
 
     // The stored choice, kept inside the vehicle list.
     int SelectedVehicle() const;
@@ -48,6 +54,8 @@ public:
 
 private:
     void SetBlur(bool on);
+    // Needs more levels than the game has yet.
+    bool ComingSoon(const LockController& lock) const;
     int count() const { return static_cast<int>(Vehicles.size()); }
 };
 

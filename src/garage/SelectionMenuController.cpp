@@ -94,6 +94,7 @@ void SelectionMenuController::TimeLine(int t) {
 void SelectionMenuController::WeatherSelection(int w) {
     weatherIndex = w;
     Weather* kit = weather.get();
+    if (GameObject* storm = ThunderStorm.get()) storm->SetActive(w == 1);
     switch (w) {
         case 0:
             SetSun(1.2f);

@@ -1,11 +1,13 @@
 #pragma once
 // Dresses the menu's backdrop at random when the scene starts: summer,
-// dirt or snow ground, an hour of the day and a weather (snow keeps the
-// sky kit's hour and clear air).
+// dirt or snow ground, cliffs and walls, an hour of the day and a weather
+// (snow keeps the sky kit's hour and clear air). A storm brings rain and
+// its thunderstorm object; every other weather puts that away.
 #include <memory>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
@@ -19,6 +21,7 @@ class SelectionMenuController : public Component {
 public:
     Ref<SkyDayNight> skyManager;
     Ref<Weather> weather;  // rain, snow and dust over the stage
+    Ref<GameObject> ThunderStorm;  // the storm's clouds and lightning
     std::vector<std::shared_ptr<Material>> Trees;
     std::shared_ptr<Material> WallMaterial, CliffMaterial, GroundMat, RoadMat;  // any may be unset
     std::shared_ptr<Texture> GenericWallTexture;

@@ -12,6 +12,9 @@ class UI_ColorSelector : public Component {
 public:
     UI_ColorBlock SelectedColorBlock;
 
+    // Also at creation, so appliers made before it in the scene never draw a
+    // frame of the unpublished (transparent) theme.
+    void Awake() override { Update(); }
     void Update() override;
     static void SetColorWithPrefix(std::string_view prefix, Color color);
 };

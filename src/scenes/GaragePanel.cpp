@@ -15,12 +15,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
+#include "progress/CoinsDiamondsDisplayCount.h"
 #include "progress/SoundController.h"
+#include "rewards/WatchVideoGetCoins.h"
 #include "scenes/GarageContent.h"
 #include "scenes/GarageShowroom.h"
 #include "scenes/GarageSprites.h"
 #include "scenes/GarageWidgets.h"
 #include "scenes/HudSprites.h"
+#include "scenes/MenuUi.h"
 #include "scenes/UiBuild.h"
 
 namespace bc::scenes {
@@ -248,6 +251,9 @@ CoinsController& BuildCoins(GameObject& panel) {
     Text& count = ThemedLabel(box, "CoinsText", "0", kCentre, {24, 0}, {150, 44}, 30, TextAnchor::MiddleRight);
     count.fontStyle = FontStyle::Bold;
     coins.CoinsText = &count;
+    // Coins can arrive while the panel is up (a rewarded video), not only
+    // from its own purchases.
+    box.AddComponent<CoinsDiamondsDisplayCount>().CoinsCountDisplay = &count;
 
     GameObject& warning = Backing(panel, "NoCoinsWarning", kCentre, {0, 200}, {460, 70}, Role::Secondary, 0.95f);
     Caption(warning, "Not enough coins", 32).fontStyle = FontStyle::Bold;
@@ -274,13 +280,26 @@ void BuildSelection(GameObject& panel, MainMenuGarage& g, const GaragePanelLinks
     Place(lock, kCentre, {360, 60}, {84, 84});
     Image& padlock = lock.AddComponent<Image>();
     padlock.sprite = PadlockSprite(128);
-    lock.AddComponent<Button>();
+    lock.AddComponent<Button>().onClick.AddListener(
+        [garage] {
+            if (garage) garage->LockButtonPressed();
+        },
+        "MainMenuGarage.LockButtonPressed");
     g.LockButton = &lock;
+    GameObject& notice = Backing(panel, "LockNotice", kCentre, {360, 150}, {460, 64}, Role::Secondary, 0.95f);
+    g.LockNoticeText = &Caption(notice, "", 28);
+    g.LockNoticeText->fontStyle = FontStyle::Bold;
+    notice.AddComponent<AutoHide>().seconds = 2.5f;
+    notice.SetActive(false);
+    g.LockNotice = &notice;
     Text& required =
         ThemedLabel(panel, "LevelRequiredText", "", kCentre, {360, -10}, {400, 50}, 34, TextAnchor::MiddleCenter);
     required.fontStyle = FontStyle::Bold;
     g.LevelRequiredText = &required;
-    Button& video = ThemedButton(panel, "VideoAdButton", "Watch to unlock", kCentre, {360, -75}, {300, 52});
+    // Watching pays coins through the rewarded video; no watch is counted
+    // towards the vehicle.
+    Button& video = ThemedButton(panel, "VideoAdButton", "Watch: +10000", kCentre, {360, -75}, {300, 52});
+    Bind(video, video.gameObject().AddComponent<WatchVideoGetCoins>(), "WatchVideoGetCoins", "WatchVideoAndGetCoins");
     g.VideoAdButton = &video.gameObject();
     g.AdsRequiredText = &ThemedLabel(video.gameObject(), "AdsRequiredText", "", kRight, {40, 0}, {80, 40}, 24);
 

@@ -20,6 +20,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
 #include "scenes/GarageContent.h"
+#include "scenes/ShowroomSurroundings.h"
 #include "scenes/VehicleTemplates.h"
 #include "scenes/dressing/EnvironmentLook.h"
 #include "vehicle/OffroadCarController.h"
@@ -54,8 +55,28 @@ std::shared_ptr<Texture> GroundOf(const EnvironmentLook& look, unsigned seed) {
 std::shared_ptr<Texture> RoadOf(const EnvironmentLook& look, Color tint, unsigned seed) {
     return Texture::Noise(64, 5, look.terrainRoute * tint, look.terrainSlope * tint, seed);
 }
+// Rock in the colours of the land's steep ground, darker in the cracks.
+std::shared_ptr<Texture> RockOf(Color rock, unsigned seed) {
+    return Texture::Noise(128, 9, rock * 0.62f, rock * 1.12f, seed);
+}
 
-void DressBackdrop(Scene& scene, SelectionMenuController& dress) {
+void DressSurroundings(GameObject& room, SelectionMenuController& dress, const EnvironmentLook& summer,
+                       const EnvironmentLook& dirt) {
+    const Surroundings around = BuildShowroomSurroundings(room);
+    dress.CliffMaterial = around.cliff;
+    dress.WallMaterial = around.wall;
+    dress.ThunderStorm = around.storm;
+    dress.SummerCliffTexture = RockOf(summer.terrainSlope, 11);
+    dress.DirtCliffTexture = RockOf(dirt.terrainSlope, 12);
+    dress.SnowCliffTexture = RockOf(Color{0.86f, 0.89f, 0.94f, 1}, 13);
+    dress.GenericWallTexture = Texture::Noise(64, 7, Color{0.3f, 0.29f, 0.27f, 1}, Color{0.58f, 0.56f, 0.52f, 1}, 14);
+    dress.SnowWallTexture = Texture::Noise(64, 7, Color{0.62f, 0.65f, 0.7f, 1}, Color{0.93f, 0.95f, 0.98f, 1}, 15);
+    // Summer until the controller dresses them at start.
+    around.cliff->SetTexture("_MainTex", dress.SummerCliffTexture);
+    around.wall->SetTexture("_MainTex", dress.GenericWallTexture);
+}
+
+void DressBackdrop(Scene& scene, GameObject& room, SelectionMenuController& dress) {
     dress.GroundMat = MaterialOf(scene, "Backdrop/Ground");
     dress.RoadMat = MaterialOf(scene, "Backdrop/Patch");
     if (auto trees = MaterialOf(scene, "Backdrop/Trees/Tree2")) dress.Trees.push_back(trees);
@@ -68,6 +89,7 @@ void DressBackdrop(Scene& scene, SelectionMenuController& dress) {
     dress.DirtRoadTexture = RoadOf(dirt, Color::white(), 6);
     dress.SnowGroundTexture = GroundOf(snow, 9);
     dress.SnowRoadTexture = RoadOf(snow, Color::white(), 10);
+    DressSurroundings(room, dress, summer, dirt);
 }
 
 void BuildStage(GameObject& room) {
@@ -138,7 +160,7 @@ Showroom BuildShowroom(Scene& scene, GameObject& camera) {
     auto& dress = room.AddComponent<SelectionMenuController>();
     dress.skyManager = &sky;
     dress.weather = &weather;
-    DressBackdrop(scene, dress);
+    DressBackdrop(scene, room, dress);
     BuildStage(room);
 
     // The menu camera orbits the stage; a locked vehicle blurs it.

@@ -30,6 +30,7 @@
 #include "scenes/HudSprites.h"
 #include "scenes/LevelCards.h"
 #include "scenes/LevelPickFrame.h"
+#include "scenes/MenuTheme.h"
 #include "scenes/MenuUi.h"
 #include "scenes/UiBuild.h"
 
@@ -56,13 +57,20 @@ MenuButtonStyle Style(MenuIcon icon, Color colour, Vector2 size = {340, 84}) {
 
 void ClickSound(GameObject& control) { control.AddComponent<ButtonClickSound>().Clip = AudioClips::ButtonClick(); }
 
-// Panel titles follow the interface theme like the garage's labels; the
-// painted buttons keep their own colours.
+// Panel titles follow the interface theme like the garage's labels.
 Text& Title(GameObject& panel, const char* text) {
     Text& title = MenuLabel(panel, "Title", text, kTop, {0, -70}, {900, 80}, 54);
     title.fontStyle = FontStyle::Bold;
-    title.gameObject().AddComponent<UI_ColorApply>();
+    FollowTheme(title.gameObject(), MenuRole::Main);
     return title;
+}
+
+// The way on stands out in the theme's second colour; the rest take its main one.
+Button& Forward(Button& b) { return FollowTheme(b, MenuRole::Secondary); }
+Button& Plain(Button& b) { return FollowTheme(b, MenuRole::Main); }
+Text& Plain(Text& t) {
+    FollowTheme(t.gameObject(), MenuRole::Main);
+    return t;
 }
 
 }  // namespace
@@ -81,7 +89,7 @@ GameObject& BuildMainPanel(GameObject& canvas, const MenuHandlers& h) {
     GameObject& logo = panel.CreateChild("Logo");
     Place(logo, {0, 1}, {300, -112}, {520, 130});  // clear of the banner at the top left
     SlidesIn(logo, {-420, 0});
-    Text& name = MenuLabel(logo, "Name", "BACKCOUNTRY", kCentre, {0, 18}, {520, 80}, 64);
+    Text& name = Plain(MenuLabel(logo, "Name", "BACKCOUNTRY", kCentre, {0, 18}, {520, 80}, 64));
     name.fontStyle = FontStyle::Bold;
     Text& tagline = MenuLabel(logo, "Tagline", "offroad trials", kCentre, {0, -38}, {520, 40}, 28);
     tagline.color = MenuColours::kAccent;
@@ -90,27 +98,29 @@ GameObject& BuildMainPanel(GameObject& canvas, const MenuHandlers& h) {
     GameObject& column = panel.CreateChild("Buttons");
     Place(column, kLeft, {230, -30}, {360, 420});
     SlidesIn(column, {-420, 0}, 0.05f);
-    Button& play = MenuButton(column, "PlayButton", "PLAY", kCentre, {0, 150},
-                              Style(MenuIcon::Play, MenuColours::kPlay, {340, 100}));
+    Button& play = Forward(MenuButton(column, "PlayButton", "PLAY", kCentre, {0, 150},
+                                      Style(MenuIcon::Play, MenuColours::kPlay, {340, 100})));
     Bind(play, h.manager, "MainMenuManager", "PlayButtonClick");
     play.gameObject().AddComponent<ScaleUpDown>().length = 0.06f;  // a gentle beat that says "start here"
-    Bind(MenuButton(column, "LevelsButton", "Levels", kCentre, {0, 45}, Style(MenuIcon::Levels, MenuColours::kButton)),
+    Bind(Plain(MenuButton(column, "LevelsButton", "Levels", kCentre, {0, 45},
+                          Style(MenuIcon::Levels, MenuColours::kButton))),
          h.buttons, "MainMenuButtons", "StartButtonPressed");
-    Bind(MenuButton(column, "SettingsButton", "Settings", kCentre, {-0, -50},
-                    Style(MenuIcon::Settings, MenuColours::kButton)),
+    Bind(Plain(MenuButton(column, "SettingsButton", "Settings", kCentre, {-0, -50},
+                          Style(MenuIcon::Settings, MenuColours::kButton))),
          h.manager, "MainMenuManager", "SettingsButtonPressed");
-    Bind(MenuButton(column, "ExitButton", "Exit", kCentre, {0, -145}, Style(MenuIcon::Exit, MenuColours::kQuiet)),
-         h.back, "MainMenuBackHandler", "GameExitButtonPressed");
+    Bind(
+        Plain(MenuButton(column, "ExitButton", "Exit", kCentre, {0, -145}, Style(MenuIcon::Exit, MenuColours::kQuiet))),
+        h.back, "MainMenuBackHandler", "GameExitButtonPressed");
 
     GameObject& links = panel.CreateChild("Links");
     Place(links, {1, 0}, {-170, 70}, {300, 90});
     SlidesIn(links, {0, -200}, 0.1f);
-    Bind(IconButton(links, "RateButton", MenuIcon::Rate, kCentre, {-95, 0}, 76, MenuColours::kDanger), h.buttons,
-         "MainMenuButtons", "RateUsButtonClick");
-    Bind(IconButton(links, "MoreGamesButton", MenuIcon::MoreGames, kCentre, {0, 0}, 76, MenuColours::kButton),
+    Bind(Forward(IconButton(links, "RateButton", MenuIcon::Rate, kCentre, {-95, 0}, 76, MenuColours::kDanger)),
+         h.buttons, "MainMenuButtons", "RateUsButtonClick");
+    Bind(Plain(IconButton(links, "MoreGamesButton", MenuIcon::MoreGames, kCentre, {0, 0}, 76, MenuColours::kButton)),
          h.buttons, "MainMenuButtons", "MoreAppsButtonClick");
-    Bind(IconButton(links, "PrivacyButton", MenuIcon::Privacy, kCentre, {95, 0}, 76, MenuColours::kQuiet), h.buttons,
-         "MainMenuButtons", "PrivacyPolicyButtonPress");
+    Bind(Plain(IconButton(links, "PrivacyButton", MenuIcon::Privacy, kCentre, {95, 0}, 76, MenuColours::kQuiet)),
+         h.buttons, "MainMenuButtons", "PrivacyPolicyButtonPress");
     // The links come up after the menu's own buttons, so the eye meets PLAY first.
     auto& later = links.AddComponent<EnableAfterDelay>();
     later.Delay = 0.6f;
@@ -124,7 +134,7 @@ GameObject& BuildMainPanel(GameObject& canvas, const MenuHandlers& h) {
     GameObject& coinIcon = coins.CreateChild("CoinIcon");
     Place(coinIcon, kLeft, {36, 0}, {46, 46});
     coinIcon.AddComponent<Image>().sprite = CoinSprite();
-    Text& coinText = MenuLabel(coins, "CoinsText", "0", kCentre, {24, 0}, {150, 60}, 32, TextAnchor::MiddleLeft);
+    Text& coinText = Plain(MenuLabel(coins, "CoinsText", "0", kCentre, {24, 0}, {150, 60}, 32, TextAnchor::MiddleLeft));
     coinText.fontStyle = FontStyle::Bold;
     coins.AddComponent<CoinsDiamondsDisplayCount>().CoinsCountDisplay = &coinText;
 
@@ -138,10 +148,11 @@ GameObject& BuildGaragePanel(GameObject& canvas, const MenuHandlers& h) {
     Title(panel, "Garage");
     GameObject& bar = Card(panel, "Bar", {0.5f, 0}, {0, 90}, {1000, 130});
     SlidesIn(bar, {0, -220});
-    Bind(MenuButton(bar, "BackButton", "Back", kLeft, {150, 0}, Style(MenuIcon::Back, MenuColours::kQuiet, {240, 84})),
+    Bind(Plain(MenuButton(bar, "BackButton", "Back", kLeft, {150, 0},
+                          Style(MenuIcon::Back, MenuColours::kQuiet, {240, 84}))),
          h.manager, "MainMenuManager", "BackToMainMenu");
-    Button& next = MenuButton(bar, "NextButton", "Levels", {1, 0.5f}, {-160, 0},
-                              Style(MenuIcon::Play, MenuColours::kPlay, {260, 84}));
+    Button& next = Forward(MenuButton(bar, "NextButton", "Levels", {1, 0.5f}, {-160, 0},
+                                      Style(MenuIcon::Play, MenuColours::kPlay, {260, 84})));
     Bind(next, h.manager, "MainMenuManager", "GoToLevelSelection");
     FillGaragePanel(canvas.scene(), panel,
                     {h.manager.MainMenu.get(), nullptr, h.manager.MainCamera.get(), &next.gameObject()});
@@ -179,6 +190,7 @@ GameObject& BuildLevelPanel(GameObject& canvas, const MenuHandlers& h, int level
     Image& frameImage = frame.AddComponent<Image>();
     frameImage.sprite = RingSprite(164, 154, 24, 5);
     frameImage.color = MenuColours::kAccent;
+    FollowTheme(frame, MenuRole::Secondary);
     frameImage.raycastTarget = false;
     auto& follow = grid.AddComponent<LevelPickFrame>();
     follow.panel = &levels;
@@ -206,14 +218,14 @@ GameObject& BuildLevelPanel(GameObject& canvas, const MenuHandlers& h, int level
             if (earned) levels.stars.push_back(&s);
         }
     }
-    Button& go =
-        MenuButton(preview, "GoButton", "GO", {0.5f, 0}, {0, 65}, Style(MenuIcon::Play, MenuColours::kPlay, {300, 90}));
+    Button& go = Forward(MenuButton(preview, "GoButton", "GO", {0.5f, 0}, {0, 65},
+                                    Style(MenuIcon::Play, MenuColours::kPlay, {300, 90})));
     Bind(go, levels, "LevelSelection", "NextButtonPressed");
     Bind(go, h.manager, "MainMenuManager", "GoToGamePlay");
     levels.NextButton = &go.gameObject();
 
-    Bind(MenuButton(panel, "BackButton", "Back", {0, 0}, {150, 60},
-                    Style(MenuIcon::Back, MenuColours::kQuiet, {240, 80})),
+    Bind(Plain(MenuButton(panel, "BackButton", "Back", {0, 0}, {150, 60},
+                          Style(MenuIcon::Back, MenuColours::kQuiet, {240, 80}))),
          h.manager, "MainMenuManager", "BackToVehicleSelection");
     panel.SetActive(false);
     h.manager.LevelSelection = &panel;
@@ -231,7 +243,7 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
     const Ref<SettingsController> s(&settings);
 
     auto row = [&](const char* name, const char* label, float y) {
-        MenuLabel(card, name, label, kLeft, {170, y}, {280, 50}, 30, TextAnchor::MiddleLeft);
+        Plain(MenuLabel(card, name, label, kLeft, {170, y}, {280, 50}, 30, TextAnchor::MiddleLeft));
     };
     row("VolumeLabel", "Volume", 190);
     Slider& volume = MenuSlider(card, "VolumeSlider", kCentre, {130, 190}, 380, 0, 1);
@@ -280,7 +292,8 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
     ClickSound(quality.gameObject());
 
     row("SoundLabel", "Sound", -145);
-    Button& sound = IconButton(card, "SoundButton", MenuIcon::SoundOn, kCentre, {-30, -145}, 70, MenuColours::kButton);
+    Button& sound =
+        Plain(IconButton(card, "SoundButton", MenuIcon::SoundOn, kCentre, {-30, -145}, 70, MenuColours::kButton));
     settings.Sound = sound.gameObject().children().front()->GetComponent<Image>();  // its "Icon"
     settings.SoundOn = IconSprite(MenuIcon::SoundOn);
     settings.SoundOff = IconSprite(MenuIcon::SoundOff);
@@ -288,12 +301,12 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
     ClickSound(sound.gameObject());
     MenuButtonStyle fullStyle = Style(MenuIcon::MoreGames, MenuColours::kQuiet, {270, 70});
     fullStyle.fontSize = 28;
-    Button& full = MenuButton(card, "FullScreenButton", "Full screen", kCentre, {185, -145}, fullStyle);
+    Button& full = Plain(MenuButton(card, "FullScreenButton", "Full screen", kCentre, {185, -145}, fullStyle));
     full.onClick.AddListener([] { FullScreenOption::Toggle(); }, "FullScreenOption.Toggle");
     ClickSound(full.gameObject());
 
-    Button& back = MenuButton(panel, "BackButton", "Back", {0, 0}, {150, 60},
-                              Style(MenuIcon::Back, MenuColours::kQuiet, {240, 80}));
+    Button& back = Plain(MenuButton(panel, "BackButton", "Back", {0, 0}, {150, 60},
+                                    Style(MenuIcon::Back, MenuColours::kQuiet, {240, 80})));
     Bind(back, h.manager, "MainMenuManager", "closeSettings");
     Bind(back, slide, "UI_SlideIn", "CloseWindow");
     // The main panel's button shows the panel first, so the card knows its resting place when it opens.
@@ -309,14 +322,15 @@ GameObject& BuildRateUsDialogue(GameObject& canvas, const MenuHandlers& h) {
     dialogue.AddComponent<Image>().color = Color{0, 0, 0, 0.55f};  // dims and holds the menu behind
     GameObject& card = Card(dialogue, "Card", kCentre, {0, 0}, {620, 330});
     SlidesIn(card, {0, -200});
-    MenuLabel(card, "Title", "Enjoying backcountry?", kCentre, {0, 100}, {580, 60}, 40).fontStyle = FontStyle::Bold;
-    MenuLabel(card, "Message", "A rating helps other drivers find the trails.", kCentre, {0, 35}, {560, 50}, 26);
-    Button& rate = MenuButton(card, "RateButton", "Rate", kCentre, {-135, -80},
-                              Style(MenuIcon::Rate, MenuColours::kPlay, {240, 84}));
+    Plain(MenuLabel(card, "Title", "Enjoying backcountry?", kCentre, {0, 100}, {580, 60}, 40)).fontStyle =
+        FontStyle::Bold;
+    Plain(MenuLabel(card, "Message", "A rating helps other drivers find the trails.", kCentre, {0, 35}, {560, 50}, 26));
+    Button& rate = Forward(MenuButton(card, "RateButton", "Rate", kCentre, {-135, -80},
+                                      Style(MenuIcon::Rate, MenuColours::kPlay, {240, 84})));
     Bind(rate, h.buttons, "MainMenuButtons", "RateUsButtonClick");
     Bind(rate, h.buttons, "MainMenuButtons", "CloseRateUs");
-    Bind(MenuButton(card, "LaterButton", "Later", kCentre, {135, -80},
-                    Style(MenuIcon::Back, MenuColours::kQuiet, {240, 84})),
+    Bind(Plain(MenuButton(card, "LaterButton", "Later", kCentre, {135, -80},
+                          Style(MenuIcon::Back, MenuColours::kQuiet, {240, 84}))),
          h.buttons, "MainMenuButtons", "CloseRateUs");
     h.buttons.RateusDialogue = &dialogue;
     h.manager.InAnims.push_back(&card);
@@ -331,13 +345,13 @@ Template MainMenuExitDialogue() {
         GameObject& dim = Panel(dialogue, "Dim");
         dim.AddComponent<Image>().color = Color{0, 0, 0, 0.6f};
         GameObject& card = Card(dialogue, "Card", kCentre, {0, 0}, {600, 320});
-        MenuLabel(card, "Title", "Leave the game?", kCentre, {0, 90}, {560, 70}, 44).fontStyle = FontStyle::Bold;
-        MenuLabel(card, "Message", "Your progress is saved.", kCentre, {0, 30}, {560, 50}, 26);
-        Bind(MenuButton(card, "YesButton", "Yes", kCentre, {-130, -80},
-                        Style(MenuIcon::Exit, MenuColours::kDanger, {220, 84})),
+        Plain(MenuLabel(card, "Title", "Leave the game?", kCentre, {0, 90}, {560, 70}, 44)).fontStyle = FontStyle::Bold;
+        Plain(MenuLabel(card, "Message", "Your progress is saved.", kCentre, {0, 30}, {560, 50}, 26));
+        Bind(Plain(MenuButton(card, "YesButton", "Yes", kCentre, {-130, -80},
+                              Style(MenuIcon::Exit, MenuColours::kDanger, {220, 84}))),
              handler, "ExitButtonMainMenuHandler", "ExitGameplayYesPressed");
-        Bind(MenuButton(card, "NoButton", "No", kCentre, {130, -80},
-                        Style(MenuIcon::Back, MenuColours::kButton, {220, 84})),
+        Bind(Forward(MenuButton(card, "NoButton", "No", kCentre, {130, -80},
+                                Style(MenuIcon::Back, MenuColours::kButton, {220, 84}))),
              handler, "ExitButtonMainMenuHandler", "ExitGameplayNoPressed");
         return dialogue;
     });
