@@ -28,6 +28,8 @@ public:
     }
     int Pref(const std::string& key) { return Line(R"({"op":"pref","key":")" + key + "\"}"); }
     int Click(const std::string& o) { return Line(R"({"op":"click","object":")" + o + "\"}"); }
+    int Tap(const std::string& o) { return Line(R"({"op":"tap","object":")" + o + "\"}"); }
+    int LogCount(const std::string& line) { return Line(R"({"op":"log","contains":")" + line + "\"}"); }
     int Text(const std::string& o) { return Line(R"({"op":"text","object":")" + o + "\"}"); }
     int Active(const std::string& o) { return Line(R"({"op":"active","object":")" + o + "\"}"); }
     int Where(const std::string& o) { return Line(R"({"op":"transform","object":")" + o + "\"}"); }
@@ -226,6 +228,40 @@ TEST(GarageTest, AVehicleLockedByLevelsUnlocksOnceTheLevelIsUnlocked) {
     EXPECT_EQ(a[textAfter]["text"].String(), "");
     EXPECT_TRUE(a[playAfter]["active"].Bool());
     EXPECT_EQ(a[selectedAfter]["value"].Int(), 1);
+}
+
+// A locked vehicle cannot be bought: its padlock says what unlocks it, and
+// the video button beside it pays coins for a rewarded video watched to the
+// end, shown on the garage's balance at once.
+TEST(GarageTest, ALockedVehiclesPadlockSaysWhatUnlocksItAndItsVideoPaysCoins) {
+    Script s;
+    s.SetInt("TotalLevels", 12);
+    s.SetInt("TotalCoins", 250);
+    s.Menu();
+    s.Click("NextVehicleButton");  // the second vehicle needs three unlocked levels
+    s.Advance(2);  // the video network has one ready by now
+    s.Tap("LockButton");
+    s.Frames(1);
+    const int notice = s.Active("LockNotice"), says = s.Text("LockNotice/Text");
+    s.Advance(3);
+    const int noticeLater = s.Active("LockNotice");
+    s.Tap("VideoAdButton");
+    s.Advance(1);
+    const int playing = s.Active("RewardedVideoPlayer");
+    s.Advance(6);
+    const int coins = s.Pref("TotalCoins"), shown = s.Text("CoinsBox/CoinsText");
+    const int paid = s.LogCount("The ad was successfully shown."), selected = s.Pref("SelectedVehicleNum");
+    const int stillLocked = s.Active("LockButton");
+    const auto a = s.Play(FreshDataDir("lockvideo"));
+    EXPECT_TRUE(a[notice]["active"].Bool());
+    EXPECT_EQ(a[says]["text"].String(), "Unlock level 3 to drive it");
+    EXPECT_FALSE(a[noticeLater]["active"].Bool()) << "the notice goes after a while";
+    EXPECT_TRUE(a[playing]["active"].Bool()) << "the video plays over the garage";
+    EXPECT_EQ(a[coins]["value"].Int(), 10250);
+    EXPECT_EQ(a[shown]["text"].String(), "10250") << "the balance on show follows the payment";
+    EXPECT_EQ(a[paid]["count"].Int(), 1);
+    EXPECT_EQ(a[selected]["value"].Int(), 0) << "watching unlocks and selects nothing";
+    EXPECT_TRUE(a[stillLocked]["active"].Bool());
 }
 
 TEST(GarageTest, UpgradesAndTuningSurviveAReturnToTheMenuAndARestart) {

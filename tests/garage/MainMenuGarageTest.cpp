@@ -27,6 +27,9 @@ protected:
         g.PlayButton = make("Play"), g.LockButton = make("Lock"), g.VideoAdButton = make("Video");
         g.LevelRequiredText = &make("Required")->AddComponent<Text>();
         g.AdsRequiredText = &make("Ads")->AddComponent<Text>();
+        g.LockNotice = make("Notice");
+        g.LockNotice->SetActive(false);
+        g.LockNoticeText = &g.LockNotice->AddComponent<Text>();
         for (int i = 0; i < 2; ++i) {
             GameObject& v = scene.CreateObject("Vehicle" + std::to_string(i));
             auto& lock = v.AddComponent<LockController>();
@@ -49,6 +52,7 @@ struct LockCase {
     int levelRequired;
     std::string required, ads;
     bool play, video;
+    std::string notice;  // what the padlock's press says; empty: no notice
 };
 
 class GarageLockDisplayTest : public MainMenuGarageTest, public ::testing::WithParamInterface<LockCase> {};
@@ -68,13 +72,20 @@ TEST_P(GarageLockDisplayTest, ShowsWhatUnlocksTheVehicle) {
     EXPECT_EQ(PlayerPrefs::GetInt("SelectedVehicleNum"), c.play ? 1 : 0);
     EXPECT_TRUE(g.Vehicles[1]->activeSelf());
     EXPECT_FALSE(g.Vehicles[0]->activeSelf());
+    g.LockButtonPressed();
+    EXPECT_EQ(g.LockNotice->activeSelf(), !c.notice.empty());
+    if (!c.notice.empty()) {
+        EXPECT_EQ(g.LockNoticeText->text, c.notice);
+        EXPECT_EQ(PlayerPrefs::GetInt("SelectedVehicleNum"), 0) << "the padlock selects nothing";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locks, GarageLockDisplayTest,
-                         ::testing::Values(LockCase{"ComingSoon", 15, "Coming Soon", "0/7", false, false},
-                                           LockCase{"NeedsLevel5", 5, "Level 5 Required", "0/7", false, true},
-                                           LockCase{"Unlocked", 2, "", "", true, false}),
-                         [](const ::testing::TestParamInfo<LockCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Locks, GarageLockDisplayTest,
+    ::testing::Values(LockCase{"ComingSoon", 15, "Coming Soon", "0/7", false, false, "Coming Soon"},
+                      LockCase{"NeedsLevel5", 5, "Level 5 Required", "0/7", false, true, "Unlock level 5 to drive it"},
+                      LockCase{"Unlocked", 2, "", "", true, false, ""}),
+    [](const ::testing::TestParamInfo<LockCase>& p) { return p.param.name; });
 
 TEST_F(MainMenuGarageTest, BeforeTheStoreKnowsTheLevelCountTheGameDoes) {
     MainMenuGarage& g = Build(5);
