@@ -86,20 +86,20 @@ GameObject& Part(GameObject& parent, const char* name, std::shared_ptr<Mesh> mes
     return o;
 }
 
-// A low, dark cloud deck in a ring over the cliffs, and the lightning that
-// lights it from inside.
+// A low, dark cloud deck hanging between the trees and the cliffs, low
+// enough to be seen over the stage, and the lightning that lights it.
 GameObject& Storm(GameObject& room) {
     GameObject& storm = room.CreateChild("ThunderStorm");
     auto deck = std::make_shared<Mesh>();
     const auto puff = Mesh::Sphere(1, 12);
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < 34; ++i) {
         const float a = static_cast<float>(i) * 2.39996f;
-        const float r = 34 + 30 * std::fmod(static_cast<float>(i) * 0.618034f, 1.0f);
-        const float size = 14 + 9 * std::fmod(static_cast<float>(i) * 0.37f, 1.0f);
+        const float r = 42 + 16 * std::fmod(static_cast<float>(i) * 0.618034f, 1.0f);
+        const float size = 10 + 7 * std::fmod(static_cast<float>(i) * 0.37f, 1.0f);
         Placement at;
-        at.position = {r * std::cos(a), 24 + 5 * std::fmod(static_cast<float>(i) * 0.71f, 1.0f), r * std::sin(a)};
-        at.scale = {size * 1.6f, size * 0.32f, size};
-        const float shade = 0.2f + 0.08f * std::fmod(static_cast<float>(i) * 0.53f, 1.0f);
+        at.position = {r * std::cos(a), 14 + 3 * std::fmod(static_cast<float>(i) * 0.71f, 1.0f), r * std::sin(a)};
+        at.scale = {size * 1.6f, size * 0.3f, size};
+        const float shade = 0.16f + 0.08f * std::fmod(static_cast<float>(i) * 0.53f, 1.0f);
         AppendPart(*deck, *puff, at, Color{shade, shade, shade * 1.1f, 1});
     }
     Part(storm, "Clouds", FinishAssembly(deck), VertexColorMaterial());
