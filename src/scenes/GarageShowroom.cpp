@@ -57,7 +57,7 @@ std::shared_ptr<Texture> RoadOf(const EnvironmentLook& look, Color tint, unsigne
 }
 // Rock in the colours of the land's steep ground, darker in the cracks.
 std::shared_ptr<Texture> RockOf(Color rock, unsigned seed) {
-    return Texture::Noise(128, 9, rock * 0.62f, rock * 1.12f, seed);
+    return Texture::Noise(64, 9, rock * 0.62f, rock * 1.12f, seed);
 }
 
 void DressSurroundings(GameObject& room, SelectionMenuController& dress, const EnvironmentLook& summer,
