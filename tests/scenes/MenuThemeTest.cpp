@@ -37,7 +37,7 @@ TEST_F(MenuThemeTest, TheShippedThemeShowsFromTheFirstFrame) {
 }
 
 TEST_F(MenuThemeTest, ANewThemeRecoloursTheMenusButtonsAndTexts) {
-    Frames(2);
+    Frames(60);  // a second: every control of the panel is up, the round links too
     UI_ColorBlock next;
     next.MainColor = {0.1f, 0.5f, 0.2f, 1};
     next.SecondaryColor = {0.9f, 0.1f, 0.4f, 1};
