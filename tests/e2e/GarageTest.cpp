@@ -106,6 +106,33 @@ INSTANTIATE_TEST_SUITE_P(Balances, GarageBuyStageTest,
                                            Balance{"Lowest", INT_MIN, false}, Balance{"Highest", INT_MAX, true}),
                          [](const ::testing::TestParamInfo<Balance>& p) { return p.param.name; });
 
+// Stages are each vehicle's own, under its own keys, from one price list:
+// the second vehicle starts at its own factory stage and buying for one
+// leaves the other's stage as it was.
+TEST(GarageTest, EachVehicleKeepsItsOwnStages) {
+    Script s;
+    s.SetInt("UnlockedLevelsCount", 12);
+    s.SetInt("TotalCoins", 100000);
+    s.Menu();
+    s.Click("UpgradesButton");
+    s.Click("Upgrades_Bar/Engine/BuyButton");
+    s.Click("NextVehicleButton");
+    s.Click("UpgradesButton");
+    const int secondStage = s.Text("Upgrades_Bar/Engine/Stage"), secondPrice = s.Text("Upgrades_Bar/Engine/Price");
+    s.Click("Upgrades_Bar/Engine/BuyButton");
+    const int first = s.Pref("0_EnginePower"), second = s.Pref("1_EnginePower");
+    s.Click("PrevVehicleButton");
+    s.Click("UpgradesButton");
+    const int firstStage = s.Text("Upgrades_Bar/Engine/Stage"), coins = s.Pref("TotalCoins");
+    const auto a = s.Play(FreshDataDir("pervehicle"));
+    EXPECT_EQ(a[secondStage]["text"].String(), "Stage 1") << "the second vehicle's factory engine stage is 0";
+    EXPECT_EQ(a[secondPrice]["text"].String(), "400");
+    EXPECT_EQ(a[first]["value"].Int(), 2);
+    EXPECT_EQ(a[second]["value"].Int(), 1);
+    EXPECT_EQ(a[firstStage]["text"].String(), "Stage 3") << "the first vehicle's bought stage stays";
+    EXPECT_EQ(a[coins]["value"].Int(), 100000 - kStage2Price - 400);
+}
+
 TEST(GarageTest, TheTopStageReadsMaxedOutAndBuysNothing) {
     Script s;
     s.SetInt("TotalCoins", 100000);
