@@ -187,8 +187,8 @@ TEST(MenuMotionTest, TheMenuLinksComeInLateAndMissTapsBesideTheirDiscs) {
     const float rateX = a[7]["x"].Float() - spacing, y = a[7]["y"].Float();
     const std::size_t linksBefore = a[8]["links"].size();
     const float corner = spacing * 0.35f;  // inside the square, outside the disc
-    auto tap = [](float x, float y) {
-        return R"({"op":"tap","x":)" + std::to_string(x) + R"(,"y":)" + std::to_string(y) + "}";
+    auto tap = [](float px, float py) {
+        return R"({"op":"tap","x":)" + std::to_string(px) + R"(,"y":)" + std::to_string(py) + "}";
     };
     const auto b = RunLines("menu-motion-links-tap",
                             {
