@@ -137,7 +137,12 @@ void VehicleUpgrades::GripPower(int level) {
 }
 
 void VehicleUpgrades::NoCoins() {
-    if (CoinsController* c = coins.get()) Show(c->NoCoinsWarning, true);
+    CoinsController* c = coins.get();
+    if (!c) return;
+    // Off and on again, so a second try while it shows keeps it up for its
+    // whole time from this press.
+    Show(c->NoCoinsWarning, false);
+    Show(c->NoCoinsWarning, true);
 }
 
 void VehicleUpgrades::CoinsChanged() {

@@ -106,6 +106,25 @@ INSTANTIATE_TEST_SUITE_P(Balances, GarageBuyStageTest,
                                            Balance{"Lowest", INT_MIN, false}, Balance{"Highest", INT_MAX, true}),
                          [](const ::testing::TestParamInfo<Balance>& p) { return p.param.name; });
 
+// A second try while the warning shows keeps it up for its whole time from
+// that try, not only what was left of the first.
+TEST(GarageTest, TheNotEnoughCoinsWarningStaysItsWholeTimeAfterEachTry) {
+    Script s;
+    s.SetInt("TotalCoins", 0);
+    s.Menu();
+    s.Click("UpgradesButton");
+    s.Click("Upgrades_Bar/Engine/BuyButton");
+    s.Advance(1.5);
+    s.Click("Upgrades_Bar/Engine/BuyButton");
+    s.Advance(1.0);
+    const int stillUp = s.Active("NoCoinsWarning");
+    s.Advance(1.5);
+    const int gone = s.Active("NoCoinsWarning");
+    const auto a = s.Play(FreshDataDir("no-coins-again"));
+    EXPECT_TRUE(a[stillUp]["active"].Bool());
+    EXPECT_FALSE(a[gone]["active"].Bool());
+}
+
 // Stages are each vehicle's own, under its own keys, from one price list:
 // the second vehicle starts at its own factory stage and buying for one
 // leaves the other's stage as it was.
