@@ -25,6 +25,7 @@
 #include "scenes/HudSprites.h"
 #include "scenes/MenuUi.h"
 #include "scenes/UiBuild.h"
+#include "scenes/WheelKitSprite.h"
 
 namespace bc::scenes {
 namespace {
@@ -187,9 +188,16 @@ void BuildCustomization(GameObject& panel, VehicleUpgrades& u, const GarageTable
     for (std::size_t i = 0; i < t.kits.size(); ++i) {
         const WheelKitLook& look = t.kits[i];
         const std::string name = "WheelKit" + std::to_string(i);
-        const ItemButton item = Item(kits, name.c_str(), GridAt(i, 5, 82, 60), 70);
-        item.button->gameObject().transform().Find("Swatch")->gameObject().GetComponent<Image>()->color = look.rimColor;
-        Label(item.button->gameObject(), "KitName", look.name.c_str(), kCentre, {0, 0}, 18).color = Color::white();
+        const ItemButton item = Item(kits, name.c_str(), GridAt(i, 5, 82, 60), 70, WheelKitSprite(look));
+        GameObject& button = item.button->gameObject();
+        button.transform().Find("Swatch")->gameObject().GetComponent<Image>()->color = Color{0.22f, 0.26f, 0.32f, 1};
+        // The name on a dark strip along the swatch's foot, readable over any rim.
+        GameObject& strip = button.CreateChild("NameStrip");
+        Place(strip, kCentre, {0, -23}, {58, 16});
+        Image& shade = strip.AddComponent<Image>();
+        shade.color = Color{0, 0, 0, 0.6f};
+        shade.raycastTarget = false;
+        Label(button, "KitName", look.name.c_str(), kCentre, {0, -23}, 14).color = Color::white();
         item.price->text = PriceText(look.price);
         auto& lock = item.button->gameObject().AddComponent<ItemsLockController>();
         lock.prefix = "WheelKit";

@@ -6,11 +6,21 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/GarageSprites.h"
 #include "scenes/HudSprites.h"
+#include "scenes/MenuSprites.h"
 #include "scenes/UiBuild.h"
 
 namespace bc::scenes::GarageWidgets {
 namespace {
 constexpr Vector2 kLeft{0, 0.5f};
+
+// A white rounded face for the theme to tint, as the menus' buttons and
+// cards have; large ones painted at half size and drawn scaled up.
+Image& RoundedFace(GameObject& o, Vector2 size, int radius) {
+    Image& face = o.AddComponent<Image>();
+    const int shrink = size.x > 300 || size.y > 300 ? 2 : 1;
+    face.sprite = RoundedSprite(static_cast<int>(size.x) / shrink, static_cast<int>(size.y) / shrink, radius / shrink);
+    return face;
+}
 
 void Theme(GameObject& o, Role role, bool inverted = false) {
     auto& apply = o.AddComponent<UI_ColorApply>();
@@ -34,7 +44,7 @@ GameObject& Backing(GameObject& parent, const char* name, Vector2 anchor, Vector
                     float alpha) {
     GameObject& o = parent.CreateChild(name);
     Place(o, anchor, position, size);
-    o.AddComponent<Image>().color = Color{0.1f, 0.1f, 0.12f, alpha};
+    RoundedFace(o, size, 18).color = Color{0.1f, 0.1f, 0.12f, alpha};
     // The theme colours the backing; its own alpha keeps the stage in view.
     Theme(o, role);
     return o;
@@ -44,7 +54,7 @@ Button& ThemedButton(GameObject& parent, const char* name, const char* caption, 
                      Vector2 size, Role role) {
     GameObject& o = parent.CreateChild(name);
     Place(o, anchor, position, size);
-    o.AddComponent<Image>();
+    RoundedFace(o, size, static_cast<int>(size.y * 0.25f));
     Button& b = o.AddComponent<Button>();
     Theme(o, role);
     Text& text = Caption(o, caption, 26);
@@ -120,7 +130,8 @@ PriceTag Price(GameObject& parent, const char* name, Vector2 position, int fontS
     return {&t, &coin};
 }
 
-ItemButton Item(GameObject& parent, const char* name, Vector2 position, float side) {
+ItemButton Item(GameObject& parent, const char* name, Vector2 position, float side,
+                const std::shared_ptr<Texture>& picture) {
     GameObject& o = parent.CreateChild(name);
     Place(o, kCentre, position, {side, side});
     o.AddComponent<Image>().color = Color{0.85f, 0.85f, 0.88f, 1};  // the frame
@@ -128,6 +139,13 @@ ItemButton Item(GameObject& parent, const char* name, Vector2 position, float si
     GameObject& swatch = o.CreateChild("Swatch");
     Place(swatch, kCentre, {0, 0}, {side - 12, side - 12});
     swatch.AddComponent<Image>().raycastTarget = false;
+    if (picture) {  // over the swatch, under the padlock
+        GameObject& shown = o.CreateChild("Picture");
+        Place(shown, kCentre, {0, side * 0.08f}, {side * 0.72f, side * 0.72f});
+        Image& image = shown.AddComponent<Image>();
+        image.sprite = picture;
+        image.raycastTarget = false;
+    }
     GameObject& padlock = o.CreateChild("Lock");
     Place(padlock, kCentre, {side * 0.28f, side * 0.28f}, {side * 0.5f, side * 0.5f});
     Image& lockImage = padlock.AddComponent<Image>();

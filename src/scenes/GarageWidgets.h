@@ -1,9 +1,12 @@
 #pragma once
 // The garage panel's pieces: themed buttons, stage bars, tuning sliders,
 // prices with a coin icon, and item buttons with a swatch and a padlock.
+#include <memory>
+
 #include "garage/UI_ColorApply.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Vector2.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -41,7 +44,9 @@ struct ItemButton {
     Text* price;
 };
 // A square button: frame image first, swatch image second (its colour is
-// the item's), a padlock over it and the price under it.
-ItemButton Item(GameObject& parent, const char* name, Vector2 position, float side);
+// the item's), a padlock over it and the price under it; `picture`, when
+// given, is drawn over the swatch and under the padlock.
+ItemButton Item(GameObject& parent, const char* name, Vector2 position, float side,
+                const std::shared_ptr<Texture>& picture = {});
 
 }  // namespace bc::scenes::GarageWidgets
