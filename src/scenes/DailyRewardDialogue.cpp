@@ -24,14 +24,6 @@ const std::vector<DailyReward>& Cycle() {
     return days;
 }
 
-MenuButtonStyle ButtonStyle(MenuIcon icon, Color colour, Vector2 size) {
-    MenuButtonStyle s;
-    s.icon = icon;
-    s.colour = colour;
-    s.size = size;
-    return s;
-}
-
 }  // namespace
 
 Template DailyRewardCell() {
@@ -96,7 +88,7 @@ Template RewardPaidEffect() {
 void AddDailyRewardButton(GameObject& canvas, DailyRewardsHandler& handler) {
     GameObject* mainPanel =
         canvas.transform().Find("MainMenu") ? &canvas.transform().Find("MainMenu")->gameObject() : &canvas;
-    MenuButtonStyle style = ButtonStyle(MenuIcon::Levels, MenuColours::kPlay, {220, 64});
+    MenuButtonStyle style = ButtonLook(MenuIcon::Levels, MenuColours::kPlay, {220, 64});
     style.hasIcon = false;
     style.fontSize = 28;
     Bind(MenuButton(*mainPanel, "DailyRewardButton", "Daily Reward", {1, 1}, {-140, -140}, style), handler,
@@ -147,7 +139,7 @@ Template DailyRewardDialogue() {
         GameObject& claim = dialogue.CreateChild("Claim");
         Place(claim, kCentre, {0, -160}, {400, 110});
         Bind(MenuButton(claim, "ClaimButton", "CLAIM", kCentre, {0, 0},
-                        ButtonStyle(MenuIcon::Play, MenuColours::kPlay, {320, 96})),
+                        ButtonLook(MenuIcon::Play, MenuColours::kPlay, {320, 96})),
              handler, "DailyRewardDialogueHandler", "ClaimDailyReward");
         handler.Claim = &claim;
 
@@ -163,7 +155,7 @@ Template DailyRewardDialogue() {
         handler.NoClaim = &noClaim;
 
         Bind(MenuButton(dialogue, "CloseButton", "Close", {1, 1}, {-130, -70},
-                        ButtonStyle(MenuIcon::Back, MenuColours::kQuiet, {200, 72})),
+                        ButtonLook(MenuIcon::Back, MenuColours::kQuiet, {200, 72})),
              handler, "DailyRewardDialogueHandler", "CloseButtonPressed");
         return dialogue;
     });

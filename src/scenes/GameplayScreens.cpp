@@ -18,13 +18,7 @@ namespace {
 
 using Handler = void (GameplayController::*)();
 
-MenuButtonStyle Style(MenuIcon icon, Color colour, Vector2 size = {300, 84}) {
-    MenuButtonStyle s;
-    s.icon = icon;
-    s.colour = colour;
-    s.size = size;
-    return s;
-}
+constexpr Vector2 kScreenButton{300, 84};
 
 // A painted button that runs one of the controller's operations, named for
 // the automation's button list.
@@ -82,8 +76,9 @@ void BuildObjectiveScreen(GameObject& canvas, GameplayController& gp, const Ref<
     Text& time = MenuLabel(objective, "TimeAllowed", "", kCentre, {0, 5}, {680, 50}, 30);
     time.color = MenuColours::kAccent;
     gp.TimeAllowedText = &time;
-    ScreenButton(objective, "OkButton", "OK", kCentre, {0, -100}, Style(MenuIcon::Play, MenuColours::kPlay), c,
-                 &GameplayController::Ok_Objective, "Ok_Objective");
+    ScreenButton(objective, "OkButton", "OK", kCentre, {0, -100},
+                 ButtonLook(MenuIcon::Play, MenuColours::kPlay, kScreenButton), c, &GameplayController::Ok_Objective,
+                 "Ok_Objective");
     gp.ObjectiveScreen = &objective;
 }
 
@@ -107,11 +102,14 @@ void BuildPauseScreen(GameObject& canvas, const Ref<GameplayController>& c) {
     GameObject& pause = Panel(canvas, "PauseScreen");
     Card(pause, "Card", kCentre, {0, 10}, {520, 500});
     Title(pause, "Title", "Paused", {0, 180});
-    ScreenButton(pause, "ResumeButton", "Resume", kCentre, {0, 70}, Style(MenuIcon::Play, MenuColours::kPlay), c,
+    ScreenButton(pause, "ResumeButton", "Resume", kCentre, {0, 70},
+                 ButtonLook(MenuIcon::Play, MenuColours::kPlay, kScreenButton), c,
                  &GameplayController::ResumeButtonPressed, "ResumeButtonPressed");
-    ScreenButton(pause, "RestartButton", "Restart", kCentre, {0, -30}, Style(MenuIcon::Restart, MenuColours::kButton),
-                 c, &GameplayController::RestartButtonPressed, "RestartButtonPressed");
-    ScreenButton(pause, "HomeButton", "Home", kCentre, {0, -130}, Style(MenuIcon::Home, MenuColours::kQuiet), c,
+    ScreenButton(pause, "RestartButton", "Restart", kCentre, {0, -30},
+                 ButtonLook(MenuIcon::Restart, MenuColours::kButton, kScreenButton), c,
+                 &GameplayController::RestartButtonPressed, "RestartButtonPressed");
+    ScreenButton(pause, "HomeButton", "Home", kCentre, {0, -130},
+                 ButtonLook(MenuIcon::Home, MenuColours::kQuiet, kScreenButton), c,
                  &GameplayController::HomeButtonPressed, "HomeButtonPressed");
 }
 
@@ -119,13 +117,13 @@ void BuildCompleteScreen(GameObject& canvas, const Ref<GameplayController>& c) {
     GameObject& complete = Panel(canvas, "GameCompleteScreen");
     const Vector2 bottom{0.5f, 0};
     ScreenButton(complete, "HomeButton", "Home", bottom, {-320, 90},
-                 Style(MenuIcon::Home, MenuColours::kQuiet, {260, 84}), c, &GameplayController::HomeButtonPressed,
+                 ButtonLook(MenuIcon::Home, MenuColours::kQuiet, {260, 84}), c, &GameplayController::HomeButtonPressed,
                  "HomeButtonPressed");
     ScreenButton(complete, "RestartButton", "Restart", bottom, {0, 90},
-                 Style(MenuIcon::Restart, MenuColours::kButton, {260, 84}), c,
+                 ButtonLook(MenuIcon::Restart, MenuColours::kButton, {260, 84}), c,
                  &GameplayController::RestartButtonPressed, "RestartButtonPressed");
     ScreenButton(complete, "NextButton", "Next", bottom, {320, 90},
-                 Style(MenuIcon::Play, MenuColours::kPlay, {260, 84}), c, &GameplayController::NextButonPressed,
+                 ButtonLook(MenuIcon::Play, MenuColours::kPlay, {260, 84}), c, &GameplayController::NextButonPressed,
                  "NextButonPressed");
 }
 
@@ -134,9 +132,11 @@ void BuildFailScreen(GameObject& canvas, const Ref<GameplayController>& c) {
     Card(fail, "Card", kCentre, {0, 40}, {520, 400});
     Title(fail, "Title", "Time's Up", {0, 170}, 52).color = MenuColours::kAccent;
     MenuLabel(fail, "Message", "The clock beat you this time.", kCentre, {0, 100}, {480, 44}, 26);
-    ScreenButton(fail, "RestartButton", "Restart", kCentre, {0, 10}, Style(MenuIcon::Restart, MenuColours::kPlay), c,
+    ScreenButton(fail, "RestartButton", "Restart", kCentre, {0, 10},
+                 ButtonLook(MenuIcon::Restart, MenuColours::kPlay, kScreenButton), c,
                  &GameplayController::RestartButtonPressed, "RestartButtonPressed");
-    ScreenButton(fail, "HomeButton", "Home", kCentre, {0, -90}, Style(MenuIcon::Home, MenuColours::kQuiet), c,
+    ScreenButton(fail, "HomeButton", "Home", kCentre, {0, -90},
+                 ButtonLook(MenuIcon::Home, MenuColours::kQuiet, kScreenButton), c,
                  &GameplayController::HomeButtonPressed, "HomeButtonPressed");
 }
 
@@ -164,14 +164,14 @@ Template GameplayExitDialogue() {
         Title(dialogue, "Title", "Leave this level?", {0, 100}, 44);
         MenuLabel(dialogue, "Message", "This run will not be scored.", kCentre, {0, 45}, {560, 44}, 26);
         MenuButton(dialogue, "YesButton", "Yes", kCentre, {-135, -50},
-                   Style(MenuIcon::Exit, MenuColours::kDanger, {230, 84}))
+                   ButtonLook(MenuIcon::Exit, MenuColours::kDanger, {230, 84}))
             .onClick.AddListener(
                 [buttons] {
                     if (buttons) buttons->ExitGameplayYesPressed();
                 },
                 "ExitButtonGameplayHandler.ExitGameplayYesPressed");
         MenuButton(dialogue, "NoButton", "No", kCentre, {135, -50},
-                   Style(MenuIcon::Back, MenuColours::kButton, {230, 84}))
+                   ButtonLook(MenuIcon::Back, MenuColours::kButton, {230, 84}))
             .onClick.AddListener(
                 [buttons] {
                     if (buttons) buttons->ExitGameplayNoPressed();

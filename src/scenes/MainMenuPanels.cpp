@@ -47,14 +47,6 @@ MoveInAnimation& SlidesIn(GameObject& o, Vector2 offset, float delay = 0) {
     return anim;
 }
 
-MenuButtonStyle Style(MenuIcon icon, Color colour, Vector2 size = {340, 84}) {
-    MenuButtonStyle s;
-    s.icon = icon;
-    s.colour = colour;
-    s.size = size;
-    return s;
-}
-
 void ClickSound(GameObject& control) { control.AddComponent<ButtonClickSound>().Clip = AudioClips::ButtonClick(); }
 
 // Panel titles follow the interface theme like the garage's labels.
@@ -99,18 +91,18 @@ GameObject& BuildMainPanel(GameObject& canvas, const MenuHandlers& h) {
     Place(column, kLeft, {230, -30}, {360, 420});
     SlidesIn(column, {-420, 0}, 0.05f);
     Button& play = Forward(MenuButton(column, "PlayButton", "PLAY", kCentre, {0, 150},
-                                      Style(MenuIcon::Play, MenuColours::kPlay, {340, 100})));
+                                      ButtonLook(MenuIcon::Play, MenuColours::kPlay, {340, 100})));
     Bind(play, h.manager, "MainMenuManager", "PlayButtonClick");
     play.gameObject().AddComponent<ScaleUpDown>().length = 0.06f;  // a gentle beat that says "start here"
     Bind(Plain(MenuButton(column, "LevelsButton", "Levels", kCentre, {0, 45},
-                          Style(MenuIcon::Levels, MenuColours::kButton))),
+                          ButtonLook(MenuIcon::Levels, MenuColours::kButton))),
          h.buttons, "MainMenuButtons", "StartButtonPressed");
     Bind(Plain(MenuButton(column, "SettingsButton", "Settings", kCentre, {-0, -50},
-                          Style(MenuIcon::Settings, MenuColours::kButton))),
+                          ButtonLook(MenuIcon::Settings, MenuColours::kButton))),
          h.manager, "MainMenuManager", "SettingsButtonPressed");
-    Bind(
-        Plain(MenuButton(column, "ExitButton", "Exit", kCentre, {0, -145}, Style(MenuIcon::Exit, MenuColours::kQuiet))),
-        h.back, "MainMenuBackHandler", "GameExitButtonPressed");
+    Bind(Plain(MenuButton(column, "ExitButton", "Exit", kCentre, {0, -145},
+                          ButtonLook(MenuIcon::Exit, MenuColours::kQuiet))),
+         h.back, "MainMenuBackHandler", "GameExitButtonPressed");
 
     GameObject& links = panel.CreateChild("Links");
     Place(links, {1, 0}, {-170, 70}, {300, 90});
@@ -149,10 +141,10 @@ GameObject& BuildGaragePanel(GameObject& canvas, const MenuHandlers& h) {
     GameObject& bar = Card(panel, "Bar", {0.5f, 0}, {0, 90}, {1000, 130});
     SlidesIn(bar, {0, -220});
     Bind(Plain(MenuButton(bar, "BackButton", "Back", kLeft, {150, 0},
-                          Style(MenuIcon::Back, MenuColours::kQuiet, {240, 84}))),
+                          ButtonLook(MenuIcon::Back, MenuColours::kQuiet, {240, 84}))),
          h.manager, "MainMenuManager", "BackToMainMenu");
     Button& next = Forward(MenuButton(bar, "NextButton", "Levels", {1, 0.5f}, {-160, 0},
-                                      Style(MenuIcon::Play, MenuColours::kPlay, {260, 84})));
+                                      ButtonLook(MenuIcon::Play, MenuColours::kPlay, {260, 84})));
     Bind(next, h.manager, "MainMenuManager", "GoToLevelSelection");
     FillGaragePanel(canvas.scene(), panel,
                     {h.manager.MainMenu.get(), nullptr, h.manager.MainCamera.get(), &next.gameObject()});
@@ -219,13 +211,13 @@ GameObject& BuildLevelPanel(GameObject& canvas, const MenuHandlers& h, int level
         }
     }
     Button& go = Forward(MenuButton(preview, "GoButton", "GO", {0.5f, 0}, {0, 65},
-                                    Style(MenuIcon::Play, MenuColours::kPlay, {300, 90})));
+                                    ButtonLook(MenuIcon::Play, MenuColours::kPlay, {300, 90})));
     Bind(go, levels, "LevelSelection", "NextButtonPressed");
     Bind(go, h.manager, "MainMenuManager", "GoToGamePlay");
     levels.NextButton = &go.gameObject();
 
     Bind(Plain(MenuButton(panel, "BackButton", "Back", {0, 0}, {150, 60},
-                          Style(MenuIcon::Back, MenuColours::kQuiet, {240, 80}))),
+                          ButtonLook(MenuIcon::Back, MenuColours::kQuiet, {240, 80}))),
          h.manager, "MainMenuManager", "BackToVehicleSelection");
     panel.SetActive(false);
     h.manager.LevelSelection = &panel;
@@ -299,14 +291,14 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
     settings.SoundOff = IconSprite(MenuIcon::SoundOff);
     Bind(sound, settings, "SettingsController", "SoundSettings");
     ClickSound(sound.gameObject());
-    MenuButtonStyle fullStyle = Style(MenuIcon::MoreGames, MenuColours::kQuiet, {270, 70});
+    MenuButtonStyle fullStyle = ButtonLook(MenuIcon::MoreGames, MenuColours::kQuiet, {270, 70});
     fullStyle.fontSize = 28;
     Button& full = Plain(MenuButton(card, "FullScreenButton", "Full screen", kCentre, {185, -145}, fullStyle));
     full.onClick.AddListener([] { FullScreenOption::Toggle(); }, "FullScreenOption.Toggle");
     ClickSound(full.gameObject());
 
     Button& back = Plain(MenuButton(panel, "BackButton", "Back", {0, 0}, {150, 60},
-                                    Style(MenuIcon::Back, MenuColours::kQuiet, {240, 80})));
+                                    ButtonLook(MenuIcon::Back, MenuColours::kQuiet, {240, 80})));
     Bind(back, h.manager, "MainMenuManager", "closeSettings");
     Bind(back, slide, "UI_SlideIn", "CloseWindow");
     // The main panel's button shows the panel first, so the card knows its resting place when it opens.
@@ -326,11 +318,11 @@ GameObject& BuildRateUsDialogue(GameObject& canvas, const MenuHandlers& h) {
         FontStyle::Bold;
     Plain(MenuLabel(card, "Message", "A rating helps other drivers find the trails.", kCentre, {0, 35}, {560, 50}, 26));
     Button& rate = Forward(MenuButton(card, "RateButton", "Rate", kCentre, {-135, -80},
-                                      Style(MenuIcon::Rate, MenuColours::kPlay, {240, 84})));
+                                      ButtonLook(MenuIcon::Rate, MenuColours::kPlay, {240, 84})));
     Bind(rate, h.buttons, "MainMenuButtons", "RateUsButtonClick");
     Bind(rate, h.buttons, "MainMenuButtons", "CloseRateUs");
     Bind(Plain(MenuButton(card, "LaterButton", "Later", kCentre, {135, -80},
-                          Style(MenuIcon::Back, MenuColours::kQuiet, {240, 84}))),
+                          ButtonLook(MenuIcon::Back, MenuColours::kQuiet, {240, 84}))),
          h.buttons, "MainMenuButtons", "CloseRateUs");
     h.buttons.RateusDialogue = &dialogue;
     h.manager.InAnims.push_back(&card);
@@ -348,10 +340,10 @@ Template MainMenuExitDialogue() {
         Plain(MenuLabel(card, "Title", "Leave the game?", kCentre, {0, 90}, {560, 70}, 44)).fontStyle = FontStyle::Bold;
         Plain(MenuLabel(card, "Message", "Your progress is saved.", kCentre, {0, 30}, {560, 50}, 26));
         Bind(Plain(MenuButton(card, "YesButton", "Yes", kCentre, {-130, -80},
-                              Style(MenuIcon::Exit, MenuColours::kDanger, {220, 84}))),
+                              ButtonLook(MenuIcon::Exit, MenuColours::kDanger, {220, 84}))),
              handler, "ExitButtonMainMenuHandler", "ExitGameplayYesPressed");
         Bind(Forward(MenuButton(card, "NoButton", "No", kCentre, {130, -80},
-                                Style(MenuIcon::Back, MenuColours::kButton, {220, 84}))),
+                                ButtonLook(MenuIcon::Back, MenuColours::kButton, {220, 84}))),
              handler, "ExitButtonMainMenuHandler", "ExitGameplayNoPressed");
         return dialogue;
     });

@@ -22,6 +22,14 @@ Image& Face(GameObject& o, Vector2 size, Color colour, int radius) {
 }
 }  // namespace
 
+MenuButtonStyle ButtonLook(MenuIcon icon, Color colour, Vector2 size) {
+    MenuButtonStyle s;
+    s.icon = icon;
+    s.colour = colour;
+    s.size = size;
+    return s;
+}
+
 Button& MenuButton(GameObject& parent, const char* name, const char* caption, Vector2 anchor, Vector2 position,
                    const MenuButtonStyle& style) {
     GameObject& o = parent.CreateChild(name);

@@ -35,6 +35,8 @@ struct MenuButtonStyle {
     MenuIcon icon = MenuIcon::Play;
 };
 
+MenuButtonStyle ButtonLook(MenuIcon icon, Color colour, Vector2 size = {340, 84});
+
 // A button "name" under `parent`, centred `position` from `anchor`; children
 // "Icon" (when it has one) and "Text" (the caption).
 Button& MenuButton(GameObject& parent, const char* name, const char* caption, Vector2 anchor, Vector2 position,
