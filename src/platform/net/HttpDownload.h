@@ -22,7 +22,8 @@ struct HttpLimits {
 
 class HttpDownload final : public AsyncOperation {
 public:
-    // Queued at once; the first Poll starts it.
+    // Queued at once; a later Poll starts it (one new transfer per poll,
+    // in the order queued).
     static std::shared_ptr<HttpDownload> Start(std::string url, HttpLimits limits = {});
     ~HttpDownload() override;
 
@@ -40,6 +41,7 @@ public:
 
 private:
     HttpDownload() = default;
+    void Begin();  // sets the transfer up and hands it to the poller
     friend struct Impl;
     friend void PollHttp();
     std::string url_;
@@ -54,8 +56,10 @@ private:
 namespace Http {
 // Moves every running download on, without waiting; ends finished ones.
 void Poll();
-// Downloads running now.
+// Downloads not yet done: running, or queued to start.
 std::size_t running();
+// Of those, the ones still waiting for a poll to start them.
+std::size_t queued();
 }  // namespace Http
 
 }  // namespace bc

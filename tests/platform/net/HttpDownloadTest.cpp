@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/net/HttpDownload.h"
 #include "platform/net/LocalHttpServer.h"
@@ -73,6 +74,23 @@ TEST_F(HttpDownloadTest, AGoodAnswerArrivesWhole) {
     ASSERT_TRUE(d->succeeded()) << d->error();
     EXPECT_EQ(d->text(), "<a>fine</a>");
     EXPECT_EQ(d->status(), 200);
+}
+
+TEST_F(HttpDownloadTest, DownloadsStartedTogetherSetUpOnePerPollAndAllArrive) {
+    // A burst (the icon pictures) must not set every transfer up in one frame.
+    std::vector<std::shared_ptr<HttpDownload>> burst;
+    for (int i = 0; i < 4; ++i) burst.push_back(HttpDownload::Start(local.Url("/ok")));
+    EXPECT_EQ(Http::queued(), 4u);
+    Http::Poll();
+    EXPECT_EQ(Http::queued(), 3u);
+    Http::Poll();
+    EXPECT_EQ(Http::queued(), 2u);
+    for (auto& d : burst) {
+        Finish(*d);
+        EXPECT_TRUE(d->succeeded()) << d->error();
+        EXPECT_EQ(d->text(), "<a>fine</a>");
+    }
+    EXPECT_EQ(Http::running(), 0u);
 }
 
 struct Bad {
