@@ -1,13 +1,17 @@
 // The advertising layer in whole runs of the game, against a local settings
-// server: an interstitial after a level's result and its close, in a window;
-// and no account identifier or secret in anything a run leaves behind.
+// server: an interstitial after a failed and after a completed level and its
+// close, in a window; the game beneath deaf while an ad is up; and no
+// account identifier or secret in anything a run leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "e2e/RunGame.h"
 #include "platform/data/Json.h"
@@ -20,6 +24,23 @@ namespace {
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// How much the luma varies over a patch left of the middle of the screen:
+// small on the ad's even panel, large over a drawn scene.
+double LumaSpread(const std::vector<Color32>& pixels, int w, int h) {
+    double sum = 0, sum2 = 0;
+    int n = 0;
+    for (int y = h / 4; y < h / 3; ++y)
+        for (int x = w / 8; x < w / 4; ++x) {
+            const Color32& p = pixels[std::size_t(y) * w + x];
+            const double l = 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
+            sum += l;
+            sum2 += l * l;
+            ++n;
+        }
+    const double mean = sum / n;
+    return std::sqrt(std::max(0.0, sum2 / n - mean * mean));
 }
 
 class AdsRunTest : public ::testing::Test {
@@ -89,18 +110,107 @@ TEST_F(AdsRunTest, AnInterstitialFollowsAFailedLevelOnceTheDelayAllowsAndCloses)
     ASSERT_TRUE(PngFile::Read(shot, w, h, pixels, &error)) << error;
     // The ad covers the level: the middle of the screen is the overlay's
     // even panel, not the varied scene.
-    double sum = 0, sum2 = 0;
-    int n = 0;
-    for (int y = h / 4; y < h / 3; ++y)
-        for (int x = w / 8; x < w / 4; ++x) {
-            const Color32& p = pixels[std::size_t(y) * w + x];
-            const double l = 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
-            sum += l;
-            sum2 += l * l;
-            ++n;
-        }
-    const double mean = sum / n;
-    EXPECT_LT(std::sqrt(std::max(0.0, sum2 / n - mean * mean)), 6) << "the overlay hides the scene";
+    EXPECT_LT(LumaSpread(pixels, w, h), 6) << "the overlay hides the scene";
+}
+
+TEST_F(AdsRunTest, AnInterstitialFollowsACompletedLevelAndItsCloseButtonTakesItAway) {
+    Serve("com.backcountry.offroad.xml",
+          R"(<S><AdShowDelay Value="1"/><Advertisement Name="GameComplete">)"
+          R"(<AdvertisementType Name="DisplayNetwork"><Percentage>100</Percentage></AdvertisementType>)"
+          R"(</Advertisement></S>)");
+    local.Start();
+    const std::string dir = FreshDataDir("ads-complete");
+    const std::string networks = NetworksFile(
+        dir, R"({"DisplayNetwork": {"fillRate": 1, "loadSeconds": 0.2, "showSeconds": 600, "closableAfter": 2}})");
+    const std::string shot = (std::filesystem::temp_directory_path() / "bc-e2e-complete-interstitial.png").string();
+    std::filesystem::remove(shot);
+    // The first level as a replay (no tutorial holding the clock), driven by
+    // the autopilot to the finish; it ends without a card pick.
+    const RunResult r = RunGame({"--data-dir", dir, "--ads-server", local.Url("/"), "--ad-networks", networks,
+                                 "--frame-dt", "0.05", "--uncapped", "--script", "-"},
+                                R"({"op":"set_pref","key":"SelectedLevel","int":0}
+{"op":"set_pref","key":"StarsOfLevel0","int":1}
+{"op":"load","scene":"Gameplay"}
+{"op":"frames","n":2}
+{"op":"click","object":"OkButton"}
+{"op":"autopilot","on":true}
+{"op":"advance","seconds":60}
+{"op":"active","object":"GameCompleteScreen"}
+{"op":"ads"}
+{"op":"screenshot","path":")" + shot +
+                                    R"("}
+{"op":"advance","seconds":3}
+{"op":"tap","object":"AdOverlay/CloseButton"}
+{"op":"frames","n":2}
+{"op":"ads"}
+{"op":"active","object":"AdOverlay"}
+)");
+    if (r.answers.size() > 9 && r.answers[9].find("nothing renders") != std::string::npos)
+        GTEST_SKIP() << "no window can be opened here";
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    const auto a = Answers(r);
+    ASSERT_EQ(a.size(), 15u) << r.log;
+    EXPECT_TRUE(a[7]["active"].Bool()) << "the level was completed";
+    ASSERT_EQ(a[8]["interstitials"].size(), 1u) << r.log;
+    EXPECT_EQ(a[8]["interstitials"][0].String(), "DisplayNetwork");
+    EXPECT_EQ(a[8]["showing"].String(), "DisplayNetwork") << "the ad is up over the result";
+    EXPECT_GT(a[8]["LastTime"].Float(), 30.0f) << "shown at the result, not at the start";
+    EXPECT_TRUE(a[13]["showing"].isNull()) << "the close button took it away";
+    EXPECT_FALSE(a[14]["active"].Bool());
+
+    int w = 0, h = 0;
+    std::vector<Color32> pixels;
+    std::string error;
+    ASSERT_TRUE(PngFile::Read(shot, w, h, pixels, &error)) << error;
+    EXPECT_LT(LumaSpread(pixels, w, h), 6) << "the ad covers the result screen";
+}
+
+TEST_F(AdsRunTest, TapsAndTheBackKeyUnderAnAdReachNothingButItsCloseButton) {
+    Serve("com.backcountry.offroad.xml",
+          R"(<S><AdShowDelay Value="0"/><Advertisement Name="GameplayStart">)"
+          R"(<AdvertisementType Name="DisplayNetwork"><Percentage>100</Percentage></AdvertisementType>)"
+          R"(</Advertisement></S>)");
+    local.Start();
+    const std::string dir = FreshDataDir("ads-input");
+    const std::string networks = NetworksFile(
+        dir, R"({"DisplayNetwork": {"fillRate": 1, "loadSeconds": 0.2, "showSeconds": 600, "closableAfter": 3}})");
+    const RunResult r = RunGame(
+        {"--headless", "--data-dir", dir, "--ads-server", local.Url("/"), "--ad-networks", networks, "--script", "-"},
+        R"({"op":"ad","action":"wait"}
+{"op":"advance","seconds":1}
+{"op":"set_pref","key":"SelectedLevel","int":0}
+{"op":"set_pref","key":"StarsOfLevel0","int":1}
+{"op":"load","scene":"Gameplay"}
+{"op":"frames","n":2}
+{"op":"ads"}
+{"op":"tap","object":"Canvas/ObjectiveScreen/OkButton"}
+{"op":"key","key":"Escape","state":"tap"}
+{"op":"frames","n":3}
+{"op":"active","object":"Canvas/ObjectiveScreen"}
+{"op":"timescale"}
+{"op":"log","contains":"Escape Button Pressed"}
+{"op":"tap","object":"AdOverlay/CloseButton"}
+{"op":"advance","seconds":3}
+{"op":"tap","object":"AdOverlay/CloseButton"}
+{"op":"frames","n":2}
+{"op":"ads"}
+{"op":"tap","object":"Canvas/ObjectiveScreen/OkButton"}
+{"op":"frames","n":2}
+{"op":"active","object":"Canvas/ObjectiveScreen"}
+{"op":"key","key":"Escape","state":"tap"}
+{"op":"frames","n":3}
+{"op":"log","contains":"Escape Button Pressed"}
+)");
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    const auto a = Answers(r);
+    ASSERT_EQ(a.size(), 24u) << r.log;
+    ASSERT_EQ(a[6]["showing"].String(), "DisplayNetwork") << "the level's start shows the ad";
+    EXPECT_TRUE(a[10]["active"].Bool()) << "the tap on the objective's button went to the ad";
+    EXPECT_FLOAT_EQ(a[11]["timescale"].Float(), 1.0f) << "the back key did not reach the level";
+    EXPECT_EQ(a[12]["count"].Int(), 0);
+    EXPECT_TRUE(a[17]["showing"].isNull()) << "the close button, once there, closes the ad";
+    EXPECT_FALSE(a[20]["active"].Bool()) << "with the ad gone the objective's button works";
+    EXPECT_EQ(a[23]["count"].Int(), 1) << "and so does the back key";
 }
 
 TEST_F(AdsRunTest, IdentifiersAndTheSignatureReachNoLogLineAndNoAnalyticsEvent) {
