@@ -48,16 +48,51 @@ protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
+    // "{server}" in the body reads as the server's address once it runs.
     void Serve(const std::string& name, const std::string& body) {
-        local.server.Get("/advertisement_settings/" + name, [body](const httplib::Request&, httplib::Response& res) {
-            res.set_content(body, "text/xml");
-        });
+        local.server.Get("/advertisement_settings/" + name,
+                         [this, body](const httplib::Request&, httplib::Response& res) {
+                             std::string text = body;
+                             for (std::size_t at; (at = text.find("{server}")) != std::string::npos;)
+                                 text.replace(at, 8, local.Url(""));
+                             res.set_content(text, "text/xml");
+                         });
     }
     std::string NetworksFile(const std::string& dir, const std::string& json) {
         const std::string file = dir + "/networks-test.json";
         std::ofstream(file) << json;
         return file;
     }
+    // Settings and a brand document that give every network an account
+    // identifier (kSecrets), plus `moments` (Advertisement elements).
+    void ServeSecrets(const std::string& moments) {
+        auto id = [](const char* key, const std::string& value) {
+            return std::string("<AdvertisementIDName Name=\"") + key + "\"><Value>" + value +
+                "</Value></AdvertisementIDName>";
+        };
+        Serve("com.backcountry.offroad.xml",
+              "<S><ApplicationBrandName Value=\"backcountry\"/><AdShowDelay Value=\"0\"/>"
+              "<Advertisement Name=\"GamePause\"><AdvertisementType Name=\"MoreAppsNetwork\"><Percentage>1</Percentage>"
+              "</AdvertisementType></Advertisement>" +
+                  moments + "<AdvertisementIDs><AdvertisementID Name=\"MoreAppsNetwork\">" +
+                  id("AppID", "MOREAPPS-x1") + id("AppSignature", kSecrets[0]) +
+                  "</AdvertisementID><AdvertisementID Name=\"DisplayNetwork\">" +
+                  id("DisplayNetworkBannerUnitID", kSecrets[1]) + id("DisplayNetworkInterstitialUnitID", kSecrets[2]) +
+                  "</AdvertisementID><AdvertisementID Name=\"VideoNetwork\">" + id("VideoNetworkGameID", kSecrets[3]) +
+                  "</AdvertisementID><AdvertisementID Name=\"ZoneVideoNetwork\">" +
+                  id("ZoneVideoNetworkAppID", kSecrets[4]) + id("ZoneVideoNetworkAppZoneID", kSecrets[5]) +
+                  "</AdvertisementID><AdvertisementID Name=\"PlacementVideoNetwork\">" +
+                  id("PlacementVideoNetworkAppIDs", kSecrets[6]) +
+                  id("PlacementVideoNetworkPlacementReferenceID", kSecrets[7]) +
+                  "</AdvertisementID><AdvertisementID Name=\"Analytics\">" + id("AnalyticsAPI", kSecrets[8]) +
+                  "</AdvertisementID></AdvertisementIDs></S>");
+        Serve("ApplicationBrands.xml",
+              "<Brands><Brand Name=\"backcountry\"><BannerNetworkAppID Value=\"" + std::string(kSecrets[9]) +
+                  "\"/></Brand></Brands>");
+    }
+    static constexpr const char* kSecrets[] = {"SIGNATURE-7f3a9", "UNIT-b2c4d",    "INTER-e5f6a", "VIDEO-1a2b3",
+                                               "ZONEAPP-4c5d6",   "ZONE-7e8f9",    "PLACE-0a1b2", "PLACEREF-3c4d",
+                                               "ANALYTICS-9d1e",  "BANNERKEY-5e6f"};
     test::LocalHttpServer local;
 };
 
@@ -213,32 +248,73 @@ TEST_F(AdsRunTest, TapsAndTheBackKeyUnderAnAdReachNothingButItsCloseButton) {
     EXPECT_EQ(a[23]["count"].Int(), 1) << "and so does the back key";
 }
 
-TEST_F(AdsRunTest, IdentifiersAndTheSignatureReachNoLogLineAndNoAnalyticsEvent) {
-    const std::string secrets[] = {"SIGNATURE-7f3a9", "UNIT-b2c4d",    "INTER-e5f6a", "VIDEO-1a2b3",
-                                   "ZONEAPP-4c5d6",   "ZONE-7e8f9",    "PLACE-0a1b2", "PLACEREF-3c4d",
-                                   "ANALYTICS-9d1e",  "BANNERKEY-5e6f"};
-    auto id = [](const char* key, const std::string& value) {
-        return std::string("<AdvertisementIDName Name=\"") + key + "\"><Value>" + value +
-            "</Value></AdvertisementIDName>";
+TEST_F(AdsRunTest, NoIdentifierIsDrawnWhileAdsAreOnTheScreen) {
+    // Every moment of the test screen shows a network's interstitial, and
+    // its level-start moment an icon too; every network fills at once.
+    ServeSecrets(
+        R"(<Advertisement Name="GameplayStart"><AdvertisementType Name="DisplayNetwork"><Percentage>1</Percentage>)"
+        R"(</AdvertisementType><AdvertisementType Name="IconAd"><Percentage>0</Percentage></AdvertisementType>)"
+        R"(</Advertisement><AdvertisementIcons><DelayPerAd Value="1"/><Icons><IconAd><Icon Value="{server}/icon.png"/>)"
+        R"(<PlayStoreURL Value="https://example.com/app"/></IconAd></Icons>)"
+        R"(</AdvertisementIcons>)");
+    const auto png = std::filesystem::temp_directory_path() / "bc-e2e-secrets-icon.png";
+    ASSERT_TRUE(PngFile::Write(png.string(), 32, 32, std::vector<Color32>(32 * 32, Color32{200, 40, 40, 255})));
+    const std::string icon = ReadAll(png);
+    local.server.Get("/icon.png",
+                     [icon](const httplib::Request&, httplib::Response& res) { res.set_content(icon, "image/png"); });
+    local.Start();
+    const std::string dir = FreshDataDir("ads-drawn");
+    std::string everyNetwork = "{";
+    for (const char* role : {"DisplayNetwork", "MoreAppsNetwork", "VideoNetwork", "BannerNetwork", "ZoneVideoNetwork",
+                             "PlacementVideoNetwork"})
+        everyNetwork += std::string(everyNetwork.size() > 1 ? "," : "") + "\"" + role +
+            R"(": {"fillRate": 1, "loadSeconds": 0.1, "showSeconds": 600, "closableAfter": 0, "bannerFillRate": 1})";
+    everyNetwork += "}";
+    const RunResult r = RunGame({"--data-dir", dir, "--ads-server", local.Url("/"), "--ad-networks",
+                                 NetworksFile(dir, everyNetwork), "--uncapped", "--script", "-"},
+                                R"({"op":"ad","action":"wait"}
+{"op":"load","scene":"AdsTestScene"}
+{"op":"frames","n":30}
+{"op":"click","object":"BannerShowButton"}
+{"op":"frames","n":30}
+{"op":"drawn_texts","frames":5}
+{"op":"click","object":"GameplayStartButton"}
+{"op":"frames","n":120}
+{"op":"ads"}
+{"op":"drawn_texts","frames":5}
+{"op":"ad","action":"close"}
+{"op":"click","object":"GamePauseButton"}
+{"op":"drawn_texts","frames":5}
+{"op":"ad","action":"close"}
+{"op":"click","object":"VideoNetworkButton"}
+{"op":"drawn_texts","frames":5}
+)");
+    if (r.answers.size() > 5 && r.answers[5].find("nothing is drawn") != std::string::npos)
+        GTEST_SKIP() << "no window can be opened here";
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    const auto a = Answers(r);
+    ASSERT_EQ(a.size(), 16u) << r.log;
+    ASSERT_NE(r.log.find("Using Ads From XML"), std::string::npos) << "the identifiers were read";
+    EXPECT_EQ(a[8]["icons"].size(), 1u) << "an icon is on the test screen";
+    EXPECT_NE(a[8]["icons"][0]["index"].Int(), -1) << "its picture arrived";
+    std::string drawn;
+    auto list = [&drawn](const Json& answer) {
+        std::string texts;
+        for (std::size_t i = 0; i < answer["texts"].size(); ++i) texts += answer["texts"][i].String() + "\n";
+        drawn += texts;
+        return texts;
     };
-    Serve("com.backcountry.offroad.xml",
-          "<S><ApplicationBrandName Value=\"backcountry\"/><AdShowDelay Value=\"0\"/>"
-          "<Advertisement Name=\"GamePause\"><AdvertisementType Name=\"MoreAppsNetwork\"><Percentage>1</Percentage>"
-          "</AdvertisementType></Advertisement><AdvertisementIDs>"
-          "<AdvertisementID Name=\"MoreAppsNetwork\">" +
-              id("AppID", "MOREAPPS-x1") + id("AppSignature", secrets[0]) +
-              "</AdvertisementID><AdvertisementID Name=\"DisplayNetwork\">" +
-              id("DisplayNetworkBannerUnitID", secrets[1]) + id("DisplayNetworkInterstitialUnitID", secrets[2]) +
-              "</AdvertisementID><AdvertisementID Name=\"VideoNetwork\">" + id("VideoNetworkGameID", secrets[3]) +
-              "</AdvertisementID><AdvertisementID Name=\"ZoneVideoNetwork\">" +
-              id("ZoneVideoNetworkAppID", secrets[4]) + id("ZoneVideoNetworkAppZoneID", secrets[5]) +
-              "</AdvertisementID><AdvertisementID Name=\"PlacementVideoNetwork\">" +
-              id("PlacementVideoNetworkAppIDs", secrets[6]) +
-              id("PlacementVideoNetworkPlacementReferenceID", secrets[7]) +
-              "</AdvertisementID><AdvertisementID Name=\"Analytics\">" + id("AnalyticsAPI", secrets[8]) +
-              "</AdvertisementID></AdvertisementIDs></S>");
-    Serve("ApplicationBrands.xml",
-          "<Brands><Brand Name=\"backcountry\"><BannerNetworkAppID Value=\"" + secrets[9] + "\"/></Brand></Brands>");
+    EXPECT_NE(list(a[5]).find("BannerNetwork"), std::string::npos) << "the banner strip is up: " << drawn;
+    EXPECT_NE(list(a[9]).find("DisplayNetwork"), std::string::npos) << "the interstitial is up: " << drawn;
+    EXPECT_NE(list(a[12]).find("MoreAppsNetwork"), std::string::npos) << drawn;
+    EXPECT_NE(list(a[15]).find("VideoNetwork"), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find("Advertising test"), std::string::npos) << "the test screen itself was read";
+    for (const std::string secret : kSecrets) EXPECT_EQ(drawn.find(secret), std::string::npos) << secret << " is drawn";
+    EXPECT_EQ(drawn.find("MOREAPPS-x1"), std::string::npos);
+}
+
+TEST_F(AdsRunTest, IdentifiersAndTheSignatureReachNoLogLineAndNoAnalyticsEvent) {
+    ServeSecrets("");
     local.Start();
     const std::string dir = FreshDataDir("ads-secrets");
     const RunResult r = RunGame({"--headless", "--data-dir", dir, "--ads-server", local.Url("/"), "--script", "-"},
@@ -260,7 +336,7 @@ TEST_F(AdsRunTest, IdentifiersAndTheSignatureReachNoLogLineAndNoAnalyticsEvent) 
         for (const std::string& line : r.answers) all += line + "\n";
         return all;
     }();
-    for (const std::string& secret : secrets) {
+    for (const std::string secret : kSecrets) {
         EXPECT_EQ(r.log.find(secret), std::string::npos) << secret << " is in the log";
         EXPECT_EQ(analytics.find(secret), std::string::npos) << secret << " is in the analytics file";
         EXPECT_EQ(answers.find(secret), std::string::npos) << secret << " is in the automation answers";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/input/Input.h"
+#include "platform/ui/DrawnTexts.h"
 #include "platform/ui/GuiFrame.h"
 
 namespace bc {
@@ -16,7 +17,9 @@ bool g_changed = false;
 int g_id = 0;
 std::string g_text;  // reused: ImGui wants terminated strings
 
+// Every caption a control draws passes here.
 const char* Terminated(std::string_view s) {
+    DrawnTexts::Note(s);
     g_text.assign(s.data(), s.size());
     return g_text.c_str();
 }
