@@ -58,6 +58,32 @@ protected:
                              res.set_content(text, "text/xml");
                          });
     }
+    // Settings in which `moment` always draws the display network, and a
+    // display network that fills at once and whose ads stay until closed.
+    std::string ServeDisplayAdAt(const std::string& moment, const std::string& delay, const std::string& dir,
+                                 const std::string& closableAfter) {
+        Serve("com.backcountry.offroad.xml",
+              R"(<S><AdShowDelay Value=")" + delay + R"("/><Advertisement Name=")" + moment + R"(">)" +
+                  R"(<AdvertisementType Name="DisplayNetwork"><Percentage>100</Percentage></AdvertisementType>)" +
+                  R"(</Advertisement></S>)");
+        local.Start();
+        return NetworksFile(dir,
+                            R"({"DisplayNetwork": {"fillRate": 1, "loadSeconds": 0.2, "showSeconds": 600, )"
+                            R"("closableAfter": )" +
+                                closableAfter + "}}");
+    }
+    // The luma spread of a screenshot (LumaSpread); a large number when it
+    // cannot be read.
+    static double ShotSpread(const std::string& shot) {
+        int w = 0, h = 0;
+        std::vector<Color32> pixels;
+        std::string error;
+        if (!PngFile::Read(shot, w, h, pixels, &error)) {
+            ADD_FAILURE() << error;
+            return 1e9;
+        }
+        return LumaSpread(pixels, w, h);
+    }
     std::string NetworksFile(const std::string& dir, const std::string& json) {
         const std::string file = dir + "/networks-test.json";
         std::ofstream(file) << json;
@@ -97,14 +123,8 @@ protected:
 };
 
 TEST_F(AdsRunTest, AnInterstitialFollowsAFailedLevelOnceTheDelayAllowsAndCloses) {
-    Serve(
-        "com.backcountry.offroad.xml",
-        R"(<S><AdShowDelay Value="1"/><Advertisement Name="GameFail">)"
-        R"(<AdvertisementType Name="DisplayNetwork"><Percentage>100</Percentage></AdvertisementType></Advertisement></S>)");
-    local.Start();
     const std::string dir = FreshDataDir("ads-level");
-    const std::string networks = NetworksFile(
-        dir, R"({"DisplayNetwork": {"fillRate": 1, "loadSeconds": 0.2, "showSeconds": 600, "closableAfter": 15}})");
+    const std::string networks = ServeDisplayAdAt("GameFail", "1", dir, "15");
     const std::string shot = (std::filesystem::temp_directory_path() / "bc-e2e-interstitial.png").string();
     std::filesystem::remove(shot);
     const RunResult r = RunGame({"--data-dir", dir, "--ads-server", local.Url("/"), "--ad-networks", networks,
@@ -139,24 +159,14 @@ TEST_F(AdsRunTest, AnInterstitialFollowsAFailedLevelOnceTheDelayAllowsAndCloses)
     EXPECT_TRUE(a[11]["closed"].Bool());
     EXPECT_TRUE(a[12]["showing"].isNull());
 
-    int w = 0, h = 0;
-    std::vector<Color32> pixels;
-    std::string error;
-    ASSERT_TRUE(PngFile::Read(shot, w, h, pixels, &error)) << error;
     // The ad covers the level: the middle of the screen is the overlay's
     // even panel, not the varied scene.
-    EXPECT_LT(LumaSpread(pixels, w, h), 6) << "the overlay hides the scene";
+    EXPECT_LT(ShotSpread(shot), 6) << "the overlay hides the scene";
 }
 
 TEST_F(AdsRunTest, AnInterstitialFollowsACompletedLevelAndItsCloseButtonTakesItAway) {
-    Serve("com.backcountry.offroad.xml",
-          R"(<S><AdShowDelay Value="1"/><Advertisement Name="GameComplete">)"
-          R"(<AdvertisementType Name="DisplayNetwork"><Percentage>100</Percentage></AdvertisementType>)"
-          R"(</Advertisement></S>)");
-    local.Start();
     const std::string dir = FreshDataDir("ads-complete");
-    const std::string networks = NetworksFile(
-        dir, R"({"DisplayNetwork": {"fillRate": 1, "loadSeconds": 0.2, "showSeconds": 600, "closableAfter": 2}})");
+    const std::string networks = ServeDisplayAdAt("GameComplete", "1", dir, "2");
     const std::string shot = (std::filesystem::temp_directory_path() / "bc-e2e-complete-interstitial.png").string();
     std::filesystem::remove(shot);
     // The first level as a replay (no tutorial holding the clock), driven by
@@ -193,22 +203,12 @@ TEST_F(AdsRunTest, AnInterstitialFollowsACompletedLevelAndItsCloseButtonTakesItA
     EXPECT_TRUE(a[13]["showing"].isNull()) << "the close button took it away";
     EXPECT_FALSE(a[14]["active"].Bool());
 
-    int w = 0, h = 0;
-    std::vector<Color32> pixels;
-    std::string error;
-    ASSERT_TRUE(PngFile::Read(shot, w, h, pixels, &error)) << error;
-    EXPECT_LT(LumaSpread(pixels, w, h), 6) << "the ad covers the result screen";
+    EXPECT_LT(ShotSpread(shot), 6) << "the ad covers the result screen";
 }
 
 TEST_F(AdsRunTest, TapsAndTheBackKeyUnderAnAdReachNothingButItsCloseButton) {
-    Serve("com.backcountry.offroad.xml",
-          R"(<S><AdShowDelay Value="0"/><Advertisement Name="GameplayStart">)"
-          R"(<AdvertisementType Name="DisplayNetwork"><Percentage>100</Percentage></AdvertisementType>)"
-          R"(</Advertisement></S>)");
-    local.Start();
     const std::string dir = FreshDataDir("ads-input");
-    const std::string networks = NetworksFile(
-        dir, R"({"DisplayNetwork": {"fillRate": 1, "loadSeconds": 0.2, "showSeconds": 600, "closableAfter": 3}})");
+    const std::string networks = ServeDisplayAdAt("GameplayStart", "0", dir, "3");
     const RunResult r = RunGame(
         {"--headless", "--data-dir", dir, "--ads-server", local.Url("/"), "--ad-networks", networks, "--script", "-"},
         R"({"op":"ad","action":"wait"}
