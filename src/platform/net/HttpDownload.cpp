@@ -14,11 +14,18 @@ namespace {
 // icon pictures would land that cost in one frame. Each poll starts at most
 // this many queued downloads, so the set-up is spread over frames.
 constexpr std::size_t kStartsPerPoll = 1;
+// Taking in what has arrived costs in proportion to its size (about half a
+// millisecond for 128 kB here), and answers that come in together would land
+// it in one frame: a poll takes at most this much of all downloads together;
+// the rest waits, paused, for the next poll.
+constexpr std::size_t kBytesPerPoll = 48 * 1024;
 
 struct Multi {
     CURLM* handle = nullptr;
     std::vector<std::shared_ptr<HttpDownload>> queued;  // in the order started
     std::vector<std::shared_ptr<HttpDownload>> running;
+    std::size_t budget = kBytesPerPoll;  // bytes this poll may still take in
+    std::size_t firstResumed = 0;  // turns round, so every paused download gets its share
     Multi() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         handle = curl_multi_init();
@@ -45,6 +52,12 @@ struct HttpDownload::Impl {
             self->error_ = "the answer is larger than " + std::to_string(self->limits_.maxBytes) + " bytes";
             return 0;  // ends the transfer
         }
+        Multi& m = M();
+        if (m.budget == 0) {
+            self->paused_ = true;  // curl keeps the piece and hands it over again on resume
+            return CURL_WRITEFUNC_PAUSE;
+        }
+        m.budget -= n < m.budget ? n : m.budget;
         self->body_.append(data, n);
         return n;
     }
@@ -102,6 +115,14 @@ void PollHttp() {
         if (!d->done_) m.running.push_back(std::move(d));
     }
     if (m.running.empty()) return;
+    m.budget = kBytesPerPoll;
+    m.firstResumed = (m.firstResumed + 1) % m.running.size();
+    for (std::size_t i = 0; i < m.running.size(); ++i) {
+        HttpDownload& d = *m.running[(m.firstResumed + i) % m.running.size()];
+        if (!d.paused_ || !d.easy_) continue;
+        d.paused_ = false;
+        curl_easy_pause(static_cast<CURL*>(d.easy_), CURLPAUSE_CONT);
+    }
     int still = 0;
     curl_multi_perform(m.handle, &still);
     int queued = 0;

@@ -4,6 +4,8 @@
 // without waiting. Each has a connect time-out, a total time-out and a size
 // cap, follows at most a few redirects, and speaks only http and https; a
 // download that breaks any of these ends failed, with what it got dropped.
+// A poll sets up at most one new transfer and takes in at most a few tens
+// of kilobytes of all answers together, so no frame carries a burst.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -50,6 +52,7 @@ private:
     std::string error_;
     long status_ = 0;
     bool done_ = false;
+    bool paused_ = false;  // past this poll's share of bytes; resumed next poll
     void* easy_ = nullptr;
 };
 
