@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "ads/StandInVideoNetwork.h"
+#include "ads/AdScreen.h"
+#include "platform/adsdk/AdNetworks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -104,8 +105,9 @@ void BM_OpenCardGiftScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenCardGiftScreen)->Unit(benchmark::kMillisecond);
 
-// Starting a rewarded video on the stand-in network over "MainMenu": the
-// player built over the scene and its first frame, headless.
+// Starting a rewarded video on the video network over "MainMenu": the ad
+// overlay shown over the scene and its first frame, headless. The network
+// answers at once (no load time); the video's end is outside the timing.
 void BM_OpenRewardedVideo(benchmark::State& state) {
     Log::SetEcho(false);
     auto store = PreferenceStore::InMemory();
@@ -115,12 +117,18 @@ void BM_OpenRewardedVideo(benchmark::State& state) {
     Engine engine;
     engine.LoadScene("MainMenu");
     engine.Frame(kFrameSeconds);
+    AdScreen::EnsureExists();
+    StandInNetwork& video = AdNetworks::Video();
+    video.Initialize("bench");
     for (auto _ : state) {
-        StandInVideoNetwork::Reset();
-        StandInVideoNetwork::Show("rewardedVideo", [](ShowResult) {});
+        state.PauseTiming();
+        video.Load("rewardedVideo");
+        video.Tick(3600);
+        state.ResumeTiming();
+        if (!video.Show("rewardedVideo", [](ShowResult) {})) state.SkipWithError("no video was ready");
         engine.Frame(kFrameSeconds);
         state.PauseTiming();
-        if (GameObject* p = engine.activeScene().Find("RewardedVideoPlayer")) GameObject::Destroy(*p);
+        video.Tick(3600);  // played to the end
         engine.Frame(kFrameSeconds);
         state.ResumeTiming();
     }

@@ -33,7 +33,8 @@ bool FailAndFallBack(AdvertisementType own) {
 }
 
 bool ShowOn(StandInNetwork& network) {
-    if (!network.Show()) return false;
+    // One full-screen ad at a time: one already up (a rewarded video) wins.
+    if (AdNetworks::Showing() || !network.Show()) return false;
     AdInitializer::InterstitialsShown.push_back(network.name());
     return true;
 }
@@ -398,6 +399,7 @@ void AdInitializer::LoadAds() {
     StandInNetwork& video = AdNetworks::Video();
     video.Initialize(VIDEO_ADS);
     video.Load();
+    video.Load(kRewardedPlacement);  // the watch-video offers' placement
     video.closed.AddListener([](ShowResult) { AdNetworks::Video().Load(); });
 
     CreateInterstitial();

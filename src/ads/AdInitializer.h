@@ -17,7 +17,7 @@
 #include "ads/AdvertisementType.h"
 #include "ads/ApplicationBrand.h"
 #include "ads/IconAd.h"
-#include "ads/VideoShowResult.h"
+#include "platform/adsdk/ShowResult.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
@@ -82,6 +82,7 @@ public:
     // The rewarded video on the video network's placement "rewardedVideo"
     // (AdInitializerVideo.cpp): coins are paid only for a video watched to
     // the end, from the completion report.
+    static constexpr const char* kRewardedPlacement = "rewardedVideo";
     static bool CanShowIncentivizedVideo();
     static void ShowIncentivizedVideoGetCoins();
     static void ShowIncentivizedVideo();
@@ -90,7 +91,6 @@ public:
     static void HandleShowResult(ShowResult result);
     static void RewardCoinsVideoPlay();
     static constexpr int kVideoCoins = 10000;
-
 
     BC_MESSAGES(AdInitializer, {"ShowGameStartedAddNonStatic", &AdInitializer::ShowGameStartedAddNonStatic},
                 {"ShowStartButtonPressAddNonStatic", &AdInitializer::ShowStartButtonPressAddNonStatic},

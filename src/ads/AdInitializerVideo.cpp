@@ -1,13 +1,11 @@
 #include "ads/AdInitializer.h"
 
-#include "ads/StandInVideoNetwork.h"
+#include "platform/adsdk/AdNetworks.h"
 #include "platform/core/Log.h"
 #include "progress/Balance.h"
 
 namespace bc {
 namespace {
-
-constexpr const char* kPlacement = "rewardedVideo";
 
 void LogResult(ShowResult result) {
     switch (result) {
@@ -23,18 +21,30 @@ void LogResult(ShowResult result) {
     }
 }
 
+// Plays the rewarded placement; a network that cannot show it after all
+// (another ad took the screen) reports Failed at once.
+void ShowRewarded(std::function<void(ShowResult)> done) {
+    if (AdNetworks::Showing() == nullptr && AdNetworks::Video().Show(AdInitializer::kRewardedPlacement, done)) return;
+    done(ShowResult::Failed);
+}
+
 }  // namespace
 
-bool AdInitializer::CanShowIncentivizedVideo() { return StandInVideoNetwork::IsReady(kPlacement); }
+bool AdInitializer::CanShowIncentivizedVideo() {
+    const StandInNetwork& video = AdNetworks::Video();
+    return video.initialized() && video.IsLoaded(kRewardedPlacement);
+}
 
 void AdInitializer::ShowIncentivizedVideoGetCoins() {
     if (!CanShowIncentivizedVideo()) return;
-    StandInVideoNetwork::Show(kPlacement, &AdInitializer::HandleShowResultGetCoins);
+    static const std::function<void(ShowResult)> handler = &AdInitializer::HandleShowResultGetCoins;
+    ShowRewarded(handler);
 }
 
 void AdInitializer::ShowIncentivizedVideo() {
     if (!CanShowIncentivizedVideo()) return;
-    StandInVideoNetwork::Show(kPlacement, &AdInitializer::HandleShowResult);
+    static const std::function<void(ShowResult)> handler = &AdInitializer::HandleShowResult;
+    ShowRewarded(handler);
 }
 
 void AdInitializer::ShowIncentivizedVideo(std::function<void(bool)> onVideoPlayed) {
@@ -42,7 +52,7 @@ void AdInitializer::ShowIncentivizedVideo(std::function<void(bool)> onVideoPlaye
         if (onVideoPlayed) onVideoPlayed(false);
         return;
     }
-    StandInVideoNetwork::Show(kPlacement, [onVideoPlayed = std::move(onVideoPlayed)](ShowResult result) {
+    ShowRewarded([onVideoPlayed = std::move(onVideoPlayed)](ShowResult result) {
         if (onVideoPlayed) onVideoPlayed(result == ShowResult::Finished);
     });
 }

@@ -1,5 +1,6 @@
 #include "app/SceneQueryCommands.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "app/GameRuntime.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DrawnTexts.h"
 #include "platform/ui/Text.h"
 
 namespace bc {
@@ -43,6 +45,24 @@ std::string CaptionOf(const GameObject& button) {
 }  // namespace
 
 void RegisterSceneQueryCommands(AutomationDriver& driver, GameRuntime& runtime) {
+    // What a screenshot of those frames would show in writing.
+    driver.AddCommand("drawn_texts", [&runtime](const Json& cmd, std::string& error) -> Json {
+        const Json n = cmd["frames"];
+        if (!n.isNumber() || n.Number() < 1 || n.Number() > 600 || n.Number() != std::floor(n.Number())) {
+            error = "\"frames\" must be a whole number of frames, 1 to 600";
+            return {};
+        }
+        if (!runtime.hasWindow()) {
+            error = "nothing is drawn in this run (headless, no window)";
+            return {};
+        }
+        DrawnTexts::Start();
+        for (int i = 0; i < int(n.Number()) && !runtime.quitRequested(); ++i) runtime.Frame(runtime.options().frameDt);
+        DrawnTexts::Stop();
+        Json texts = Json::Array();
+        for (const std::string& text : DrawnTexts::Seen()) texts.Push(text);
+        return Json::Object().Set("texts", texts);
+    });
     driver.AddCommand("find", [&runtime](const Json& cmd, std::string& error) -> Json {
         const Json name = cmd["component"];
         if (!name.isString()) {

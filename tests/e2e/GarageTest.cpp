@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,10 @@ public:
         Frames(3);
     }
 
-    std::vector<Json> Play(const std::string& dir) const {
-        const RunResult r = RunGame({"--headless", "--data-dir", dir, "--script", "-"}, text_);
+    std::vector<Json> Play(const std::string& dir, const std::vector<std::string>& extra = {}) const {
+        std::vector<std::string> args = {"--headless", "--data-dir", dir, "--script", "-"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const RunResult r = RunGame(args, text_);
         EXPECT_EQ(r.exitCode, 0) << r.log;
         std::vector<Json> a = Answers(r);
         EXPECT_EQ(a.size(), static_cast<std::size_t>(lines_)) << r.log;
@@ -293,12 +296,16 @@ TEST(GarageTest, ALockedVehiclesPadlockSaysWhatUnlocksItAndItsVideoPaysCoins) {
     const int noticeLater = s.Active("LockNotice");
     s.Tap("VideoAdButton");
     s.Advance(1);
-    const int playing = s.Active("RewardedVideoPlayer");
+    const int playing = s.Active("AdOverlay");
     s.Advance(6);
     const int coins = s.Pref("TotalCoins"), shown = s.Text("CoinsBox/CoinsText");
     const int paid = s.LogCount("The ad was successfully shown."), selected = s.Pref("SelectedVehicleNum");
     const int stillLocked = s.Active("LockButton");
-    const auto a = s.Play(FreshDataDir("lockvideo"));
+    const std::string dir = FreshDataDir("lockvideo");
+    // Videos of 5 s, each loaded 1 s after the video network asks.
+    const std::string networks = dir + "/networks-video.json";
+    std::ofstream(networks) << R"({"VideoNetwork": {"fillRate": 1, "loadSeconds": 1, "showSeconds": 5}})";
+    const auto a = s.Play(dir, {"--ad-networks", networks});
     EXPECT_TRUE(a[notice]["active"].Bool());
     EXPECT_EQ(a[says]["text"].String(), "Unlock level 3 to drive it");
     EXPECT_FALSE(a[noticeLater]["active"].Bool()) << "the notice goes after a while";

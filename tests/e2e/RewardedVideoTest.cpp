@@ -1,8 +1,10 @@
-// Coins for a rewarded video, through the real menu: the offer shows only
-// while a video is ready, a video left early pays nothing, one watched to
-// the end pays 10000 once.
+// Coins for a rewarded video, through the real menu and the video network
+// the networks file configures: the offer shows only while a video is
+// ready, a video left early pays nothing, one watched to the end pays 10000
+// once; an empty or failing network never shows the offer.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "e2e/RunGame.h"
@@ -11,16 +13,26 @@
 namespace bc::e2e {
 namespace {
 
+std::string NetworksFile(const std::string& dir, const std::string& video) {
+    const std::string file = dir + "/networks-video.json";
+    std::ofstream(file) << R"({"VideoNetwork": )" << video << "}";
+    return file;
+}
+
 TEST(RewardedVideoTest, OnlyAVideoWatchedToTheEndPaysAndTheOfferWaitsForTheNextOne) {
+    const std::string dir = FreshDataDir("video");
+    // Videos of 5 s, closable after 1 s, each loaded 1 s after asking.
+    const std::string networks =
+        NetworksFile(dir, R"({"fillRate": 1, "loadSeconds": 1, "showSeconds": 5, "closableAfter": 1})");
     const std::string script = R"({"op":"advance","seconds":1.6}
 {"op":"click","object":"DailyRewardDialogue/CloseButton"}
 {"op":"frames","n":3}
 {"op":"active","object":"WatchVideoButton"}
 {"op":"tap","object":"WatchVideoButton"}
 {"op":"advance","seconds":2}
-{"op":"active","object":"RewardedVideoPlayer"}
+{"op":"ads"}
 {"op":"active","object":"WatchVideoButton"}
-{"op":"tap","object":"RewardedVideoPlayer/CloseButton"}
+{"op":"tap","object":"AdOverlay/CloseButton"}
 {"op":"frames","n":3}
 {"op":"pref","key":"TotalCoins"}
 {"op":"active","object":"WatchVideoButton"}
@@ -35,13 +47,14 @@ TEST(RewardedVideoTest, OnlyAVideoWatchedToTheEndPaysAndTheOfferWaitsForTheNextO
 {"op":"tap","object":"WatchVideoButton"}
 {"op":"advance","seconds":6}
 {"op":"pref","key":"TotalCoins"}
+{"op":"ads"}
 )";
-    const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir("video"), "--script", "-"}, script);
+    const RunResult r = RunGame({"--headless", "--data-dir", dir, "--ad-networks", networks, "--script", "-"}, script);
     ASSERT_EQ(r.exitCode, 0) << r.log;
     const auto a = Answers(r);
-    ASSERT_EQ(a.size(), 23u) << r.log;
-    EXPECT_TRUE(a[3]["active"].Bool()) << "a video is ready at the start";
-    EXPECT_TRUE(a[6]["active"].Bool()) << "the video plays over the menu";
+    ASSERT_EQ(a.size(), 24u) << r.log;
+    EXPECT_TRUE(a[3]["active"].Bool()) << "a video is ready once the network has loaded it";
+    EXPECT_EQ(a[6]["showing"].String(), "VideoNetwork") << "the video plays over the menu";
     EXPECT_FALSE(a[7]["active"].Bool()) << "no offer while a video plays";
     EXPECT_EQ(a[10]["type"].String(), "absent") << "left early: nothing paid";
     EXPECT_FALSE(a[11]["active"].Bool()) << "the next video is still loading";
@@ -50,6 +63,29 @@ TEST(RewardedVideoTest, OnlyAVideoWatchedToTheEndPaysAndTheOfferWaitsForTheNextO
     EXPECT_EQ(a[17]["count"].Int(), 1);
     EXPECT_EQ(a[18]["count"].Int(), 1);
     EXPECT_EQ(a[22]["value"].Int(), 20000) << "two watched videos pay twice, each once";
+    EXPECT_EQ(a[23]["interstitials"].size(), 0u) << "a rewarded video is not an interstitial";
+}
+
+TEST(RewardedVideoTest, AnEmptyOrFailingVideoNetworkNeverOffersAVideo) {
+    for (const char* video : {R"({"fillRate": 0, "loadSeconds": 0.5})", R"({"failing": true, "loadSeconds": 0.5})"}) {
+        SCOPED_TRACE(video);
+        const std::string dir = FreshDataDir("video-none");
+        const RunResult r =
+            RunGame({"--headless", "--data-dir", dir, "--ad-networks", NetworksFile(dir, video), "--script", "-"},
+                    R"({"op":"advance","seconds":1.6}
+{"op":"click","object":"DailyRewardDialogue/CloseButton"}
+{"op":"advance","seconds":5}
+{"op":"active","object":"WatchVideoButton"}
+{"op":"frames","n":1}
+{"op":"ads"}
+{"op":"pref","key":"TotalCoins"}
+)");
+        const auto a = Answers(r);
+        ASSERT_EQ(a.size(), 7u) << r.log;
+        EXPECT_FALSE(a[3]["active"].Bool()) << "no video loaded: no offer";
+        EXPECT_TRUE(a[5]["showing"].isNull());
+        EXPECT_EQ(a[6]["type"].String(), "absent");
+    }
 }
 
 }  // namespace

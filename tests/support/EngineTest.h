@@ -23,6 +23,7 @@ inline void ResetEngineStatics() {
     Log::SetEcho(false);
     Log::Clear();
     Input::Reset();
+    Input::SetBlocked(false);  // an overlay a test left up
     VirtualInput::Reset();
     Vibration::Reset();
     EventSystem::Reset();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/input/Input.h"
+
 namespace bc {
 
 StandInNetwork::StandInNetwork(std::string name) : name_(std::move(name)) {}
@@ -16,10 +18,33 @@ void StandInNetwork::Initialize(std::string_view identifier) {
     initialized_ = true;
 }
 
-void StandInNetwork::Load() {
-    if (loading_ || ready_) return;
-    loading_ = true;
-    loadLeft_ = behaviour_.loadSeconds;
+StandInNetwork::Unit* StandInNetwork::Find(std::string_view placement) {
+    if (placement.empty()) return &unit_;
+    for (Unit& u : placements_)
+        if (u.placement == placement) return &u;
+    return nullptr;
+}
+
+const StandInNetwork::Unit* StandInNetwork::Find(std::string_view placement) const {
+    return const_cast<StandInNetwork*>(this)->Find(placement);
+}
+
+void StandInNetwork::Load() { Load(std::string_view{}); }
+
+void StandInNetwork::Load(std::string_view placement) {
+    Unit* unit = Find(placement);
+    if (!unit) {
+        placements_.push_back(Unit{std::string(placement)});
+        unit = &placements_.back();
+    }
+    if (unit->loading || unit->ready) return;
+    unit->loading = true;
+    unit->loadLeft = behaviour_.loadSeconds;
+}
+
+bool StandInNetwork::IsLoaded(std::string_view placement) const {
+    const Unit* unit = Find(placement);
+    return unit && unit->ready;
 }
 
 float StandInNetwork::secondsLeft() const {
@@ -28,12 +53,23 @@ float StandInNetwork::secondsLeft() const {
     return left > 0 ? left : 0;
 }
 
-bool StandInNetwork::Show() {
-    if (!ready_ || showing_) return false;
-    ready_ = false;
+bool StandInNetwork::StartShow(Unit& unit) {
+    if (!unit.ready || showing_) return false;
+    unit.ready = false;
     showing_ = true;
     shownFor_ = 0;
+    Input::SetBlocked(true);
     opened.Invoke();
+    return true;
+}
+
+bool StandInNetwork::Show() { return StartShow(unit_); }
+
+bool StandInNetwork::Show(std::string_view placement, std::function<void(ShowResult)> done) {
+    Unit* unit = Find(placement);
+    if (!unit || !StartShow(*unit)) return false;
+    shownPlacement_ = unit == &unit_ ? -1 : int(unit - placements_.data());
+    showDone_ = std::move(done);
     return true;
 }
 
@@ -46,7 +82,13 @@ bool StandInNetwork::Close() {
 void StandInNetwork::End(ShowResult result) {
     showing_ = false;
     shownFor_ = 0;
+    Input::SetBlocked(false);
+    const int placement = std::exchange(shownPlacement_, -1);
+    auto done = std::move(showDone_);
+    showDone_ = nullptr;
+    if (placement >= 0) Load(placements_[std::size_t(placement)].placement);
     closed.Invoke(result);
+    if (done) done(result);
 }
 
 bool StandInNetwork::Draw(float rate) {
@@ -67,21 +109,28 @@ void StandInNetwork::ShowBanner() {
 
 void StandInNetwork::HideBanner() { bannerShown_ = false; }
 
+bool StandInNetwork::Answer(Unit& unit, float seconds, float fillRate) {
+    if (!unit.loading) return false;
+    unit.loadLeft -= seconds;
+    if (unit.loadLeft > 0) return false;
+    unit.loading = false;
+    // Every answer draws once, so a seed replays the same fills.
+    const bool fill = Draw(fillRate);
+    unit.ready = fill && !behaviour_.failing;
+    return true;
+}
+
 void StandInNetwork::Tick(float seconds) {
-    if (loading_) {
-        loadLeft_ -= seconds;
-        if (loadLeft_ <= 0) {
-            loading_ = false;
-            // Every answer draws once, so a seed replays the same fills.
-            const bool fill = Draw(behaviour_.fillRate);
-            if (fill && !behaviour_.failing) {
-                ready_ = true;
-                loaded.Invoke();
-            } else {
-                failedToLoad.Invoke();
-            }
-        }
+    if (Answer(unit_, seconds, behaviour_.fillRate)) {
+        if (unit_.ready) loaded.Invoke();
+        else failedToLoad.Invoke();
     }
+    for (Unit& unit : placements_)
+        if (Answer(unit, seconds, behaviour_.fillRate) && !unit.ready) {
+            // Asked again at once; the answer comes a load time later.
+            unit.loading = true;
+            unit.loadLeft = behaviour_.loadSeconds;
+        }
     if (bannerLoading_) {
         bannerLoadLeft_ -= seconds;
         if (bannerLoadLeft_ <= 0) {

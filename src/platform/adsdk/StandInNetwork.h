@@ -14,9 +14,20 @@
 //                    with how it ended (a rewarded video pays on Finished)
 // A banner has its own unit: LoadBanner, ShowBanner, HideBanner and the
 // `bannerFailed` event.
+//
+// A named placement (the video network's rewarded "rewardedVideo") is an
+// ad unit of its own beside the default one: Load, IsLoaded and Show take
+// its name, and Show a completion callback that hears how that show ended.
+// As a video SDK does, a named placement keeps itself loaded: it asks
+// again after a failed answer and after each show.
+//
+// While any network's full-screen ad is on screen the game beneath reads no
+// input (Input::SetBlocked); only the ad's own close button works.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/adsdk/NetworkBehaviour.h"
 #include "platform/adsdk/ShowResult.h"
@@ -39,9 +50,16 @@ public:
     const std::string& identifierForChecks() const { return identifier_; }
 
     void Load();
-    bool isLoading() const { return loading_; }
-    bool IsLoaded() const { return ready_; }
+    bool isLoading() const { return unit_.loading; }
+    bool IsLoaded() const { return unit_.ready; }
     bool Show();
+
+    // A named placement; an empty name is the default unit above.
+    void Load(std::string_view placement);
+    bool IsLoaded(std::string_view placement) const;
+    // Shows the placement's ad; `done` hears how it ended. False (and `done`
+    // is not called) when it has nothing ready or another ad is on screen.
+    bool Show(std::string_view placement, std::function<void(ShowResult)> done);
     bool isShowing() const { return showing_; }
     float shownSeconds() const { return shownFor_; }
     float secondsLeft() const;
@@ -68,17 +86,29 @@ public:
     Event<> bannerLoadedEvent;
 
 private:
+    struct Unit {
+        std::string placement;  // empty: the default unit
+        bool loading = false;
+        float loadLeft = 0;
+        bool ready = false;
+    };
     void End(ShowResult result);
     bool Draw(float rate);
+    Unit* Find(std::string_view placement);
+    const Unit* Find(std::string_view placement) const;
+    // Steps a load; true when it answered this tick (`ready` tells how).
+    bool Answer(Unit& unit, float seconds, float fillRate);
+    bool StartShow(Unit& unit);
 
     std::string name_;
     std::string identifier_;
     NetworkBehaviour behaviour_;
     RandomSource random_;
     bool initialized_ = false;
-    bool loading_ = false;
-    float loadLeft_ = 0;
-    bool ready_ = false;
+    Unit unit_;
+    std::vector<Unit> placements_;
+    std::function<void(ShowResult)> showDone_;  // the shown placement's callback
+    int shownPlacement_ = -1;  // index in placements_; -1 the default unit
     bool showing_ = false;
     float shownFor_ = 0;
     bool bannerLoading_ = false;

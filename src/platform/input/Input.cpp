@@ -29,6 +29,7 @@ struct State {
     std::array<bool, kKeys> held{};
     std::array<bool, kKeys> pendingDown{}, pendingUp{}, releaseAtNextFrame{};
     std::array<bool, kKeys> down{}, up{};
+    std::array<bool, kKeys> unseen{};  // pressed under an overlay, until released
     std::array<float, kAxes.size()> ramp{};
     std::array<float, kAxes.size()> controller{};
     Vector2 mouse{0, 0};
@@ -52,6 +53,9 @@ State& state() {
     return s;
 }
 
+// Outlives Reset (a new run's input state): the overlay is still on screen.
+bool g_blocked = false;
+
 std::size_t Index(KeyCode k) { return static_cast<std::size_t>(k); }
 
 int AxisIndex(std::string_view name) {
@@ -60,11 +64,14 @@ int AxisIndex(std::string_view name) {
     return -1;
 }
 
+bool Held(const State& s, KeyCode k) { return s.held[Index(k)] && !s.unseen[Index(k)]; }
+
 float KeyValue(const AxisDef& a) {
     const State& s = state();
+    if (g_blocked) return 0;
     float v = 0;
-    if (s.held[Index(a.positive)] || s.held[Index(a.altPositive)]) v += 1;
-    if (s.held[Index(a.negative)] || s.held[Index(a.altNegative)]) v -= 1;
+    if (Held(s, a.positive) || Held(s, a.altPositive)) v += 1;
+    if (Held(s, a.negative) || Held(s, a.altNegative)) v -= 1;
     return v;
 }
 
@@ -111,9 +118,11 @@ float MoveTowards(float current, float target, float maxDelta) {
 }
 }  // namespace
 
-bool GetKey(KeyCode key) { return state().held[Index(key)] || state().down[Index(key)]; }
-bool GetKeyDown(KeyCode key) { return state().down[Index(key)]; }
-bool GetKeyUp(KeyCode key) { return state().up[Index(key)]; }
+bool Seen(KeyCode key) { return !g_blocked && !state().unseen[Index(key)]; }
+
+bool GetKey(KeyCode key) { return Seen(key) && (state().held[Index(key)] || state().down[Index(key)]); }
+bool GetKeyDown(KeyCode key) { return Seen(key) && state().down[Index(key)]; }
+bool GetKeyUp(KeyCode key) { return Seen(key) && state().up[Index(key)]; }
 
 bool GetMouseButton(int button) {
     return button >= 0 && button < 3 &&
@@ -135,6 +144,7 @@ constexpr float kScrollAxisPerNotch = 0.1f;
 
 float PointerAxis(std::string_view name) {
     const State& s = state();
+    if (g_blocked) return 0;
     if (name == "Mouse X") return s.movement.x * kPointerAxisPerPixel;
     if (name == "Mouse Y") return s.movement.y * kPointerAxisPerPixel;
     if (name == "Mouse ScrollWheel") return s.scroll.y * kScrollAxisPerNotch;
@@ -145,6 +155,7 @@ float PointerAxis(std::string_view name) {
 float GetAxis(std::string_view name) {
     const int i = AxisIndex(name);
     if (i < 0) return PointerAxis(name);
+    if (g_blocked) return 0;
     const State& s = state();
     const float stick = s.controller[static_cast<std::size_t>(i)];
     const float keys = s.ramp[static_cast<std::size_t>(i)];
@@ -154,22 +165,27 @@ float GetAxis(std::string_view name) {
 float GetAxisRaw(std::string_view name) {
     const int i = AxisIndex(name);
     if (i < 0) return PointerAxis(name);
+    if (g_blocked) return 0;
     const float stick = state().controller[static_cast<std::size_t>(i)];
     const float keys = KeyValue(kAxes[static_cast<std::size_t>(i)]);
     return std::fabs(stick) > std::fabs(keys) ? stick : keys;
 }
 
 Vector2 mousePosition() { return state().mouse; }
-Vector2 mouseScrollDelta() { return state().scroll; }
-std::size_t touchCount() { return state().touches.size(); }
+Vector2 mouseScrollDelta() { return g_blocked ? Vector2{0, 0} : state().scroll; }
+std::size_t touchCount() { return g_blocked ? 0 : state().touches.size(); }
 const Touch& GetTouch(std::size_t index) { return state().touches.at(index); }
-float pinchDelta() { return state().pinch; }
+float pinchDelta() { return g_blocked ? 0 : state().pinch; }
+
+void SetBlocked(bool isBlocked) { g_blocked = isBlocked; }
+bool blocked() { return g_blocked; }
 
 void SetKey(KeyCode key, bool isDown) {
     State& s = state();
     const std::size_t k = Index(key);
     if (k == 0 || k >= kKeys || s.held[k] == isDown) return;
     s.held[k] = isDown;
+    if (isDown && g_blocked) s.unseen[k] = true;
     (isDown ? s.pendingDown : s.pendingUp)[k] = true;
 }
 
@@ -177,6 +193,7 @@ void TapKey(KeyCode key) {
     State& s = state();
     const std::size_t k = Index(key);
     if (k == 0 || k >= kKeys) return;
+    if (g_blocked) s.unseen[k] = true;
     s.pendingDown[k] = true;
     s.held[k] = true;
     s.releaseAtNextFrame[k] = true;
@@ -228,6 +245,8 @@ void BeginFrame(float dt) {
             s.held[k] = false;
             s.up[k] = true;
         }
+        // Seen again from the frame after its release edge.
+        if (s.unseen[k] && !s.held[k] && !s.down[k] && !s.up[k] && !s.releaseAtNextFrame[k]) s.unseen[k] = false;
     }
     for (std::size_t i = 0; i < kAxes.size(); ++i) {
         float& v = s.ramp[i];

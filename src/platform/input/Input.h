@@ -62,6 +62,14 @@ void SetTouch(int fingerId, Vector2 pixels);
 void EndTouch(int fingerId);
 // A game controller's stick or trigger on a named axis (-1 to 1); 0 releases.
 void SetControllerAxis(std::string_view name, float value);
+// While a full-screen overlay (an advertisement) has the screen, the game
+// beneath reads no input: keys, mouse buttons, axes (the virtual ones of the
+// on-screen controls too), scrolling and touches read as at rest. A key
+// pressed meanwhile stays unseen until it is released, so the press that
+// closes the overlay does not reach the game either. The UI's pointer
+// presses are not affected: the overlay, on top, takes them itself.
+void SetBlocked(bool blocked);
+bool blocked();
 // Steps the ramps by `dt` unscaled seconds and moves this frame's edges.
 void BeginFrame(float dt);
 void Reset();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/Input.h"
+
 namespace bc::VirtualInput {
 namespace {
 struct Entry {
@@ -28,6 +30,7 @@ Entry* Find(std::vector<Entry>& list, std::string_view name) {
 }  // namespace
 
 float GetAxis(std::string_view name) {
+    if (Input::blocked()) return 0;  // an overlay has the screen
     const Entry* e = Find(axes(), name);
     return e ? e->value : 0.0f;
 }
@@ -39,6 +42,7 @@ void SetAxis(std::string_view name, float value) {
 }
 
 bool GetButton(std::string_view name) {
+    if (Input::blocked()) return false;
     const Entry* e = Find(buttons(), name);
     return e && e->value != 0;
 }

@@ -5,7 +5,8 @@
 
 namespace bc::VirtualInput {
 
-// -1 to 1; unknown names read 0.
+// -1 to 1; unknown names read 0, and every name while input is blocked
+// (Input::SetBlocked).
 float GetAxis(std::string_view name);
 void SetAxis(std::string_view name, float value);
 bool GetButton(std::string_view name);

@@ -4,6 +4,8 @@
 // without waiting. Each has a connect time-out, a total time-out and a size
 // cap, follows at most a few redirects, and speaks only http and https; a
 // download that breaks any of these ends failed, with what it got dropped.
+// A poll sets up at most one new transfer and takes in at most a few tens
+// of kilobytes of all answers together, so no frame carries a burst.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -22,7 +24,8 @@ struct HttpLimits {
 
 class HttpDownload final : public AsyncOperation {
 public:
-    // Queued at once; the first Poll starts it.
+    // Queued at once; a later Poll starts it (one new transfer per poll,
+    // in the order queued).
     static std::shared_ptr<HttpDownload> Start(std::string url, HttpLimits limits = {});
     ~HttpDownload() override;
 
@@ -40,6 +43,7 @@ public:
 
 private:
     HttpDownload() = default;
+    void Begin();  // sets the transfer up and hands it to the poller
     friend struct Impl;
     friend void PollHttp();
     std::string url_;
@@ -48,14 +52,17 @@ private:
     std::string error_;
     long status_ = 0;
     bool done_ = false;
+    bool paused_ = false;  // past this poll's share of bytes; resumed next poll
     void* easy_ = nullptr;
 };
 
 namespace Http {
 // Moves every running download on, without waiting; ends finished ones.
 void Poll();
-// Downloads running now.
+// Downloads not yet done: running, or queued to start.
 std::size_t running();
+// Of those, the ones still waiting for a poll to start them.
+std::size_t queued();
 }  // namespace Http
 
 }  // namespace bc

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/input/Input.h"
+#include "platform/ui/DrawnTexts.h"
 #include "platform/ui/GuiFrame.h"
 
 namespace bc {
@@ -15,7 +17,9 @@ bool g_changed = false;
 int g_id = 0;
 std::string g_text;  // reused: ImGui wants terminated strings
 
+// Every caption a control draws passes here.
 const char* Terminated(std::string_view s) {
+    DrawnTexts::Note(s);
     g_text.assign(s.data(), s.size());
     return g_text.c_str();
 }
@@ -24,9 +28,10 @@ constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowF
     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav |
     ImGuiWindowFlags_NoBringToFrontOnFocus;
 
-// Each control is its own undecorated window at its rect.
+// Each control is its own undecorated window at its rect. None is drawn
+// (nor pressed) while a full-screen advertisement has the screen.
 bool Open(Rect r, bool background) {
-    if (!g_active) return false;
+    if (!g_active || Input::blocked()) return false;
     char name[24];
     std::snprintf(name, sizeof name, "##gui%d", g_id++);
     ImGui::SetNextWindowPos({r.x, r.y});
@@ -65,38 +70,6 @@ void Box(Rect r, std::string_view text) {
     ImGui::SetCursorPos({(r.width - size.x) * 0.5f, 4});
     ImGui::TextUnformatted(t);
     Close();
-}
-
-bool Curtain(Rect r, std::string_view title, std::string_view line, std::string_view button) {
-    if (!g_active) return false;
-    ImGui::SetNextWindowPos({r.x, r.y});
-    ImGui::SetNextWindowSize({r.width, r.height});
-    ImGui::SetNextWindowFocus();  // above every other control, every frame
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.06f, 0.07f, 0.09f, 1.0f));
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
-    ImGui::Begin("##curtain", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                     ImGuiWindowFlags_NoNav);
-    ImGui::SetWindowFontScale(3.0f);
-    const char* t = Terminated(title);
-    ImVec2 size = ImGui::CalcTextSize(t);
-    ImGui::SetCursorPos({(r.width - size.x) * 0.5f, r.height * 0.38f});
-    ImGui::TextUnformatted(t);
-    ImGui::SetWindowFontScale(1.6f);
-    const char* l = Terminated(line);
-    size = ImGui::CalcTextSize(l);
-    ImGui::SetCursorPos({(r.width - size.x) * 0.5f, r.height * 0.52f});
-    ImGui::TextUnformatted(l);
-    bool pressed = false;
-    if (!button.empty()) {
-        ImGui::SetCursorPos({r.width - 170, 20});
-        pressed = ImGui::Button(Terminated(button), {150, 56});
-    }
-    ImGui::SetWindowFontScale(1.0f);
-    ImGui::End();
-    ImGui::PopStyleVar();
-    ImGui::PopStyleColor();
-    return pressed;
 }
 
 void Label(Rect r, std::string_view text) {

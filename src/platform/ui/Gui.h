@@ -1,7 +1,8 @@
 #pragma once
 // Immediate-mode GUI for debug panels and quick menus, drawn over
 // everything. Call only from OnGUI. Rects are screen pixels, origin top left.
-// Without a window the calls draw nothing and return their inputs.
+// Without a window, and while a full-screen advertisement has the screen
+// (Input::blocked), the calls draw nothing and return their inputs.
 #include <string_view>
 
 #include "platform/ui/Rect.h"
@@ -13,10 +14,6 @@ void Label(Rect r, std::string_view text);
 bool Button(Rect r, std::string_view text);
 float HorizontalSlider(Rect r, float value, float min, float max);
 bool Toggle(Rect r, bool value, std::string_view text);
-// An opaque panel over everything else drawn with this GUI (a full-screen
-// advertisement): a large title, a line under it, and a button at the top
-// right when `button` is not empty. True when that button was pressed.
-bool Curtain(Rect r, std::string_view title, std::string_view line, std::string_view button);
 // Whether a control changed a value since ResetChanged.
 bool changed();
 void ResetChanged();

@@ -6,6 +6,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/DrawnTexts.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -65,6 +66,7 @@ void DrawText(OverlayBatch& b, const Text& t, const Rect& r, float scale, Color 
     thread_local std::vector<GlyphQuad> quads;
     Font* font = LayoutText(t, r, scale, quads);
     if (!font) return;
+    if (!quads.empty()) DrawnTexts::Note(t.text);
     for (const GlyphQuad& q : quads) AddQuad(b, q.rect, q.u0, q.v0, q.u1, q.v1, c, font->atlas().get());
 }
 

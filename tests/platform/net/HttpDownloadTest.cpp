@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/net/HttpDownload.h"
 #include "platform/net/LocalHttpServer.h"
@@ -73,6 +74,47 @@ TEST_F(HttpDownloadTest, AGoodAnswerArrivesWhole) {
     ASSERT_TRUE(d->succeeded()) << d->error();
     EXPECT_EQ(d->text(), "<a>fine</a>");
     EXPECT_EQ(d->status(), 200);
+}
+
+TEST_F(HttpDownloadTest, DownloadsStartedTogetherSetUpOnePerPollAndAllArrive) {
+    // A burst (the icon pictures) must not set every transfer up in one frame.
+    std::vector<std::shared_ptr<HttpDownload>> burst;
+    for (int i = 0; i < 4; ++i) burst.push_back(HttpDownload::Start(local.Url("/ok")));
+    EXPECT_EQ(Http::queued(), 4u);
+    Http::Poll();
+    EXPECT_EQ(Http::queued(), 3u);
+    Http::Poll();
+    EXPECT_EQ(Http::queued(), 2u);
+    for (auto& d : burst) {
+        Finish(*d);
+        EXPECT_TRUE(d->succeeded()) << d->error();
+        EXPECT_EQ(d->text(), "<a>fine</a>");
+    }
+    EXPECT_EQ(Http::running(), 0u);
+}
+
+TEST_F(HttpDownloadTest, AnswersArrivingTogetherAreTakenInAFewTensOfKilobytesAPoll) {
+    const std::string big(300 * 1024, 'b');
+    local.server.Get("/big", [&big](const httplib::Request&, httplib::Response& res) {
+        res.set_content(big, "application/octet-stream");
+    });
+    auto first = HttpDownload::Start(local.Url("/big"));
+    auto second = HttpDownload::Start(local.Url("/big"));
+    std::size_t had = 0, mostInOnePoll = 0;
+    const auto end = Clock::now() + std::chrono::seconds(10);
+    while (!(first->isDone() && second->isDone()) && Clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // both answers wait in full
+        Http::Poll();
+        const std::size_t have = first->text().size() + second->text().size();
+        mostInOnePoll = std::max(mostInOnePoll, have - had);
+        had = have;
+    }
+    ASSERT_TRUE(first->succeeded()) << first->error();
+    ASSERT_TRUE(second->succeeded()) << second->error();
+    EXPECT_EQ(first->text(), big);
+    EXPECT_EQ(second->text(), big);
+    // The share of a poll, plus at most one piece that crossed it.
+    EXPECT_LE(mostInOnePoll, 64u * 1024) << "a poll took in a burst";
 }
 
 struct Bad {
