@@ -93,9 +93,11 @@ TEST_F(AdOverlayInputTest, TheDriveControlsAndTheBackKeyDoNotReachTheLevelUnderA
         ShowAd();
         Run(0.1f);
         const float atAd = Speed();
+        const float gameTimeAtAd = Time::time();
         Input::TapKey(KeyCode::Escape);
         Tap("Canvas/GameplayUI/PauseButton");
         Run(2.0f);
+        EXPECT_NEAR(Time::time(), gameTimeAtAd, 1e-4) << "the level's clock stands still while the ad covers it";
         // Held throttle gains some 3.5 units a second here; rolling on, far less.
         EXPECT_LT(Speed(), atAd + 1.0f) << "no throttle under the ad: the vehicle only rolls on";
         EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f) << "neither the back key nor the pause button paused the level";

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/adsdk/NetworkBehaviour.h"
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 
 namespace bc::AdNetworks {
@@ -27,6 +28,7 @@ StandInNetwork& At(std::size_t i) { return *All().networks[i]; }
 
 void Reset(std::uint64_t seed, const std::string& behaviourFile) {
     Input::SetBlocked(false);  // the ad on screen is dropped with its network
+    if (Engine* engine = Engine::TryCurrent()) engine->clock().covered = false;
     NetworkBehaviours::Clear();
     NetworkBehaviours::LoadFile(behaviourFile.empty() ? NetworkBehaviours::DefaultFile() : behaviourFile);
     for (std::size_t i = 0; i < kRoles.size(); ++i) {

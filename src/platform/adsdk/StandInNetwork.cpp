@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 
 namespace bc {
@@ -53,12 +54,21 @@ float StandInNetwork::secondsLeft() const {
     return left > 0 ? left : 0;
 }
 
+namespace {
+// A full-screen ad covers the game: nothing beneath takes input and game
+// time stands still until it closes.
+void CoverGame(bool on) {
+    Input::SetBlocked(on);
+    if (Engine* engine = Engine::TryCurrent()) engine->clock().covered = on;
+}
+}  // namespace
+
 bool StandInNetwork::StartShow(Unit& unit) {
     if (!unit.ready || showing_) return false;
     unit.ready = false;
     showing_ = true;
     shownFor_ = 0;
-    Input::SetBlocked(true);
+    CoverGame(true);
     opened.Invoke();
     return true;
 }
@@ -82,7 +92,7 @@ bool StandInNetwork::Close() {
 void StandInNetwork::End(ShowResult result) {
     showing_ = false;
     shownFor_ = 0;
-    Input::SetBlocked(false);
+    CoverGame(false);
     const int placement = std::exchange(shownPlacement_, -1);
     auto done = std::move(showDone_);
     showDone_ = nullptr;

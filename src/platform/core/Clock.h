@@ -16,6 +16,10 @@ struct Clock {
     float maximumDeltaTime = 1.0f / 3.0f;  // a long frame counts as at most this much
     int maxFixedStepsPerFrame = 8;
     bool inFixedStep = false;
+    // Game time stands still, whatever the time scale, while something
+    // outside the game covers it (a full-screen advertisement), as a phone
+    // pauses the game behind another app's screen. Real time goes on.
+    bool covered = false;
     std::uint64_t frameCount = 0;
 };
 

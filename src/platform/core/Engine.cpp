@@ -168,7 +168,7 @@ void Engine::Frame(float unscaledDeltaSeconds) {
     clock_.frameCount++;
     clock_.unscaledDeltaTime = unscaledDeltaSeconds;
     clock_.unscaledTime += unscaledDeltaSeconds;
-    clock_.deltaTime = std::min(unscaledDeltaSeconds, clock_.maximumDeltaTime) * clock_.timeScale;
+    clock_.deltaTime = clock_.covered ? 0 : std::min(unscaledDeltaSeconds, clock_.maximumDeltaTime) * clock_.timeScale;
     clock_.time += clock_.deltaTime;
 
     for (EngineModule* m : modules_) m->BeginFrame();
