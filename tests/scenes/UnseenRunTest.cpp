@@ -9,6 +9,7 @@
 
 #include "levelplay/Autopilot.h"
 #include "levelplay/GameplayController.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Presentation.h"
@@ -70,6 +71,12 @@ TEST(UnseenRun, DrivesExactlyAsTheSeenOne) {
     Log::SetEcho(false);
     scenes::RegisterAll();
     const Outcome unseen = DriveSnowLevel(8);
+    // No sound output in this process (unless an earlier test opened one):
+    // the level's music and thunder are never synthesised.
+    if (!AudioClip::heard()) {
+        EXPECT_FALSE(AudioClips::Music()->synthesised());
+        EXPECT_FALSE(AudioClips::Thunder()->synthesised());
+    }
     Outcome seen;
     {
         const Presentation::ShownScope shown;

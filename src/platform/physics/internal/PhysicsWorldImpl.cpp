@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -352,7 +353,14 @@ void PhysicsWorldImpl::Place(Collider& c) {
         return;
     }
     c.body_ = rb;
-    c.object_ = std::make_unique<NativeColliderObject>();
+    if (c.spareObject_) {
+        // As new, without the heap: a fresh object in the old one's place.
+        std::destroy_at(c.spareObject_.get());
+        std::construct_at(c.spareObject_.get());
+        c.object_ = std::move(c.spareObject_);
+    } else {
+        c.object_ = std::make_unique<NativeColliderObject>();
+    }
     NativeColliderObject& o = *c.object_;
     o.tag.body = rb;
     o.tag.collider = &c;
@@ -380,7 +388,7 @@ void PhysicsWorldImpl::Place(Collider& c) {
 void PhysicsWorldImpl::Unplace(Collider& c) {
     if (c.object_) {
         world.removeCollisionObject(&c.object_->object);
-        c.object_.reset();
+        c.spareObject_ = std::move(c.object_);
         std::erase_if(staticColliders, [&c](const StaticCollider& s) { return s.collider == &c; });
         std::erase(bodyTriggers, &c);
         if (c.body_) std::erase(c.body_->triggers_, &c);
@@ -540,6 +548,12 @@ void PhysicsWorldImpl::CheckBrokenJoints() {
 
 void PhysicsWorldImpl::Step(float dt) {
     if (!(dt > 0.0f)) return;
+    if (!memoryReserved) {
+        // The scene is built by its first step: what it holds is taken, so
+        // what the drive adds on top comes from the lists.
+        BulletMemory::Reserve(kReservedBytesPerSize);
+        memoryReserved = true;
+    }
     fixedDt = dt;
     SyncBeforeStep(dt);
     world.stepSimulation(dt, 0, dt);
