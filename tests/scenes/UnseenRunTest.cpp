@@ -30,6 +30,7 @@ struct Outcome {
     float randomAfter;
     std::size_t particleSystems;
     bool gasPedalPainted;
+    bool cardBackPainted;
 };
 
 // Level 4 is in the snow: weather particles where anything is drawn.
@@ -62,6 +63,10 @@ Outcome DriveSnowLevel(float seconds) {
         const Image* look = pedal ? pedal->GetComponent<Image>() : nullptr;
         EXPECT_NE(look, nullptr);
         out.gasPedalPainted = look && look->sprite;
+        const GameObject* back = engine.activeScene().Find("RandomCardScreen/Cards/Card1/Back");
+        const Image* card = back ? back->GetComponent<Image>() : nullptr;
+        EXPECT_NE(card, nullptr);
+        out.cardBackPainted = card && card->sprite;
     }
     PlayerPrefs::Bind(nullptr);
     return out;
@@ -91,6 +96,8 @@ TEST(UnseenRun, DrivesExactlyAsTheSeenOne) {
     EXPECT_EQ(unseen.particleSystems, 0u) << "and nowhere else";
     EXPECT_TRUE(seen.gasPedalPainted);
     EXPECT_FALSE(unseen.gasPedalPainted) << "nothing is painted for nobody";
+    EXPECT_TRUE(seen.cardBackPainted);
+    EXPECT_FALSE(unseen.cardBackPainted);
 }
 
 }  // namespace
