@@ -82,7 +82,28 @@ btDefaultCollisionConstructionInfo PhysicsWorldImpl::PoolSizes() {
     return info;
 }
 
+namespace {
+// Bullet grows its list of overlapping pairs (and the hash over it) by
+// doubling, on the heap, the first time a course holds more pairs than ever
+// before: mid-drive. Adding and removing that many pairs between stand-in
+// proxies, before any filter is set, leaves the room behind.
+void ReservePairs(btOverlappingPairCache& cache, btDispatcher& dispatcher, int pairs) {
+    std::vector<btBroadphaseProxy> proxies;
+    while (static_cast<int>(proxies.size() * (proxies.size() - 1) / 2) < pairs) {
+        proxies.emplace_back();
+        proxies.back().m_uniqueId = static_cast<int>(proxies.size());
+        proxies.back().m_collisionFilterGroup = proxies.back().m_collisionFilterMask = -1;
+    }
+    for (std::size_t i = 0; i < proxies.size(); ++i)
+        for (std::size_t j = i + 1; j < proxies.size(); ++j) cache.addOverlappingPair(&proxies[i], &proxies[j]);
+    for (std::size_t i = 0; i < proxies.size(); ++i)
+        for (std::size_t j = i + 1; j < proxies.size(); ++j)
+            cache.removeOverlappingPair(&proxies[i], &proxies[j], &dispatcher);
+}
+}  // namespace
+
 PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& o) : owner(o) {
+    ReservePairs(*world.getPairCache(), dispatcher, kReservedPairs);
     world.setGravity(btVector3(0, -9.81f, 0));
     world.getPairCache()->setOverlapFilterCallback(&filter);
     // Bounds are refreshed for bodies that move on their own; scenery and

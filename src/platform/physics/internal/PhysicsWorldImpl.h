@@ -60,6 +60,7 @@ struct PhysicsWorldImpl {
     // loads; a course has a few hundred pairs at most.
     static btDefaultCollisionConstructionInfo PoolSizes();
     static constexpr int kReservedManifolds = 1024;  // as many as the pool holds
+    static constexpr int kReservedPairs = 4096;  // overlapping pairs: a course has a few hundred
     // Free memory of each small block size kept ready once a scene is built
     // (about half a megabyte in all): more than a drive through a course
     // takes on top of what its load left.
