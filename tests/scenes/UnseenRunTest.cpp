@@ -31,6 +31,7 @@ struct Outcome {
     std::size_t particleSystems;
     bool gasPedalPainted;
     bool cardBackPainted;
+    bool okButtonPainted;
 };
 
 // Level 4 is in the snow: weather particles where anything is drawn.
@@ -67,6 +68,10 @@ Outcome DriveSnowLevel(float seconds) {
         const Image* card = back ? back->GetComponent<Image>() : nullptr;
         EXPECT_NE(card, nullptr);
         out.cardBackPainted = card && card->sprite;
+        const GameObject* ok = engine.activeScene().Find("ObjectiveScreen/OkButton");
+        const Image* face = ok ? ok->GetComponent<Image>() : nullptr;
+        EXPECT_NE(face, nullptr);
+        out.okButtonPainted = face && face->sprite;
     }
     PlayerPrefs::Bind(nullptr);
     return out;
@@ -98,6 +103,8 @@ TEST(UnseenRun, DrivesExactlyAsTheSeenOne) {
     EXPECT_FALSE(unseen.gasPedalPainted) << "nothing is painted for nobody";
     EXPECT_TRUE(seen.cardBackPainted);
     EXPECT_FALSE(unseen.cardBackPainted);
+    EXPECT_TRUE(seen.okButtonPainted);
+    EXPECT_FALSE(unseen.okButtonPainted);
 }
 
 }  // namespace
