@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "levelplay/Autopilot.h"
+#include "levelplay/CollisionDetector.h"
 #include "levelplay/GameplayController.h"
 #include "platform/core/CacheFolder.h"
 #include "platform/core/Engine.h"
@@ -260,6 +261,28 @@ void BM_DrivingFrameAllocations(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);
 }
 BENCHMARK(BM_DrivingFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The same over each level's whole drive, from 5 s after the start to the
+// frame the finish trigger is reached (the finish sequence and the complete
+// screen are not driving): cones knocked, gates switched on, parts broken
+// and every contact the course makes on the way.
+void BM_WholeDriveAllocations(benchmark::State& state) {
+    for (auto _ : state) {
+        Level level(static_cast<int>(state.range(0)));
+        level.Drive();
+        for (int i = 0; i < 300; ++i) level.engine.Frame(1.0f / 60.0f);
+        const auto* finish = level.engine.activeScene().FindObjectOfType<bc::CollisionDetector>();
+        const bc::bench::AllocationScope allocations;
+        std::uint64_t frames = 0;
+        while (finish && !finish->finishReached() && frames < 60 * 300) {
+            level.engine.Frame(1.0f / 60.0f);
+            ++frames;
+        }
+        state.counters["allocs_per_frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);
+        state.counters["frames"] = static_cast<double>(frames);
+    }
+}
+BENCHMARK(BM_WholeDriveAllocations)->ArgName("level")->DenseRange(0, 11)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -24,13 +24,18 @@ using Clock = std::chrono::steady_clock;
 double MsSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
 // The result screens, found once: a search of the scene every frame would
-// cost more than the frame.
+// cost more than the frame. On the levels that offer a card gift the cards
+// come before the complete screen and wait for a pick: the level is won
+// once they show.
 struct Screens {
-    bc::Ref<bc::GameObject> complete, fail;
+    bc::Ref<bc::GameObject> complete, cards, fail;
     explicit Screens(bc::Engine& engine)
-        : complete(engine.Find("GameCompleteScreen")), fail(engine.Find("GameFailScreen")) {}
+        : complete(engine.Find("GameCompleteScreen")),
+          cards(engine.Find("RandomCardScreen")),
+          fail(engine.Find("GameFailScreen")) {}
     static bool Shown(const bc::Ref<bc::GameObject>& o) { return o && o->activeInHierarchy(); }
-    bool any() const { return Shown(complete) || Shown(fail); }
+    bool won() const { return Shown(complete) || Shown(cards); }
+    bool any() const { return won() || Shown(fail); }
 };
 
 }  // namespace
@@ -89,7 +94,7 @@ int main(int argc, char** argv) {
             ++frames;
         }
         std::printf(" drive_ms=%.3f simulated_s=%.3f finished=%d", MsSince(driveStart), frames * dt,
-                    Screens::Shown(screens.complete) ? 1 : 0);
+                    screens.won() ? 1 : 0);
     }
     std::printf(" to_result_ms=%.3f\n", MsSince(start));
     return 0;

@@ -5,6 +5,7 @@
 
 #include "levelplay/ExitButtonGameplayHandler.h"
 #include "levelplay/starFxController.h"
+#include "platform/core/Presentation.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -44,7 +45,8 @@ Text& Title(GameObject& parent, const char* name, const char* text, Vector2 posi
 // star the display reveals when it is earned. The middle one stands larger
 // and higher.
 starFxController& BuildStarRow(GameObject& result) {
-    const std::shared_ptr<Texture> sprite = StarSprite();
+    // Painted only where the result can be seen (the stars are never pressed).
+    const std::shared_ptr<Texture> sprite = Presentation::Shown() ? StarSprite() : nullptr;
     GameObject& starRow = result.CreateChild("Stars");
     auto& stars = starRow.AddComponent<starFxController>();
     stars.delay = 0.5f;

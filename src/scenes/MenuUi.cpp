@@ -4,6 +4,7 @@
 
 #include "menus/ImageAlphaHitThreshold.h"
 #include "platform/core/Log.h"
+#include "platform/core/Presentation.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -13,10 +14,14 @@ namespace bc::scenes {
 namespace {
 // Large faces (cards, bars) are painted at half size and drawn scaled up:
 // a quarter of the painting, and a rounded edge stays smooth when filtered.
-Image& Face(GameObject& o, Vector2 size, Color colour, int radius) {
+// A run nobody sees leaves them unpainted, unless taps are tested against
+// the painted shape (`hitByShape`): the others are pressed by their rectangle.
+Image& Face(GameObject& o, Vector2 size, Color colour, int radius, bool hitByShape = false) {
     Image& face = o.AddComponent<Image>();
     const int shrink = size.x > 300 || size.y > 300 ? 2 : 1;
-    face.sprite = RoundedSprite(static_cast<int>(size.x) / shrink, static_cast<int>(size.y) / shrink, radius / shrink);
+    if (hitByShape || Presentation::Shown())
+        face.sprite =
+            RoundedSprite(static_cast<int>(size.x) / shrink, static_cast<int>(size.y) / shrink, radius / shrink);
     face.color = colour;
     return face;
 }
@@ -43,7 +48,7 @@ Button& MenuButton(GameObject& parent, const char* name, const char* caption, Ve
         auto& rect = Place(icon, {0, 0.5f}, {style.size.y * 0.55f, 0}, {iconSize, iconSize});
         (void)rect;
         Image& image = icon.AddComponent<Image>();
-        image.sprite = IconSprite(style.icon);
+        if (Presentation::Shown()) image.sprite = IconSprite(style.icon);
         image.raycastTarget = false;
         textLeft = style.size.y * 0.95f;
     }
@@ -66,13 +71,13 @@ Button& IconButton(GameObject& parent, const char* name, MenuIcon icon, Vector2 
                    float diameter, Color colour) {
     GameObject& o = parent.CreateChild(name);
     Place(o, anchor, position, {diameter, diameter});
-    Face(o, {diameter, diameter}, colour, static_cast<int>(diameter / 2));
+    Face(o, {diameter, diameter}, colour, static_cast<int>(diameter / 2), true);
     o.AddComponent<ImageAlphaHitThreshold>();  // a tap beside the disc, in its square's corner, misses
     Button& button = o.AddComponent<Button>();
     GameObject& iconObject = o.CreateChild("Icon");
     Place(iconObject, kCentre, {0, 0}, {diameter * 0.7f, diameter * 0.7f});
     Image& image = iconObject.AddComponent<Image>();
-    image.sprite = IconSprite(icon);
+    if (Presentation::Shown()) image.sprite = IconSprite(icon);
     image.raycastTarget = false;
     return button;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Presentation.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -24,22 +25,30 @@ const CardGiftTable& GiftSetUp() {
     return table;
 }
 
+// The cards' painted looks are the costliest part of the level's build: a
+// run nobody sees leaves them unpainted, as it does the controls. (The cards
+// are pressed by their rectangles, never by a sprite's alpha.)
+template <class Paint>
+std::shared_ptr<Texture> Look(Paint paint) {
+    return Presentation::Shown() ? paint() : nullptr;
+}
+
 void BuildCard(GameObject& row, int n, RandomCardGiftGenerator& generator) {
     GameObject& card = row.CreateChild(("Card" + std::to_string(n + 1)).c_str());
     Place(card, kCentre, {static_cast<float>((n - 1) * 260), 0}, kCardSize);
     auto& turn = card.AddComponent<CardTurn>();
     turn.Generator = &generator;
-    turn.CoinsSprite = CoinSprite();
-    turn.DiamondsSprite = DiamondSprite();
+    turn.CoinsSprite = Look([] { return CoinSprite(); });
+    turn.DiamondsSprite = Look(DiamondSprite);
 
     GameObject& back = Panel(card, "Back");
-    back.AddComponent<Image>().sprite = CardBackSprite();
+    back.AddComponent<Image>().sprite = Look(CardBackSprite);
     MenuLabel(back, "Mark", "?", kCentre, {0, 0}, {120, 120}, 90).color = Color{1, 1, 1, 0.9f};
     turn.Back = &back;
 
     GameObject& face = Panel(card, "Face");
     Image& faceImage = face.AddComponent<Image>();
-    faceImage.sprite = RoundedSprite(210, 296, 22);
+    faceImage.sprite = Look([] { return RoundedSprite(210, 296, 22); });
     faceImage.color = Color{0.98f, 0.93f, 0.78f, 1};
     GameObject& icon = face.CreateChild("Icon");
     Place(icon, kCentre, {0, 40}, {110, 110});

@@ -66,7 +66,15 @@ void OffroadCarController::SetCenterOfMass() {
     GameObject* marker = CenterOfMass.get();
     Rigidbody* body = m_rigidbody.get();
     if (!marker || !body) return;
-    const Vector3 local = transform().InverseTransformPoint(marker->transform().position());
+    // The marker's place in the vehicle's frame, read down the hierarchy:
+    // back from world space it carries float noise that grows with the
+    // distance from the origin, and every change rebuilds the body's shape,
+    // joints and contacts mid-drive.
+    Vector3 local = marker->transform().localPosition();
+    const Transform* t = marker->transform().parent();
+    for (; t && t != &transform(); t = t->parent())
+        local = t->localRotation() * Vector3::Scale(t->localScale(), local) + t->localPosition();
+    if (!t) local = transform().InverseTransformPoint(marker->transform().position());  // not below the vehicle
     if (!Vector3::ApproximatelyEqual(local, body->centerOfMass())) body->SetCenterOfMass(local);
 }
 

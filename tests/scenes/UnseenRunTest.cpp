@@ -9,6 +9,7 @@
 
 #include "levelplay/Autopilot.h"
 #include "levelplay/GameplayController.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Presentation.h"
@@ -29,6 +30,8 @@ struct Outcome {
     float randomAfter;
     std::size_t particleSystems;
     bool gasPedalPainted;
+    bool cardBackPainted;
+    bool okButtonPainted;
 };
 
 // Level 4 is in the snow: weather particles where anything is drawn.
@@ -61,6 +64,14 @@ Outcome DriveSnowLevel(float seconds) {
         const Image* look = pedal ? pedal->GetComponent<Image>() : nullptr;
         EXPECT_NE(look, nullptr);
         out.gasPedalPainted = look && look->sprite;
+        const GameObject* back = engine.activeScene().Find("RandomCardScreen/Cards/Card1/Back");
+        const Image* card = back ? back->GetComponent<Image>() : nullptr;
+        EXPECT_NE(card, nullptr);
+        out.cardBackPainted = card && card->sprite;
+        const GameObject* ok = engine.activeScene().Find("ObjectiveScreen/OkButton");
+        const Image* face = ok ? ok->GetComponent<Image>() : nullptr;
+        EXPECT_NE(face, nullptr);
+        out.okButtonPainted = face && face->sprite;
     }
     PlayerPrefs::Bind(nullptr);
     return out;
@@ -70,6 +81,12 @@ TEST(UnseenRun, DrivesExactlyAsTheSeenOne) {
     Log::SetEcho(false);
     scenes::RegisterAll();
     const Outcome unseen = DriveSnowLevel(8);
+    // No sound output in this process (unless an earlier test opened one):
+    // the level's music and thunder are never synthesised.
+    if (!AudioClip::heard()) {
+        EXPECT_FALSE(AudioClips::Music()->synthesised());
+        EXPECT_FALSE(AudioClips::Thunder()->synthesised());
+    }
     Outcome seen;
     {
         const Presentation::ShownScope shown;
@@ -84,6 +101,10 @@ TEST(UnseenRun, DrivesExactlyAsTheSeenOne) {
     EXPECT_EQ(unseen.particleSystems, 0u) << "and nowhere else";
     EXPECT_TRUE(seen.gasPedalPainted);
     EXPECT_FALSE(unseen.gasPedalPainted) << "nothing is painted for nobody";
+    EXPECT_TRUE(seen.cardBackPainted);
+    EXPECT_FALSE(unseen.cardBackPainted);
+    EXPECT_TRUE(seen.okButtonPainted);
+    EXPECT_FALSE(unseen.okButtonPainted);
 }
 
 }  // namespace

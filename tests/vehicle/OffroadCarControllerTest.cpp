@@ -203,6 +203,33 @@ TEST_F(OffroadCarControllerTest, CentreOfMassFollowsItsMarkerOnTheNextFrame) {
     EXPECT_EQ(car.CenterOfMassMarker(), &marker.transform());
 }
 
+// Far from the origin and tumbling, the marker's place read back from world
+// space wobbles in the last float digits; the body must keep the centre of
+// mass it was given, not take (and rebuild its shape, joints and contacts
+// for) each wobble.
+TEST_F(OffroadCarControllerTest, CentreOfMassStaysPutWhileTheVehicleTumblesFarAway) {
+    OffroadCarController& car = BuildVehicle();
+    GameObject& shell = car.gameObject().CreateChild("Shell");
+    shell.transform().SetLocalPosition({0, 0.4f, 0.1f});
+    shell.transform().SetLocalEulerAngles({0, 90, 0});
+    shell.transform().SetLocalScale({2, 2, 2});
+    GameObject& marker = shell.CreateChild("CenterOfMass");
+    marker.transform().SetLocalPosition({0.05f, -0.3f, 0.2f});
+    car.CenterOfMass = marker;
+    Rigidbody& body = *car.m_rigidbody;
+    car.transform().SetPosition({4800, 35, -6900});
+    engine.Frame(1.0f / 60);
+    const Vector3 given = body.centerOfMass();
+    // Shell frame: 90 degrees about y turns (x, y, z) into (z, y, -x), doubled.
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(given, {0.4f, -0.2f, 0.0f}, 1e-5f)) << given.x << " " << given.y;
+    body.SetAngularVelocity({1.3f, 2.1f, 0.7f});
+    body.SetVelocity({30, 0, -20});
+    for (int i = 0; i < 240; ++i) {
+        engine.Frame(1.0f / 60);
+        ASSERT_EQ(body.centerOfMass(), given) << "frame " << i;
+    }
+}
+
 TEST_F(OffroadCarControllerTest, EngineSoundPlaysAtIdlePitchAtStandstill) {
     OffroadCarController& car = BuildVehicle();
     AudioSource& sound = car.gameObject().AddComponent<AudioSource>();

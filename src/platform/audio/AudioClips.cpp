@@ -101,14 +101,10 @@ void AddTone(std::vector<float>& out, float start, float seconds, float freq, fl
 
 float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, float(semitonesFromA4) / 12.0f); }
 
-std::shared_ptr<AudioClip> Mono(const char* name, std::vector<float> s) {
-    return AudioClip::Create(name, 1, std::move(s));
-}
-
 }  // namespace
 
 std::shared_ptr<AudioClip> EngineLoop() {
-    static const auto clip = [] {
+    static const auto clip = AudioClip::Deferred("EngineLoop", 1, Frames(0.5f), [] {
         // Half a second; every component is a whole number of cycles in it
         // (multiples of 2 Hz), so the loop has no seam.
         std::vector<float> s(Frames(0.5f));
@@ -122,26 +118,26 @@ std::shared_ptr<AudioClip> EngineLoop() {
             rumble += (noise.Next() - rumble) * 0.05f;
             s[i] = (v * firing + rumble * 0.25f) * 0.5f;
         }
-        return Mono("EngineLoop", std::move(s));
-    }();
+        return s;
+    });
     return clip;
 }
 
 std::shared_ptr<AudioClip> ButtonClick() {
-    static const auto clip = [] {
+    static const auto clip = AudioClip::Deferred("ButtonClick", 1, Frames(0.04f), [] {
         std::vector<float> s(Frames(0.04f));
         Noise noise;
         for (std::size_t i = 0; i < s.size(); ++i) {
             const float t = float(i) / kRate;
             s[i] = (std::sin(kTwoPi * 1800 * t) * 0.6f + noise.Next() * 0.15f) * std::exp(-t * 120) * 0.7f;
         }
-        return Mono("ButtonClick", std::move(s));
-    }();
+        return s;
+    });
     return clip;
 }
 
 std::shared_ptr<AudioClip> Play() {
-    static const auto clip = [] {
+    static const auto clip = AudioClip::Deferred("Play", 1, Frames(0.45f), [] {
         std::vector<float> s(Frames(0.45f));
         float phase = 0;
         for (std::size_t i = 0; i < s.size(); ++i) {
@@ -149,37 +145,37 @@ std::shared_ptr<AudioClip> Play() {
             phase += kTwoPi * Mathf::Lerp(420, 940, u * u) / kRate;
             s[i] = (std::sin(phase) + 0.3f * std::sin(2 * phase)) * std::sin(Mathf::PI * u) * 0.35f;
         }
-        return Mono("Play", std::move(s));
-    }();
+        return s;
+    });
     return clip;
 }
 
 std::shared_ptr<AudioClip> Win() {
-    static const auto clip = [] {
+    static const auto clip = AudioClip::Deferred("Win", 1, Frames(1.3f), [] {
         std::vector<float> s(Frames(1.3f));
         const int notes[] = {3, 7, 10, 15};  // C5 E5 G5 C6
         for (int k = 0; k < 4; ++k)
             AddTone(s, 0.12f * float(k), k == 3 ? 0.9f : 0.35f, Note(notes[k]), 0.35f, k == 3 ? 3.0f : 7.0f);
-        return Mono("Win", std::move(s));
-    }();
+        return s;
+    });
     return clip;
 }
 
 std::shared_ptr<AudioClip> Lose() {
-    static const auto clip = [] {
+    static const auto clip = AudioClip::Deferred("Lose", 1, Frames(1.4f), [] {
         std::vector<float> s(Frames(1.4f));
         const int notes[] = {-2, -5, -9};  // G4 E4 C4, falling
         for (int k = 0; k < 3; ++k) {
             AddTone(s, 0.3f * float(k), k == 2 ? 0.8f : 0.4f, Note(notes[k]), 0.3f, 3.5f, 0.01f, 4);
             AddTone(s, 0.3f * float(k), k == 2 ? 0.8f : 0.4f, Note(notes[k]) * 1.006f, 0.15f, 3.5f, 0.01f, 2);
         }
-        return Mono("Lose", std::move(s));
-    }();
+        return s;
+    });
     return clip;
 }
 
 std::shared_ptr<AudioClip> Reset() {
-    static const auto clip = [] {
+    static const auto clip = AudioClip::Deferred("Reset", 1, Frames(0.4f), [] {
         std::vector<float> s(Frames(0.4f));
         Noise noise;
         float lp = 0;
@@ -188,13 +184,13 @@ std::shared_ptr<AudioClip> Reset() {
             lp += (noise.Next() - lp) * Mathf::Lerp(0.02f, 0.3f, u);  // the swoosh opens up
             s[i] = lp * std::sin(Mathf::PI * u) * 0.8f;
         }
-        return Mono("Reset", std::move(s));
-    }();
+        return s;
+    });
     return clip;
 }
 
 std::shared_ptr<AudioClip> ConeHit() {
-    static const auto clip = [] {
+    static const auto clip = AudioClip::Deferred("ConeHit", 1, Frames(0.25f), [] {
         std::vector<float> s(Frames(0.25f));
         Noise noise;
         float phase = 0;
@@ -203,13 +199,13 @@ std::shared_ptr<AudioClip> ConeHit() {
             phase += kTwoPi * Mathf::Lerp(260, 150, Mathf::Min(t * 12, 1.0f)) / kRate;
             s[i] = (std::sin(phase) * std::exp(-t * 22) + noise.Next() * 0.5f * std::exp(-t * 180)) * 0.6f;
         }
-        return Mono("ConeHit", std::move(s));
-    }();
+        return s;
+    });
     return clip;
 }
 
 std::shared_ptr<AudioClip> Shatter() {
-    static const auto clip = [] {
+    static const auto clip = AudioClip::Deferred("Shatter", 1, Frames(1.0f), [] {
         std::vector<float> s(Frames(1.0f));
         Noise noise;
         float prev = 0;
@@ -223,13 +219,13 @@ std::shared_ptr<AudioClip> Shatter() {
             const float when = 0.02f + 0.8f * float(k * 37 % 24) / 24.0f * float(k) / 24.0f;
             AddTone(s, when, 0.12f, 2800 + float(k * 613 % 4200), 0.12f * (1 - when), 40, 0.001f, 1);
         }
-        return Mono("Shatter", std::move(s));
-    }();
+        return s;
+    });
     return clip;
 }
 
 std::shared_ptr<AudioClip> Thunder() {
-    static const auto clip = [] {
+    static const auto clip = AudioClip::Deferred("Thunder", 1, Frames(3.5f), [] {
         std::vector<float> s(Frames(3.5f));
         Noise noise;
         float a = 0, b = 0, swell = 0;
@@ -245,13 +241,13 @@ std::shared_ptr<AudioClip> Thunder() {
                              -1.0f, 1.0f) *
                 0.9f;
         }
-        return Mono("Thunder", std::move(s));
-    }();
+        return s;
+    });
     return clip;
 }
 
 std::shared_ptr<AudioClip> Music() {
-    static const auto clip = [] {
+    static const auto clip = AudioClip::Deferred("Music", 2, Frames(8.0f), [] {
         // Eight seconds, four chords (C, Am, F, G) at 120 bpm: a soft pad,
         // a plucked bass on the beat and an arpeggio in eighths. Every note
         // ends inside the loop, so it repeats cleanly.
@@ -280,8 +276,8 @@ std::shared_ptr<AudioClip> Music() {
             s[2 * i] = left[i];
             s[2 * i + 1] = right[i];
         }
-        return AudioClip::Create("Music", 2, std::move(s));
-    }();
+        return s;
+    });
     return clip;
 }
 

@@ -61,6 +61,9 @@ struct AudioDevice::Impl {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(bool useSdl) {
+    // Sound is heard (or mixed for a test) from now on: clips are made here,
+    // at load, rather than on first play.
+    AudioClip::SetHeard();
     auto impl = std::make_unique<Impl>();
     impl->scratch.reserve(64);
     if (!useSdl || !impl->OpenSdl()) {
@@ -99,6 +102,9 @@ void AudioDevice::Publish() {
             VoiceState st;
             st.key = (s->id() << 24) ^ v.serial;
             st.serial = v.serial;
+            // A clip made before the output opened is made here, on the
+            // game's thread, not in the mixer's.
+            if (v.clip) v.clip->samples();
             st.clip = v.clip;
             st.position = v.position;
             st.pitch = Mathf::Max(s->pitch, 0.0f);

@@ -69,6 +69,9 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t phase
     c.phases_ = phases;
     c.executionOrder_ = order;
     components_.push_back(std::move(component));
+    // The type's table of named operations is built on its first use: have
+    // that be now, as the scene loads, not at a first scheduled call mid-drive.
+    c.messages();
     Engine& engine = Engine::Current();
     engine.Register(c);
     if (scene_->deferringAwake()) {

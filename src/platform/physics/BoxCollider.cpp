@@ -9,6 +9,8 @@
 namespace bc {
 
 std::unique_ptr<NativeShape> BoxCollider::BuildShape() const {
+    builtCenter_ = center;
+    builtSize_ = size;
     Vector3 s{std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)};
     if (!(s.x > 0 && s.y > 0 && s.z > 0) || !std::isfinite(s.x + s.y + s.z)) {
         Log::Warning("BoxCollider on " + gameObject().name + " has an empty or invalid size; using 1 cm");

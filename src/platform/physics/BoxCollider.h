@@ -12,6 +12,10 @@ public:
 
 protected:
     std::unique_ptr<NativeShape> BuildShape() const override;
+    bool ShapeFieldsChanged() const override { return builtCenter_ != center || builtSize_ != size; }
+
+private:
+    mutable Vector3 builtCenter_, builtSize_;  // as the last BuildShape read them
 };
 
 }  // namespace bc

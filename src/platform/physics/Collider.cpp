@@ -33,8 +33,15 @@ Collider::~Collider() {
     }
 }
 
-void Collider::OnEnable() {
+void Collider::EnsureShape() {
+    const Vector3 scale = transform().lossyScale();
+    if (shape_ && scale == shapeScale_ && !ShapeFieldsChanged()) return;
     shape_ = ScaledShape(BuildShape(), transform());
+    shapeScale_ = scale;
+}
+
+void Collider::OnEnable() {
+    EnsureShape();
     gameObject().scene().System<PhysicsWorld>().impl().AddCollider(*this);
 }
 
@@ -47,6 +54,7 @@ void Collider::Refresh() {
     PhysicsWorld* world = world_;
     world->impl().RemoveCollider(*this);
     shape_ = ScaledShape(BuildShape(), transform());
+    shapeScale_ = transform().lossyScale();
     world->impl().AddCollider(*this);
 }
 

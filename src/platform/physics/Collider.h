@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/math/Vector3.h"
 
 namespace bc {
 
@@ -23,6 +24,9 @@ public:
     Rigidbody* attachedRigidbody() const { return body_; }
     // Rebuilds the shape after size, centre, trigger or scale changes.
     void Refresh();
+    // Whether the shape from the last time it was enabled is still in use
+    // (switched off and on with nothing changed, it is not built again).
+    bool hasShape() const { return shape_ != nullptr; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -32,6 +36,9 @@ protected:
     // The Bullet shape for the current fields; null (after a log line) when
     // they make no shape.
     virtual std::unique_ptr<NativeShape> BuildShape() const = 0;
+    // Whether the fields BuildShape reads differ from those it last read; a
+    // type that does not tell is built again each time it is enabled.
+    virtual bool ShapeFieldsChanged() const { return true; }
 
 private:
     friend class PhysicsWorld;
@@ -41,9 +48,15 @@ private:
 
     PhysicsWorld* world_ = nullptr;  // set while registered
     Rigidbody* body_ = nullptr;
+    void EnsureShape();
+
     bool triggerApplied_ = false;  // isTrigger as registered
     std::unique_ptr<NativeShape> shape_;
+    Vector3 shapeScale_;  // the object's scale when shape_ was built
     std::unique_ptr<NativeColliderObject> object_;  // own collision object (static or trigger)
+    // The collision object of the last time it was placed, kept for the next:
+    // a gate switched on mid-drive takes no memory.
+    std::unique_ptr<NativeColliderObject> spareObject_;
 };
 
 }  // namespace bc

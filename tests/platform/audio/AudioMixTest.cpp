@@ -136,14 +136,66 @@ TEST(AudioClips, SynthesisedClipsAreAudibleAndInRange) {
                              AudioClips::Thunder(), AudioClips::Music()}) {
         ASSERT_GT(clip->frames(), 0u) << clip->name;
         float peak = 0;
-        for (float v : clip->samples) peak = std::max(peak, std::abs(v));
+        for (float v : clip->samples()) peak = std::max(peak, std::abs(v));
         EXPECT_GT(peak, 0.05f) << clip->name;
         EXPECT_LE(peak, 1.0f) << clip->name;
     }
     // The engine hum loops without a click: its end runs into its start.
     const auto loop = AudioClips::EngineLoop();
-    EXPECT_NEAR(loop->samples.back(), loop->samples.front(), 0.05f);
+    EXPECT_NEAR(loop->samples().back(), loop->samples().front(), 0.05f);
     EXPECT_EQ(AudioClips::Music()->channels, 2);
+}
+
+// Made on first read, once, with the length known before; a synthesiser
+// that gives another length is fitted to it, so frames() never lies.
+TEST(AudioClips, DeferredClipIsMadeOnceWhenFirstRead) {
+    Log::SetEcho(false);
+    if (AudioClip::heard()) GTEST_SKIP() << "an output opened earlier in this process makes clips at once";
+    int made = 0;
+    const auto clip = AudioClip::Deferred("ramp", 2, 100, [&made] {
+        ++made;
+        std::vector<float> s(200);
+        for (std::size_t i = 0; i < s.size(); ++i) s[i] = float(i) / 200.0f;
+        return s;
+    });
+    EXPECT_EQ(clip->frames(), 100u);
+    EXPECT_FALSE(clip->synthesised());
+    EXPECT_EQ(made, 0);
+    EXPECT_FLOAT_EQ(clip->At(10, 1), 21.0f / 200.0f);
+    EXPECT_TRUE(clip->synthesised());
+    clip->samples();
+    EXPECT_EQ(made, 1);
+
+    const auto shortOne = AudioClip::Deferred("short", 1, 50, [] { return std::vector<float>(20, 0.5f); });
+    ASSERT_EQ(shortOne->samples().size(), 50u);
+    EXPECT_FLOAT_EQ(shortOne->At(19, 0), 0.5f);
+    EXPECT_FLOAT_EQ(shortOne->At(49, 0), 0.0f);
+}
+
+// A level run without sound output never synthesises its music; once an
+// output is open, clips made after it are ready before they first play.
+TEST(AudioClips, MusicIsMadeOnlyWhereItCanBeHeard) {
+    if (AudioClip::heard()) GTEST_SKIP() << "an output opened earlier in this process";
+    Engine engine;
+    Scene& scene = engine.activeScene();
+    AudioSource* music = nullptr;
+    {
+        Scene::BuildScope build(scene);
+        music = &scene.CreateObject("Music").AddComponent<AudioSource>();
+        music->clip = AudioClips::Music();
+        music->loop = true;
+    }
+    music->Play();
+    for (int i = 0; i < 10; ++i) engine.Frame(1 / 60.0f);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_FALSE(AudioClips::Music()->synthesised());
+    EXPECT_EQ(AudioClips::Music()->frames(), std::size_t(8 * AudioClip::kFrequency));
+
+    auto device = AudioDevice::Open(false);
+    const auto late = AudioClip::Deferred("late", 1, 10, [] { return std::vector<float>(10, 0.25f); });
+    EXPECT_TRUE(late->synthesised());
+    device->Publish();  // the playing music is handed to the mixer, made first
+    EXPECT_TRUE(AudioClips::Music()->synthesised());
 }
 
 }  // namespace

@@ -52,6 +52,39 @@ TEST_F(PhysicsContacts, TriggerEntryFiresOncePerEntryAndAgainAfterReentering) {
     EXPECT_LT(ball.velocity().x, -9.99f);  // and never pushes
 }
 
+// A course's gates are switched off and on again during a drive, with
+// their shape kept; one changed while off must take its new size.
+TEST_F(PhysicsContacts, TriggerSwitchedOffAndOnAgainTakesWhatChangedMeanwhile) {
+    struct Case {
+        const char* name;
+        Vector3 size, scale;
+        bool enteredEarly;  // 0.3 s in: only an 8 m wide gate reaches the ball
+    };
+    const Case cases[] = {
+        {"unchanged", {2, 2, 2}, {1, 1, 1}, false},
+        {"resized", {8, 2, 2}, {1, 1, 1}, true},
+        {"rescaled", {2, 2, 2}, {4, 1, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContactCounter& onGate = Gate();
+        Run(0.1f);
+        gate->SetEnabled(false);
+        Run(0.1f);
+        gate->size = c.size;
+        gate->transform().SetLocalScale(c.scale);
+        gate->SetEnabled(true);
+        Rigidbody& ball = Runner();
+        Run(0.3f);
+        EXPECT_EQ(onGate.triggerEnters, c.enteredEarly ? 1 : 0);
+        Run(0.3f);
+        EXPECT_EQ(onGate.triggerEnters, 1);
+        GameObject::Destroy(ball.gameObject());
+        GameObject::Destroy(gate->gameObject());
+        Run(0.1f);
+    }
+}
+
 TEST_F(PhysicsContacts, KinematicBodyMovedByGameCodeStillTriggers) {
     ContactCounter& onGate = Gate();
     Rigidbody& ball = Ball({-6, 1, 0}, 0.3f);

@@ -2,6 +2,7 @@
 
 #include <LinearMath/btAlignedAllocator.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -22,6 +23,7 @@ struct FreeBlock {
 struct Lists {
     std::mutex lock;  // Bullet runs on the game's thread; this is for safety only
     std::array<FreeBlock*, kClasses> free{};
+    std::array<std::size_t, kClasses> freeCount{};
     std::size_t fromHeap = 0;
 };
 
@@ -38,6 +40,7 @@ void* Allocate(std::size_t size) {
         const std::lock_guard<std::mutex> hold(l.lock);
         if (FreeBlock* b = l.free[cls]) {
             l.free[cls] = b->next;
+            --l.freeCount[cls];
             return b;
         }
         ++l.fromHeap;
@@ -63,6 +66,16 @@ void Free(void* p) {
     auto* b = static_cast<FreeBlock*>(p);
     b->next = l.free[cls];
     l.free[cls] = b;
+    ++l.freeCount[cls];
+}
+
+// A block of class `cls` carved from `raw`, handed to the free list.
+void Push(Lists& l, std::uint8_t* raw, std::size_t cls) {
+    *reinterpret_cast<std::uint32_t*>(raw) = static_cast<std::uint32_t>(cls);
+    auto* b = reinterpret_cast<FreeBlock*>(raw + kHeader);
+    b->next = l.free[cls];
+    l.free[cls] = b;
+    ++l.freeCount[cls];
 }
 
 // Before main(), so nothing Bullet made comes from another allocator.
@@ -75,6 +88,27 @@ bool Installed() { return installed; }
 std::size_t blocksFromHeap() {
     const std::lock_guard<std::mutex> hold(TheLists().lock);
     return TheLists().fromHeap;
+}
+
+void Reserve(std::size_t bytesPerSize) {
+    Lists& l = TheLists();
+    const std::lock_guard<std::mutex> hold(l.lock);
+    const auto wanted = [bytesPerSize](std::size_t cls) {
+        return std::max<std::size_t>(1, bytesPerSize / (kHeader + cls * kGrain));
+    };
+    std::size_t bytes = 0;
+    for (std::size_t cls = 1; cls < kClasses; ++cls)
+        if (l.freeCount[cls] < wanted(cls)) bytes += (wanted(cls) - l.freeCount[cls]) * (kHeader + cls * kGrain);
+    if (bytes == 0) return;
+    // Never given back: blocks only ever move between Bullet and the lists.
+    auto* raw = static_cast<std::uint8_t*>(::operator new (bytes, std::align_val_t{kHeader}));
+    for (std::size_t cls = 1; cls < kClasses; ++cls) {
+        while (l.freeCount[cls] < wanted(cls)) {
+            Push(l, raw, cls);
+            raw += kHeader + cls * kGrain;
+            ++l.fromHeap;
+        }
+    }
 }
 
 }  // namespace bc::BulletMemory

@@ -13,5 +13,10 @@ namespace bc::BulletMemory {
 bool Installed();
 // Blocks taken from the heap so far (each once; reused ones do not count).
 std::size_t blocksFromHeap();
+// Tops every small size up to `bytesPerSize` of free blocks (one at least),
+// taken from the heap in one piece, so a world that later holds more
+// contacts, manifolds or arrays than it did so far still takes them from the
+// lists, not the heap. The small sizes, the most used, get the most blocks.
+void Reserve(std::size_t bytesPerSize);
 
 }  // namespace bc::BulletMemory

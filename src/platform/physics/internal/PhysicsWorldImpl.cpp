@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -81,7 +82,28 @@ btDefaultCollisionConstructionInfo PhysicsWorldImpl::PoolSizes() {
     return info;
 }
 
+namespace {
+// Bullet grows its list of overlapping pairs (and the hash over it) by
+// doubling, on the heap, the first time a course holds more pairs than ever
+// before: mid-drive. Adding and removing that many pairs between stand-in
+// proxies, before any filter is set, leaves the room behind.
+void ReservePairs(btOverlappingPairCache& cache, btDispatcher& dispatcher, int pairs) {
+    std::vector<btBroadphaseProxy> proxies;
+    while (static_cast<int>(proxies.size() * (proxies.size() - 1) / 2) < pairs) {
+        proxies.emplace_back();
+        proxies.back().m_uniqueId = static_cast<int>(proxies.size());
+        proxies.back().m_collisionFilterGroup = proxies.back().m_collisionFilterMask = -1;
+    }
+    for (std::size_t i = 0; i < proxies.size(); ++i)
+        for (std::size_t j = i + 1; j < proxies.size(); ++j) cache.addOverlappingPair(&proxies[i], &proxies[j]);
+    for (std::size_t i = 0; i < proxies.size(); ++i)
+        for (std::size_t j = i + 1; j < proxies.size(); ++j)
+            cache.removeOverlappingPair(&proxies[i], &proxies[j], &dispatcher);
+}
+}  // namespace
+
 PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& o) : owner(o) {
+    ReservePairs(*world.getPairCache(), dispatcher, kReservedPairs);
     world.setGravity(btVector3(0, -9.81f, 0));
     world.getPairCache()->setOverlapFilterCallback(&filter);
     // Bounds are refreshed for bodies that move on their own; scenery and
@@ -352,7 +374,14 @@ void PhysicsWorldImpl::Place(Collider& c) {
         return;
     }
     c.body_ = rb;
-    c.object_ = std::make_unique<NativeColliderObject>();
+    if (c.spareObject_) {
+        // As new, without the heap: a fresh object in the old one's place.
+        std::destroy_at(c.spareObject_.get());
+        std::construct_at(c.spareObject_.get());
+        c.object_ = std::move(c.spareObject_);
+    } else {
+        c.object_ = std::make_unique<NativeColliderObject>();
+    }
     NativeColliderObject& o = *c.object_;
     o.tag.body = rb;
     o.tag.collider = &c;
@@ -380,7 +409,7 @@ void PhysicsWorldImpl::Place(Collider& c) {
 void PhysicsWorldImpl::Unplace(Collider& c) {
     if (c.object_) {
         world.removeCollisionObject(&c.object_->object);
-        c.object_.reset();
+        c.spareObject_ = std::move(c.object_);
         std::erase_if(staticColliders, [&c](const StaticCollider& s) { return s.collider == &c; });
         std::erase(bodyTriggers, &c);
         if (c.body_) std::erase(c.body_->triggers_, &c);
@@ -540,6 +569,12 @@ void PhysicsWorldImpl::CheckBrokenJoints() {
 
 void PhysicsWorldImpl::Step(float dt) {
     if (!(dt > 0.0f)) return;
+    if (!memoryReserved) {
+        // The scene is built by its first step: what it holds is taken, so
+        // what the drive adds on top comes from the lists.
+        BulletMemory::Reserve(kReservedBytesPerSize);
+        memoryReserved = true;
+    }
     fixedDt = dt;
     SyncBeforeStep(dt);
     world.stepSimulation(dt, 0, dt);

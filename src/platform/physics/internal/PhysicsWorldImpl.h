@@ -25,6 +25,15 @@ struct GroupFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
+// The dispatcher with room for the list of touching pairs made up front:
+// grown in Bullet's own steps it would take the heap mid-drive each time a
+// course first holds more contacts than ever before.
+struct ReservedDispatcher : btCollisionDispatcher {
+    ReservedDispatcher(btCollisionConfiguration* config, int manifolds) : btCollisionDispatcher(config) {
+        m_manifoldsPtr.reserve(manifolds);
+    }
+};
+
 struct PhysicsWorldImpl {
     explicit PhysicsWorldImpl(PhysicsWorld& owner);
     ~PhysicsWorldImpl();
@@ -50,6 +59,12 @@ struct PhysicsWorldImpl {
     // 4,096 of each is several megabytes, written through when each scene
     // loads; a course has a few hundred pairs at most.
     static btDefaultCollisionConstructionInfo PoolSizes();
+    static constexpr int kReservedManifolds = 1024;  // as many as the pool holds
+    static constexpr int kReservedPairs = 4096;  // overlapping pairs: a course has a few hundred
+    // Free memory of each small block size kept ready once a scene is built
+    // (about half a megabyte in all): more than a drive through a course
+    // takes on top of what its load left.
+    static constexpr std::size_t kReservedBytesPerSize = 16 * 1024;
 
     // The nearest enabled body at or above the component's object.
     static Rigidbody* FindOwnerBody(const Component& c);
@@ -60,13 +75,14 @@ struct PhysicsWorldImpl {
     PhysicsWorld& owner;
     bool memoryReady = BulletMemory::Installed();  // before anything of Bullet's below
     btDefaultCollisionConfiguration config{PoolSizes()};
-    btCollisionDispatcher dispatcher{&config};
+    ReservedDispatcher dispatcher{&config, kReservedManifolds};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     GroupFilter filter;
     ContactTracker contacts;
     float fixedDt = 0.02f;
+    bool memoryReserved = false;  // the free lists topped up at the first step
 
     std::vector<Rigidbody*> bodies;  // parents before children
     std::vector<Collider*> colliders;  // every registered collider
