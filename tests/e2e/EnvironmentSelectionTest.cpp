@@ -194,27 +194,38 @@ TEST(EnvironmentSelectionWindowed, RainStreaksTheViewAtTheLowestQualityAsAtHigh)
     ASSERT_TRUE(rainSeed);
     const std::filesystem::path dir = FreshDataDir("rain-shots");
     // The share of the ground on both sides of the road (HUD and vehicle
-    // left out) that a light grey streak covers.
+    // left out) that a light grey streak covers, over four pictures a
+    // quarter of a second apart: one picture of falling rain is too few
+    // drops to judge by.
+    constexpr int kShots = 4;
     auto streaks = [&](int quality) {
-        const std::string path = (dir / ("rain-q" + std::to_string(quality) + ".png")).string();
-        std::filesystem::remove(path);
-        const Start run = StartLevel(1, rainSeed,
-                                     R"({"op":"tap","object":"OkButton"}
+        std::string script = R"({"op":"tap","object":"OkButton"}
 {"op":"advance","seconds":1.5}
-{"op":"screenshot","path":")" + path + "\"}\n",
-                                     {"--quality", std::to_string(quality)});
-        if (run.answers.empty() || run.answers.back().find("nothing renders") != std::string::npos) return -1.0;
+)";
+        std::vector<std::string> paths;
+        for (int i = 0; i < kShots; ++i) {
+            paths.push_back((dir / ("rain-q" + std::to_string(quality) + "-" + std::to_string(i) + ".png")).string());
+            std::filesystem::remove(paths.back());
+            script += R"({"op":"screenshot","path":")" + paths.back() + "\"}\n";
+            script += "{\"op\":\"advance\",\"seconds\":0.25}\n";
+        }
+        const Start run = StartLevel(1, rainSeed, script, {"--quality", std::to_string(quality)});
+        if (run.answers.empty()) return -1.0;
+        for (const std::string& answer : run.answers)
+            if (answer.find("nothing renders") != std::string::npos) return -1.0;
         EXPECT_TRUE(run.rain);
-        const auto [w, h, px] = ReadShot(path);
         int streak = 0, all = 0;
-        for (int y = int(0.4 * h); y < int(0.72 * h); ++y)
-            for (int x = int(0.05 * w); x < int(0.95 * w); ++x) {
-                if (x >= int(0.4 * w) && x < int(0.6 * w)) continue;  // the road and the vehicle
-                const Color32& p = px[std::size_t(y * w + x)];
-                const int lo = std::min({p.r, p.g, p.b}), hi = std::max({p.r, p.g, p.b});
-                ++all;
-                if (lo > 140 && hi - lo < 70) ++streak;
-            }
+        for (const std::string& path : paths) {
+            const auto [w, h, px] = ReadShot(path);
+            for (int y = int(0.4 * h); y < int(0.72 * h); ++y)
+                for (int x = int(0.05 * w); x < int(0.95 * w); ++x) {
+                    if (x >= int(0.4 * w) && x < int(0.6 * w)) continue;  // the road and the vehicle
+                    const Color32& p = px[std::size_t(y * w + x)];
+                    const int lo = std::min({p.r, p.g, p.b}), hi = std::max({p.r, p.g, p.b});
+                    ++all;
+                    if (lo > 140 && hi - lo < 70) ++streak;
+                }
+        }
         return all ? double(streak) / all : 0.0;
     };
     const double high = streaks(3);
@@ -222,7 +233,7 @@ TEST(EnvironmentSelectionWindowed, RainStreaksTheViewAtTheLowestQualityAsAtHigh)
     const double lowest = streaks(0);
     EXPECT_GT(high, 0.02) << "it rains at High";
     // Spread thin over the whole box, the lowest quality's rain covered less than half as much.
-    EXPECT_GT(lowest, high * 0.75);
+    EXPECT_GT(lowest, high * 0.75) << "High " << high << ", lowest " << lowest;
 }
 
 }  // namespace
