@@ -32,15 +32,16 @@ void RatingDialogueHandler::ClearReminder() {
 void RatingDialogueHandler::RateButtonPressed() {
     if (done_) return;
     AdInitializer::RateUsButtonPress();
-    DoneRating();
+    // Before the dialogue goes: outside a frame it is freed at once.
     ClearReminder();
     PlayerPrefs::SetInt("RatingSystemDisabled", 1);
+    DoneRating();
 }
 
 void RatingDialogueHandler::NotNowButtonPressed() {
     if (done_) return;
-    DoneRating();
     ClearReminder();
+    DoneRating();
 }
 
 void RatingDialogueHandler::RemindMeLatterButtonPressed() {

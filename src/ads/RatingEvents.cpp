@@ -35,7 +35,7 @@ std::vector<RateEvent> Read(const std::string& path) {
             continue;
         }
         ContentCheck check;
-        const double limit = check.Number(entry, "RateEventLimit", 1, kMostOccurrences, 0, true);
+        const double limit = check.Number(entry["RateEventLimit"], "RateEventLimit", 1, kMostOccurrences, 0, true);
         if (!check.ok() || limit != std::floor(limit)) {
             Log::Warning(where + "\"RateEventLimit\" must be a whole number from 1 to " +
                          std::to_string(kMostOccurrences) + "; skipped");

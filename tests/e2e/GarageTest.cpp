@@ -364,7 +364,7 @@ TEST(GarageTest, ATuningSliderRePosesTheRigAtOnceAndTheSavedValueDrives) {
     const int saved = s.Pref("0_SuspensionWidth");
     s.Gameplay();
     const int level = s.Where("Vehicles/" + collider), levelBody = s.Where("Vehicles/Ridgeback");
-    const auto a = s.Play(FreshDataDir("tuning"));
+    const auto a = s.Play(WithNoticesSeen(FreshDataDir("tuning")));
     EXPECT_NEAR(TrackOf(a[moved], a[bodyMoved]) - TrackOf(a[before], a[body]), 0.175f - 0.1f, 0.01f)
         << "the tap at the middle sets 0.175 of 0.05..0.3, at once";
     EXPECT_NEAR(a[unsaved]["value"].Float(), 0.1f, 1e-5) << "not stored before saving";

@@ -1,0 +1,243 @@
+// The rating request and the notices of the online settings as a player
+// meets them over several launches of the real game on one data folder:
+// launches counted, the date moved with --clock-offset, a completed level,
+// and the settings document stored in the data folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "e2e/RunGame.h"
+#include "platform/core/WallClock.h"
+#include "platform/data/Json.h"
+
+namespace bc::e2e {
+namespace {
+
+const std::string kRating = "RatingDialogue";
+
+class Launch {
+public:
+    int Add(const std::string& line) {
+        text_ += line + "\n";
+        return lines_++;
+    }
+    int Advance(double s) { return Add(R"({"op":"advance","seconds":)" + std::to_string(s) + "}"); }
+    int Frames(int n) { return Add(R"({"op":"frames","n":)" + std::to_string(n) + "}"); }
+    int Click(const std::string& o) { return Add(R"({"op":"click","object":")" + o + R"("})"); }
+    int Tap(const std::string& o) { return Add(R"({"op":"tap","object":")" + o + R"("})"); }
+    int Text(const std::string& o) { return Add(R"({"op":"text","object":")" + o + R"("})"); }
+    int Pref(const std::string& k) { return Add(R"({"op":"pref","key":")" + k + R"("})"); }
+    int SetInt(const std::string& k, int v) {
+        return Add(R"({"op":"set_pref","key":")" + k + R"(","int":)" + std::to_string(v) + "}");
+    }
+    int Find(const std::string& type) { return Add(R"({"op":"find","component":")" + type + R"("})"); }
+    int TimeScale() { return Add(R"({"op":"timescale"})"); }
+    int Links() { return Add(R"({"op":"ads"})"); }
+    // Past the start-up screen to the menu, where the rating system counts
+    // the launch, and past the daily reward of a fresh store.
+    void ToMenu() {
+        Advance(1.6);
+        Click("DailyRewardDialogue/CloseButton");
+    }
+    // Past the menu once the advertising layer has applied its settings.
+    void ToMenuWithSettings() {
+        Advance(1.6);
+        Add(R"({"op":"ad","action":"wait"})");
+        Frames(3);
+    }
+
+    std::vector<Json> Run(const std::string& dataDir, long long clockOffset = 0) {
+        std::vector<std::string> args{"--headless", "--data-dir", dataDir, "--script", "-"};
+        if (clockOffset != 0) {
+            args.push_back("--clock-offset");
+            args.push_back(std::to_string(clockOffset));
+        }
+        const RunResult r = RunGame(args, text_);
+        EXPECT_EQ(r.exitCode, 0) << r.log;
+        auto a = Answers(r);
+        EXPECT_EQ(a.size(), static_cast<std::size_t>(lines_)) << r.log;
+        a.resize(static_cast<std::size_t>(lines_));
+        return a;
+    }
+
+private:
+    std::string text_;
+    int lines_ = 0;
+};
+
+std::size_t Count(const Json& findAnswer) { return findAnswer["objects"].size(); }
+
+// Starts the game on `dir` and reports how many rating dialogues the menu shows.
+std::size_t RatingDialoguesAtLaunch(const std::string& dir, long long clockOffset = 0) {
+    Launch l;
+    l.Advance(1.6);
+    const int found = l.Find("RatingDialogueHandler");
+    return Count(l.Run(dir, clockOffset)[found]);
+}
+
+TEST(RatingTest, TheSixthLaunchAsksAndRemindLaterWaitsForTwelveMore) {
+    const std::string dir = WithNoticesSeen(FreshDataDir("rating-launches"));
+    for (int launch = 1; launch <= 5; ++launch) EXPECT_EQ(RatingDialoguesAtLaunch(dir), 0u) << "launch " << launch;
+
+    Launch sixth;
+    sixth.Advance(1.6);
+    const int found = sixth.Find("RatingDialogueHandler");
+    const int slow = sixth.TimeScale();
+    const int counted = sixth.Pref("LaunchedCount");
+    const int later = sixth.Tap(kRating + "/Card/RemindMeLaterButton");
+    sixth.Frames(2);
+    const int gone = sixth.Find("RatingDialogueHandler");
+    const int full = sixth.TimeScale();
+    const int reminder = sixth.Pref("LaunchCountRemindMeLatterStarted");
+    const auto a = sixth.Run(dir);
+    ASSERT_EQ(Count(a[found]), 1u);
+    EXPECT_NEAR(a[slow]["timescale"].Number(), 0.1, 1e-6);
+    EXPECT_EQ(a[counted]["value"].Int(-1), 0);
+    EXPECT_TRUE(a[later]["ok"].Bool());
+    EXPECT_EQ(Count(a[gone]), 0u);
+    EXPECT_NEAR(a[full]["timescale"].Number(), 1.0, 1e-6);
+    EXPECT_EQ(a[reminder]["value"].Int(), 1);
+
+    for (int launch = 1; launch <= 11; ++launch)
+        EXPECT_EQ(RatingDialoguesAtLaunch(dir), 0u) << "launch " << launch << " after remind later";
+    EXPECT_EQ(RatingDialoguesAtLaunch(dir), 1u) << "the twelfth launch after remind later asks again";
+}
+
+TEST(RatingTest, ALaunchFiveHoursAfterTheFirstAsksByTimeAndNotNowLeavesTheNextLaunchAlone) {
+    const std::string dir = WithNoticesSeen(FreshDataDir("rating-hours"));
+    EXPECT_EQ(RatingDialoguesAtLaunch(dir, 0), 0u);
+    EXPECT_EQ(RatingDialoguesAtLaunch(dir, 3 * 3600), 0u) << "3 hours on: not yet";
+
+    Launch later;
+    later.Advance(1.6);
+    const int found = later.Find("RatingDialogueHandler");
+    const int reference = later.Pref("DayBasedRatingTimeStart");
+    const int clock = later.Add(R"({"op":"clock","advance_seconds":0})");
+    later.Tap(kRating + "/Card/NotNowButton");
+    later.Frames(2);
+    const int gone = later.Find("RatingDialogueHandler");
+    const auto a = later.Run(dir, 5 * 3600);
+    ASSERT_EQ(Count(a[found]), 1u);
+    const auto moved = WallClock::Parse(a[reference]["value"].String());
+    const auto now = WallClock::Parse(a[clock]["now"].String());
+    ASSERT_TRUE(moved && now);
+    EXPECT_LE(std::llabs(*now - *moved), 10) << "the reference moved to now";
+    EXPECT_EQ(Count(a[gone]), 0u);
+
+    EXPECT_EQ(RatingDialoguesAtLaunch(dir, 5 * 3600 + 60), 0u) << "counted again from the moved reference";
+}
+
+TEST(RatingTest, TheThirdCompletedLevelAsksAndOnceRatedNoEventAsksAgain) {
+    const std::string dir = WithNoticesSeen(FreshDataDir("rating-events"));
+    Launch l;
+    l.ToMenu();
+    l.SetInt("GameComplete", 2);  // two levels completed before
+    l.SetInt("SelectedLevel", 2);
+    l.SetInt("TotalLevels", 12);
+    l.SetInt("UnlockedLevelsCount", 3);
+    l.Add(R"({"op":"load","scene":"Gameplay"})");
+    l.Frames(2);
+    l.Click("OkButton");
+    l.Add(R"({"op":"autopilot","on":true})");
+    l.Advance(150);
+    const int complete = l.Add(R"({"op":"active","object":"GameCompleteScreen"})");
+    const int found = l.Find("RatingDialogueHandler");
+    const int counter = l.Pref("GameComplete");
+    const int rate = l.Tap(kRating + "/Card/RateButton");
+    l.Frames(2);
+    const int links = l.Links();
+    const int disabled = l.Pref("RatingSystemDisabled");
+    const int gone = l.Find("RatingDialogueHandler");
+    // Three more results after rating: counted and reset, never asking.
+    l.Add(R"({"op":"load","scene":"AdsTestScene"})");
+    l.Frames(2);
+    for (int i = 0; i < 3; ++i) l.Click("GameCompleteButton");
+    l.Frames(2);
+    const int after = l.Find("RatingDialogueHandler");
+    const int counterAfter = l.Pref("GameComplete");
+    const auto a = l.Run(dir);
+    EXPECT_TRUE(a[complete]["active"].Bool());
+    ASSERT_EQ(Count(a[found]), 1u) << "the dialogue is over the complete screen";
+    EXPECT_EQ(a[counter]["value"].Int(-1), 0);
+    EXPECT_TRUE(a[rate]["ok"].Bool());
+    const Json opened = a[links]["links"];
+    ASSERT_GE(opened.size(), 1u);
+    EXPECT_EQ(opened[opened.size() - 1].String(), "market://details?id=com.backcountry.offroad");
+    EXPECT_EQ(a[disabled]["value"].Int(), 1);
+    EXPECT_EQ(Count(a[gone]), 0u);
+    EXPECT_EQ(Count(a[after]), 0u);
+    EXPECT_EQ(a[counterAfter]["value"].Int(-1), 0);
+}
+
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Replaces the first `from` after `anchor`.
+void Replace(std::string& text, const std::string& anchor, const std::string& from, const std::string& to) {
+    const auto start = text.find(anchor);
+    ASSERT_NE(start, std::string::npos) << anchor;
+    const auto at = text.find(from, start);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+}
+
+// What the menu shows of the three notices, once the settings are applied.
+struct Notices {
+    std::size_t information, privacy, update;
+};
+
+Notices NoticesAtLaunch(const std::string& dir, std::string* heading = nullptr) {
+    Launch l;
+    l.ToMenuWithSettings();
+    const int info = l.Find("InformationDialogueHandler");
+    const int privacy = l.Find("PrivacyPolicyHandler");
+    const int update = l.Find("UpdateDialogueHandler");
+    const int text = heading ? l.Text("InformationDialogue/Card/Heading") : -1;
+    const auto a = l.Run(dir);
+    if (heading) *heading = a[static_cast<std::size_t>(text)]["text"].String();
+    return {Count(a[info]), Count(a[privacy]), Count(a[update])};
+}
+
+TEST(RatingTest, EachNoticeShowsOncePerVersionOfTheSettings) {
+    const std::string dir = FreshDataDir("notices");
+    std::string heading;
+    const Notices first = NoticesAtLaunch(dir, &heading);
+    EXPECT_EQ(first.information, 1u);
+    EXPECT_EQ(heading, "Welcome") << "the packaged settings' text";
+    EXPECT_EQ(first.privacy, 1u);
+    EXPECT_EQ(first.update, 0u) << "the packaged live version is this one";
+
+    const Notices second = NoticesAtLaunch(dir);
+    EXPECT_EQ(second.information + second.privacy + second.update, 0u) << "each seen once";
+
+    // The settings move on: a new information version and a newer live
+    // version, asked for on every second start.
+    const auto stored = std::filesystem::path(dir) / "com.backcountry.offroad.xml";
+    std::string doc = ReadFile(stored);
+    ASSERT_FALSE(doc.empty()) << "the first start stored the settings it used";
+    Replace(doc, "<InformationDialogue>", "<InformationVersion>1<", "<InformationVersion>2<");
+    Replace(doc, "<UpdateVersionDialogue>", "<LiveVersion Value=\"1.0\"", "<LiveVersion Value=\"1.1\"");
+    Replace(doc, "<UpdateVersionDialogue>", "<SkipCount>2<", "<SkipCount>1<");
+    std::ofstream(stored, std::ios::trunc) << doc;
+
+    // The two starts before skipped the update request already.
+    const Notices third = NoticesAtLaunch(dir);
+    EXPECT_EQ(third.information, 1u) << "a new version shows again";
+    EXPECT_EQ(third.privacy, 0u);
+    EXPECT_EQ(third.update, 1u);
+    const Notices fourth = NoticesAtLaunch(dir);
+    EXPECT_EQ(fourth.information, 0u);
+    EXPECT_EQ(fourth.update, 0u) << "skipped once after it showed";
+    const Notices fifth = NoticesAtLaunch(dir);
+    EXPECT_EQ(fifth.update, 1u);
+}
+
+}  // namespace
+}  // namespace bc::e2e
