@@ -75,12 +75,13 @@ Template RatingDialogue() {
         Bind(MenuButton(card, "RateButton", "Rate", kCentre, {-220, -130},
                         Style(MenuIcon::Rate, MenuColours::kPlay, size)),
              handler, "RatingDialogueHandler", "RateButtonPressed");
-        Bind(MenuButton(card, "RemindMeLaterButton", "Later", kCentre, {0, -130},
-                        Style(MenuIcon::Back, MenuColours::kButton, size)),
-             handler, "RatingDialogueHandler", "RemindMeLatterButtonPressed");
-        Bind(MenuButton(card, "NotNowButton", "Not now", kCentre, {220, -130},
-                        Style(MenuIcon::Exit, MenuColours::kQuiet, size)),
-             handler, "RatingDialogueHandler", "NotNowButtonPressed");
+        MenuButtonStyle plain = Style(MenuIcon::Back, MenuColours::kButton, size);
+        plain.hasIcon = false;
+        Bind(MenuButton(card, "RemindMeLaterButton", "Later", kCentre, {0, -130}, plain), handler,
+             "RatingDialogueHandler", "RemindMeLatterButtonPressed");
+        plain.colour = MenuColours::kQuiet;
+        Bind(MenuButton(card, "NotNowButton", "Not now", kCentre, {220, -130}, plain), handler, "RatingDialogueHandler",
+             "NotNowButtonPressed");
         return *root;
     });
 }

@@ -78,6 +78,27 @@ TEST_F(NoticeDialoguesTest, TheInformationNoticeRaisedOnceShowsOnceAcrossTwoScen
     EXPECT_EQ(engine.Find("InformationDialogue"), nullptr) << "the second scene's check finds the flag lowered";
 }
 
+TEST_F(NoticeDialoguesTest, NoticesRaisedTogetherComeOneAtATime) {
+    AdInitializer::WillShowInformationDialogue = AdInitializer::WillShowPrivacyDialogue = true;
+    AdInitializer::WillShowUpdateDialogueOnMainMenu = true;
+    const auto shown = [&] {
+        return int(engine.Find("InformationDialogue") != nullptr) + int(engine.Find("PrivacyDialogue") != nullptr) +
+            int(engine.Find("UpdateDialogue") != nullptr);
+    };
+    for (const char* next : {"InformationDialogue", "PrivacyDialogue", "UpdateDialogue"}) {
+        engine.Frame(1.0f / 60);
+        engine.Frame(1.0f / 60);
+        EXPECT_EQ(shown(), 1) << next;
+        GameObject* dialogue = engine.Find(next);
+        ASSERT_NE(dialogue, nullptr) << next << " is the next one up";
+        GameObject::Destroy(*dialogue);
+    }
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(AdInitializer::WillShowInformationDialogue || AdInitializer::WillShowPrivacyDialogue ||
+                 AdInitializer::WillShowUpdateDialogueOnMainMenu);
+}
+
 struct NoticeCase {
     const char* name;
     std::function<void()> raise;

@@ -188,34 +188,55 @@ void Replace(std::string& text, const std::string& anchor, const std::string& fr
     text.replace(at, from.size(), to);
 }
 
-// What the menu shows of the three notices, once the settings are applied.
+// How many of each notice the menu shows at one moment of a run.
 struct Notices {
     std::size_t information, privacy, update;
 };
 
-Notices NoticesAtLaunch(const std::string& dir, std::string* heading = nullptr) {
-    Launch l;
-    l.ToMenuWithSettings();
-    const int info = l.Find("InformationDialogueHandler");
-    const int privacy = l.Find("PrivacyPolicyHandler");
-    const int update = l.Find("UpdateDialogueHandler");
-    const int text = heading ? l.Text("InformationDialogue/Card/Heading") : -1;
-    const auto a = l.Run(dir);
-    if (heading) *heading = a[static_cast<std::size_t>(text)]["text"].String();
-    return {Count(a[info]), Count(a[privacy]), Count(a[update])};
-}
+class NoticeLaunch : public Launch {
+public:
+    int Look() {
+        const int at = Find("InformationDialogueHandler");
+        Find("PrivacyPolicyHandler");
+        Find("UpdateDialogueHandler");
+        return at;
+    }
+    static Notices At(const std::vector<Json>& a, int look) {
+        const auto i = static_cast<std::size_t>(look);
+        return {Count(a[i]), Count(a[i + 1]), Count(a[i + 2])};
+    }
+    // Closes a dialogue with the button a player taps, and lets the next come up.
+    void Close(const std::string& button) {
+        Tap(button);
+        Frames(3);
+    }
+};
 
-TEST(RatingTest, EachNoticeShowsOncePerVersionOfTheSettings) {
+TEST(RatingTest, EachNoticeShowsOncePerVersionOfTheSettingsOneAtATime) {
     const std::string dir = FreshDataDir("notices");
-    std::string heading;
-    const Notices first = NoticesAtLaunch(dir, &heading);
-    EXPECT_EQ(first.information, 1u);
-    EXPECT_EQ(heading, "Welcome") << "the packaged settings' text";
-    EXPECT_EQ(first.privacy, 1u);
-    EXPECT_EQ(first.update, 0u) << "the packaged live version is this one";
+    NoticeLaunch first;
+    first.ToMenuWithSettings();
+    const int both = first.Look();
+    const int heading = first.Text("InformationDialogue/Card/Heading");
+    first.Close("InformationDialogue/Card/OkButton");
+    const int privacy = first.Look();
+    const int text = first.Text("PrivacyDialogue/Card/Text");
+    first.Close("PrivacyDialogue/Card/OkButton");
+    const int none = first.Look();
+    const auto a = first.Run(dir);
+    EXPECT_EQ(NoticeLaunch::At(a, both).information, 1u);
+    EXPECT_EQ(NoticeLaunch::At(a, both).privacy, 0u) << "the privacy notice waits for the one on screen";
+    EXPECT_EQ(a[heading]["text"].String(), "Welcome") << "the packaged settings' text";
+    EXPECT_EQ(NoticeLaunch::At(a, privacy).privacy, 1u);
+    EXPECT_EQ(a[text]["text"].String(), "This game keeps its progress and ad statistics on this device only.");
+    const Notices after = NoticeLaunch::At(a, none);
+    EXPECT_EQ(after.information + after.privacy + after.update, 0u) << "the packaged live version is this one";
 
-    const Notices second = NoticesAtLaunch(dir);
-    EXPECT_EQ(second.information + second.privacy + second.update, 0u) << "each seen once";
+    NoticeLaunch second;
+    second.ToMenuWithSettings();
+    const int again = second.Look();
+    const Notices seen = NoticeLaunch::At(second.Run(dir), again);
+    EXPECT_EQ(seen.information + seen.privacy + seen.update, 0u) << "each shows once";
 
     // The settings move on: a new information version and a newer live
     // version, asked for on every second start.
@@ -228,15 +249,30 @@ TEST(RatingTest, EachNoticeShowsOncePerVersionOfTheSettings) {
     std::ofstream(stored, std::ios::trunc) << doc;
 
     // The two starts before skipped the update request already.
-    const Notices third = NoticesAtLaunch(dir);
-    EXPECT_EQ(third.information, 1u) << "a new version shows again";
-    EXPECT_EQ(third.privacy, 0u);
-    EXPECT_EQ(third.update, 1u);
-    const Notices fourth = NoticesAtLaunch(dir);
-    EXPECT_EQ(fourth.information, 0u);
-    EXPECT_EQ(fourth.update, 0u) << "skipped once after it showed";
-    const Notices fifth = NoticesAtLaunch(dir);
-    EXPECT_EQ(fifth.update, 1u);
+    NoticeLaunch third;
+    third.ToMenuWithSettings();
+    const int news = third.Look();
+    third.Close("InformationDialogue/Card/OkButton");
+    const int update = third.Look();
+    const int updateText = third.Text("UpdateDialogue/Card/Text");
+    third.Close("UpdateDialogue/Card/NotNowButton");
+    const auto c = third.Run(dir);
+    EXPECT_EQ(NoticeLaunch::At(c, news).information, 1u) << "a new version shows again";
+    EXPECT_EQ(NoticeLaunch::At(c, news).update, 0u);
+    EXPECT_EQ(NoticeLaunch::At(c, update).update, 1u);
+    EXPECT_EQ(NoticeLaunch::At(c, update).privacy, 0u);
+    EXPECT_EQ(c[updateText]["text"].String(), "A new version of backcountry is out, with new levels.");
+
+    NoticeLaunch fourth;
+    fourth.ToMenuWithSettings();
+    const int skipped = fourth.Look();
+    const Notices d = NoticeLaunch::At(fourth.Run(dir), skipped);
+    EXPECT_EQ(d.information + d.update, 0u) << "the update request skips one start after it showed";
+
+    NoticeLaunch fifth;
+    fifth.ToMenuWithSettings();
+    const int asked = fifth.Look();
+    EXPECT_EQ(NoticeLaunch::At(fifth.Run(dir), asked).update, 1u);
 }
 
 }  // namespace
