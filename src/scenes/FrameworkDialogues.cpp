@@ -26,6 +26,9 @@ constexpr int kPrivacyOrder = 27;
 constexpr int kInformationOrder = 28;
 
 constexpr Vector2 kCardSize{720, 400};
+// Nearly opaque: these come up over the daily rewards as well as the menu,
+// whose cells would read through the menus' usual see-through card.
+constexpr Color kCardColour{0.07f, 0.09f, 0.12f, 0.97f};
 
 MenuButtonStyle Style(MenuIcon icon, Color colour, Vector2 size) {
     MenuButtonStyle s;
@@ -42,7 +45,7 @@ GameObject& Frame(Scene& scene, Transform* parent, const char* name, int order, 
     root = &scene.CreateObject(name, parent);
     root->AddComponent<Canvas>().sortingOrder = order;
     Panel(*root, "Dim").AddComponent<Image>().color = Color{0, 0, 0, 0.62f};
-    return Card(*root, "Card", kCentre, {0, 0}, kCardSize);
+    return Card(*root, "Card", kCentre, {0, 0}, kCardSize, kCardColour);
 }
 
 Text& Heading(GameObject& card, const char* text) {
