@@ -21,7 +21,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/window/GameWindow.h"
 #include "scenes/AllScenes.h"
-#include "support/AllocationCounter.h"
+#include "support/FrameAllocations.h"
 
 namespace bc {
 namespace {
@@ -137,7 +137,6 @@ void BM_MenuFrameWithDialogue(benchmark::State& state) {
         state.SkipWithError("no GL context (use xvfb-run)");
         return;
     }
-    std::uint64_t all = 0, game = 0;
     {
         Engine engine;
         engine.AddModule(*window);
@@ -148,18 +147,10 @@ void BM_MenuFrameWithDialogue(benchmark::State& state) {
         Open(kind);
         for (int i = 0; i < 60; ++i) engine.Frame(kFrameSeconds);
         if (kind != kNone && !engine.activeScene().Find(kNames[kind])) state.SkipWithError("the dialogue did not open");
-        for (auto _ : state) {
-            const bench::AllocationScope scope;
-            engine.Frame(kFrameSeconds);
-            all += scope.Count();
-            game += scope.CountOnThisThread();
-        }
+        bench::RunCountedFrames(state, engine, kFrameSeconds);
         Close(engine, kind);
         engine.RemoveModule(*window);
     }
-    const double frames = double(state.iterations());
-    state.counters["allocs_per_frame"] = double(all) / frames;
-    state.counters["game_allocs_per_frame"] = double(game) / frames;
     window.reset();
     AdInitializer::ResetProcessState();
     PlayerPrefs::Bind(nullptr);

@@ -1,5 +1,7 @@
 #include "scenes/FrameworkDialogues.h"
 
+#include <vector>
+
 #include "ads/InformationDialogueCheck.h"
 #include "ads/InformationDialogueHandler.h"
 #include "ads/PrivacyPolicyCheck.h"
@@ -9,6 +11,7 @@
 #include "ads/RatingSystem.h"
 #include "ads/UpdateDialogueHandler.h"
 #include "ads/UpdateDialogueShowTest.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -30,111 +33,107 @@ constexpr Vector2 kCardSize{720, 400};
 // whose cells would read through the menus' usual see-through card.
 constexpr Color kCardColour{0.07f, 0.09f, 0.12f, 0.97f};
 
-MenuButtonStyle Style(MenuIcon icon, Color colour, Vector2 size) {
-    MenuButtonStyle s;
-    s.icon = icon;
-    s.colour = colour;
-    s.size = size;
-    s.fontSize = 28;
-    return s;
+struct DialogueButton {
+    const char* name;
+    const char* caption;
+    Color colour;
+    const char* operation;  // of the dialogue's handler
+    bool hasIcon = false;
+    MenuIcon icon = MenuIcon::Play;
+};
+
+struct DialogueLayout {
+    const char* name;
+    int order;
+    const char* heading;  // empty: the handler fills it
+    const char* text;
+    std::vector<DialogueButton> buttons;  // one to three, left to right
+};
+
+// The dialogue's root with its own canvas and `Handler`, the dim that holds
+// the scene behind, and the card with its heading, text and buttons.
+template <class Handler>
+Template Dialogue(const char* typeName, DialogueLayout layout, Ref<Text> Handler::*heading, Ref<Text> Handler::*text) {
+    return Template(layout.name, [typeName, layout, heading, text](Scene& scene, Transform* parent) -> GameObject& {
+        GameObject& root = scene.CreateObject(layout.name, parent);
+        root.AddComponent<Canvas>().sortingOrder = layout.order;
+        auto& handler = root.AddComponent<Handler>();
+        Panel(root, "Dim").AddComponent<Image>().color = Color{0, 0, 0, 0.62f};
+        GameObject& card = Card(root, "Card", kCentre, {0, 0}, kCardSize, kCardColour);
+        Text& head = MenuLabel(card, "Heading", layout.heading, kTop, {0, -52}, {660, 64}, 40);
+        head.fontStyle = FontStyle::Bold;
+        Text& body = MenuLabel(card, "Text", layout.text, kCentre, {0, 30}, {640, 170}, 26);
+        body.color = Color{0.85f, 0.89f, 0.96f, 1};
+        if (heading) handler.*heading = &head;
+        if (text) handler.*text = &body;
+        const std::size_t n = layout.buttons.size();
+        const float width = n == 3 ? 200 : 260, gap = n == 3 ? 220 : 300;
+        for (std::size_t i = 0; i < n; ++i) {
+            const DialogueButton& b = layout.buttons[i];
+            MenuButtonStyle style;
+            style.size = {width, n == 3 ? 80.0f : 84.0f};
+            style.colour = b.colour;
+            style.fontSize = 28;
+            style.hasIcon = b.hasIcon;
+            style.icon = b.icon;
+            const float x = (static_cast<float>(i) - static_cast<float>(n - 1) / 2) * gap;
+            Bind(MenuButton(card, b.name, b.caption, kCentre, {x, -130}, style), handler, typeName, b.operation);
+        }
+        return root;
+    });
 }
 
-// The dialogue's root with its own canvas, the dim that holds the scene
-// behind, and the card; returns the card.
-GameObject& Frame(Scene& scene, Transform* parent, const char* name, int order, GameObject*& root) {
-    root = &scene.CreateObject(name, parent);
-    root->AddComponent<Canvas>().sortingOrder = order;
-    Panel(*root, "Dim").AddComponent<Image>().color = Color{0, 0, 0, 0.62f};
-    return Card(*root, "Card", kCentre, {0, 0}, kCardSize, kCardColour);
-}
+const DialogueButton kOk{"OkButton", "OK", MenuColours::kPlay, "", true, MenuIcon::Play};
 
-Text& Heading(GameObject& card, const char* text) {
-    Text& heading = MenuLabel(card, "Heading", text, kTop, {0, -52}, {660, 64}, 40);
-    heading.fontStyle = FontStyle::Bold;
-    return heading;
+DialogueButton With(DialogueButton b, const char* operation) {
+    b.operation = operation;
+    return b;
 }
-
-Text& Body(GameObject& card, const char* text) {
-    Text& body = MenuLabel(card, "Text", text, kCentre, {0, 30}, {640, 170}, 26);
-    body.color = Color{0.85f, 0.89f, 0.96f, 1};
-    return body;
-}
-
-// Two buttons side by side at the card's foot.
-constexpr Vector2 kLeftButton{-150, -130};
-constexpr Vector2 kRightButton{150, -130};
-constexpr Vector2 kPairSize{260, 84};
 
 }  // namespace
 
 Template RatingDialogue() {
-    return Template("RatingDialogue", [](Scene& scene, Transform* parent) -> GameObject& {
-        GameObject* root = nullptr;
-        GameObject& card = Frame(scene, parent, "RatingDialogue", kRatingOrder, root);
-        auto& handler = root->AddComponent<RatingDialogueHandler>();
-        Heading(card, "Rate backcountry");
-        Body(card, "If the trails have been fun, a rating in the store helps other drivers find them.");
-        const Vector2 size{200, 80};
-        Bind(MenuButton(card, "RateButton", "Rate", kCentre, {-220, -130},
-                        Style(MenuIcon::Rate, MenuColours::kPlay, size)),
-             handler, "RatingDialogueHandler", "RateButtonPressed");
-        MenuButtonStyle plain = Style(MenuIcon::Back, MenuColours::kButton, size);
-        plain.hasIcon = false;
-        Bind(MenuButton(card, "RemindMeLaterButton", "Later", kCentre, {0, -130}, plain), handler,
-             "RatingDialogueHandler", "RemindMeLatterButtonPressed");
-        plain.colour = MenuColours::kQuiet;
-        Bind(MenuButton(card, "NotNowButton", "Not now", kCentre, {220, -130}, plain), handler, "RatingDialogueHandler",
-             "NotNowButtonPressed");
-        return *root;
-    });
+    return Dialogue<RatingDialogueHandler>(
+        "RatingDialogueHandler",
+        {"RatingDialogue",
+         kRatingOrder,
+         "Rate backcountry",
+         "If the trails have been fun, a rating in the store helps other drivers find them.",
+         {{"RateButton", "Rate", MenuColours::kPlay, "RateButtonPressed", true, MenuIcon::Rate},
+          {"RemindMeLaterButton", "Later", MenuColours::kButton, "RemindMeLatterButtonPressed"},
+          {"NotNowButton", "Not now", MenuColours::kQuiet, "NotNowButtonPressed"}}},
+        nullptr, nullptr);
 }
 
 Template InformationDialogue() {
-    return Template("InformationDialogue", [](Scene& scene, Transform* parent) -> GameObject& {
-        GameObject* root = nullptr;
-        GameObject& card = Frame(scene, parent, "InformationDialogue", kInformationOrder, root);
-        auto& handler = root->AddComponent<InformationDialogueHandler>();
-        handler.Heading = &Heading(card, "");
-        handler.Text = &Body(card, "");
-        Bind(MenuButton(card, "OkButton", "OK", kCentre, {0, -130},
-                        Style(MenuIcon::Play, MenuColours::kPlay, kPairSize)),
-             handler, "InformationDialogueHandler", "DoneInformation");
-        return *root;
-    });
+    return Dialogue<InformationDialogueHandler>(
+        "InformationDialogueHandler",
+        {"InformationDialogue", kInformationOrder, "", "", {With(kOk, "DoneInformation")}},
+        &InformationDialogueHandler::Heading, &InformationDialogueHandler::Text);
 }
 
 Template PrivacyDialogue() {
-    return Template("PrivacyDialogue", [](Scene& scene, Transform* parent) -> GameObject& {
-        GameObject* root = nullptr;
-        GameObject& card = Frame(scene, parent, "PrivacyDialogue", kPrivacyOrder, root);
-        auto& handler = root->AddComponent<PrivacyPolicyHandler>();
-        Heading(card, "Privacy policy");
-        handler.Text = &Body(card, "");
-        Bind(MenuButton(card, "PolicyButton", "Read it", kCentre, kLeftButton,
-                        Style(MenuIcon::Privacy, MenuColours::kButton, kPairSize)),
-             handler, "PrivacyPolicyHandler", "PrivacyButtonPress");
-        Bind(MenuButton(card, "OkButton", "OK", kCentre, kRightButton,
-                        Style(MenuIcon::Play, MenuColours::kPlay, kPairSize)),
-             handler, "PrivacyPolicyHandler", "Done");
-        return *root;
-    });
+    return Dialogue<PrivacyPolicyHandler>(
+        "PrivacyPolicyHandler",
+        {"PrivacyDialogue",
+         kPrivacyOrder,
+         "Privacy policy",
+         "",
+         {{"PolicyButton", "Read it", MenuColours::kButton, "PrivacyButtonPress", true, MenuIcon::Privacy},
+          With(kOk, "Done")}},
+        nullptr, &PrivacyPolicyHandler::Text);
 }
 
 Template UpdateDialogue() {
-    return Template("UpdateDialogue", [](Scene& scene, Transform* parent) -> GameObject& {
-        GameObject* root = nullptr;
-        GameObject& card = Frame(scene, parent, "UpdateDialogue", kUpdateOrder, root);
-        auto& handler = root->AddComponent<UpdateDialogueHandler>();
-        Heading(card, "Update available");
-        handler.UpdateText = &Body(card, "");
-        Bind(MenuButton(card, "UpdateButton", "Update", kCentre, kLeftButton,
-                        Style(MenuIcon::Play, MenuColours::kPlay, kPairSize)),
-             handler, "UpdateDialogueHandler", "UpdateButtonPress");
-        Bind(MenuButton(card, "NotNowButton", "Not now", kCentre, kRightButton,
-                        Style(MenuIcon::Back, MenuColours::kQuiet, kPairSize)),
-             handler, "UpdateDialogueHandler", "NotNowButtonPressed");
-        return *root;
-    });
+    return Dialogue<UpdateDialogueHandler>(
+        "UpdateDialogueHandler",
+        {"UpdateDialogue",
+         kUpdateOrder,
+         "Update available",
+         "",
+         {{"UpdateButton", "Update", MenuColours::kPlay, "UpdateButtonPress", true, MenuIcon::Play},
+          {"NotNowButton", "Not now", MenuColours::kQuiet, "NotNowButtonPressed", true, MenuIcon::Back}}},
+        nullptr, &UpdateDialogueHandler::UpdateText);
 }
 
 void AddRatingAndNotices(Scene& scene) {

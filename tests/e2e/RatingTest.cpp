@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/LaunchScript.h"
 #include "e2e/RunGame.h"
 #include "platform/core/WallClock.h"
 #include "platform/data/Json.h"
@@ -20,22 +21,8 @@ namespace {
 
 const std::string kRating = "RatingDialogue";
 
-class Launch {
+class Launch : public LaunchScript {
 public:
-    int Add(const std::string& line) {
-        text_ += line + "\n";
-        return lines_++;
-    }
-    int Advance(double s) { return Add(R"({"op":"advance","seconds":)" + std::to_string(s) + "}"); }
-    int Frames(int n) { return Add(R"({"op":"frames","n":)" + std::to_string(n) + "}"); }
-    int Click(const std::string& o) { return Add(R"({"op":"click","object":")" + o + R"("})"); }
-    int Tap(const std::string& o) { return Add(R"({"op":"tap","object":")" + o + R"("})"); }
-    int Text(const std::string& o) { return Add(R"({"op":"text","object":")" + o + R"("})"); }
-    int Pref(const std::string& k) { return Add(R"({"op":"pref","key":")" + k + R"("})"); }
-    int SetInt(const std::string& k, int v) {
-        return Add(R"({"op":"set_pref","key":")" + k + R"(","int":)" + std::to_string(v) + "}");
-    }
-    int Find(const std::string& type) { return Add(R"({"op":"find","component":")" + type + R"("})"); }
     int TimeScale() { return Add(R"({"op":"timescale"})"); }
     int Links() { return Add(R"({"op":"ads"})"); }
     // Past the start-up screen to the menu, where the rating system counts
@@ -50,30 +37,12 @@ public:
         Add(R"({"op":"ad","action":"wait"})");
         Frames(3);
     }
-
-    std::vector<Json> Run(const std::string& dataDir, long long clockOffset = 0) {
-        std::vector<std::string> args{"--headless", "--data-dir", dataDir, "--script", "-"};
-        if (clockOffset != 0) {
-            args.push_back("--clock-offset");
-            args.push_back(std::to_string(clockOffset));
-        }
-        const RunResult r = RunGame(args, text_);
-        EXPECT_EQ(r.exitCode, 0) << r.log;
-        auto a = Answers(r);
-        EXPECT_EQ(a.size(), static_cast<std::size_t>(lines_)) << r.log;
-        a.resize(static_cast<std::size_t>(lines_));
-        return a;
-    }
-
-private:
-    std::string text_;
-    int lines_ = 0;
 };
 
 std::size_t Count(const Json& findAnswer) { return findAnswer["objects"].size(); }
 
 // Starts the game on `dir` and reports how many rating dialogues the menu shows.
-std::size_t RatingDialoguesAtLaunch(const std::string& dir, long long clockOffset = 0) {
+std::size_t RatingDialoguesAtLaunch(const std::string& dir, double clockOffset = 0) {
     Launch l;
     l.Advance(1.6);
     const int found = l.Find("RatingDialogueHandler");
