@@ -54,7 +54,8 @@ public:
     }
 
     std::vector<Json> Play(const std::string& dir, const std::vector<std::string>& extra = {}) const {
-        std::vector<std::string> args = {"--headless", "--data-dir", dir, "--script", "-"};
+        // The garage's taps are its own: the first menu's notices are seen already.
+        std::vector<std::string> args = {"--headless", "--data-dir", WithNoticesSeen(dir), "--script", "-"};
         args.insert(args.end(), extra.begin(), extra.end());
         const RunResult r = RunGame(args, text_);
         EXPECT_EQ(r.exitCode, 0) << r.log;
@@ -364,7 +365,7 @@ TEST(GarageTest, ATuningSliderRePosesTheRigAtOnceAndTheSavedValueDrives) {
     const int saved = s.Pref("0_SuspensionWidth");
     s.Gameplay();
     const int level = s.Where("Vehicles/" + collider), levelBody = s.Where("Vehicles/Ridgeback");
-    const auto a = s.Play(WithNoticesSeen(FreshDataDir("tuning")));
+    const auto a = s.Play(FreshDataDir("tuning"));
     EXPECT_NEAR(TrackOf(a[moved], a[bodyMoved]) - TrackOf(a[before], a[body]), 0.175f - 0.1f, 0.01f)
         << "the tap at the middle sets 0.175 of 0.05..0.3, at once";
     EXPECT_NEAR(a[unsaved]["value"].Float(), 0.1f, 1e-5) << "not stored before saving";
