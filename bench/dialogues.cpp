@@ -121,9 +121,11 @@ BENCHMARK(BM_OpenDialogue)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
-// Whole menu frames at 1280 x 720 with one dialogue on screen, two seconds
+// Whole menu frames at 1280 x 720 with one dialogue on screen, five seconds
 // of warm-up after the menu opened and a second after the dialogue did;
-// "none" (4) is the same menu without one, the baseline.
+// "none" (4) is the same menu without one, the baseline. (The menu makes
+// one allocation of its own between about 2 and 3 s of game time: under
+// the rating's slow time a shorter warm-up counts it in the steady frames.)
 // Allocations are counted on the game's thread and on every thread.
 void BM_MenuFrameWithDialogue(benchmark::State& state) {
     const Kind kind = static_cast<Kind>(state.range(0));
@@ -141,9 +143,9 @@ void BM_MenuFrameWithDialogue(benchmark::State& state) {
         Engine engine;
         engine.AddModule(*window);
         engine.LoadScene("MainMenu");
-        // The menu's own slide-ins are over before the dialogue comes: under
-        // the rating's slow time they would still be moving.
-        for (int i = 0; i < 120; ++i) engine.Frame(kFrameSeconds);
+        // The menu's own start-up motion is over before the dialogue comes:
+        // under the rating's slow time it would still be playing.
+        for (int i = 0; i < 300; ++i) engine.Frame(kFrameSeconds);
         Open(kind);
         for (int i = 0; i < 60; ++i) engine.Frame(kFrameSeconds);
         if (kind != kNone && !engine.activeScene().Find(kNames[kind])) state.SkipWithError("the dialogue did not open");
