@@ -21,7 +21,7 @@
 #include "rewards/DailyRewardsHandler.h"
 #include "scenes/AllScenes.h"
 #include "scenes/DailyRewardDialogue.h"
-#include "support/AllocationCounter.h"
+#include "support/FrameAllocations.h"
 
 namespace bc {
 namespace {
@@ -151,7 +151,6 @@ void BM_MenuFrameWithCountdown(benchmark::State& state) {
         state.SkipWithError("no GL context (use xvfb-run)");
         return;
     }
-    std::uint64_t all = 0, game = 0;
     {
         Engine engine;
         engine.AddModule(*window);
@@ -161,17 +160,9 @@ void BM_MenuFrameWithCountdown(benchmark::State& state) {
             if (DailyRewardsHandler* h = Handler(engine)) h->ShowDailyRewardScreen();
         }
         for (int i = 0; i < 120; ++i) engine.Frame(kFrameSeconds);
-        for (auto _ : state) {
-            const bench::AllocationScope scope;
-            engine.Frame(kFrameSeconds);
-            all += scope.Count();
-            game += scope.CountOnThisThread();
-        }
+        bench::RunCountedFrames(state, engine, kFrameSeconds);
         engine.RemoveModule(*window);
     }
-    const double frames = double(state.iterations());
-    state.counters["allocs_per_frame"] = double(all) / frames;
-    state.counters["game_allocs_per_frame"] = double(game) / frames;
     window.reset();
     PlayerPrefs::Bind(nullptr);
 }

@@ -6,6 +6,7 @@
 #include "ads/AdvertisementHandler.h"
 #include "ads/NumberText.h"
 #include "ads/QORNSettings.h"
+#include "ads/RatingSystem.h"
 #include "platform/adsdk/AdNetworks.h"
 #include "platform/adsdk/Analytics.h"
 #include "platform/adsdk/LinkOpener.h"
@@ -78,6 +79,7 @@ void AdInitializer::ShowGameStartedAdd() {
 
 void AdInitializer::ShowStartButtonPressAdd() {
     ShowAdWithEventType(AdvertisementEventType::PlayButtonPress);
+    RatingSystem::Report("StartButtonPress");
     ShowIconAdWithEventType(AdvertisementEventType::PlayButtonPress);
 }
 
@@ -87,6 +89,7 @@ void AdInitializer::ShowSelectionScreenEntredAd() {
 }
 
 void AdInitializer::ShowGamePlayStartAdd() {
+    RatingSystem::Report("GameStart");
     LogAnalyticsEvent("GamePlay Start " + std::to_string(PlayerPrefs::GetInt("SelectedLevel")));
     ShowAdWithEventType(AdvertisementEventType::GameplayStart);
     Analytics::EndTimedEvent("GameplayStart Session");
@@ -100,11 +103,13 @@ void AdInitializer::ShowGamePausedAdd() {
 }
 
 void AdInitializer::ShowGameCompleteScreenAdd() {
+    RatingSystem::Report("GameComplete");
     ShowAdWithEventType(AdvertisementEventType::GameComplete);
     ShowIconAdWithEventType(AdvertisementEventType::GameComplete);
 }
 
 void AdInitializer::ShowGameFaillScreenAdd() {
+    RatingSystem::Report("GameFail");
     ShowAdWithEventType(AdvertisementEventType::GameFail);
     ShowIconAdWithEventType(AdvertisementEventType::GameFail);
 }
@@ -117,11 +122,13 @@ void AdInitializer::ShowBackToMainMenuScreenAdd() {
 
 void AdInitializer::ShowMainMenuExitDialogueAdd() {
     ShowAdWithEventType(AdvertisementEventType::MainMenuExitDialogue);
+    RatingSystem::Report("MainMenuExit");
     ShowIconAdWithEventType(AdvertisementEventType::MainMenuExitDialogue);
 }
 
 void AdInitializer::ShowGameplayExitDialogueAdd() {
     ShowAdWithEventType(AdvertisementEventType::GameplayExitDialogue);
+    RatingSystem::Report("GameplayExit");
     ShowIconAdWithEventType(AdvertisementEventType::GameplayExitDialogue);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ads/AdInitializer.h"
+#include "ads/NoticeRecord.h"
 #include "ads/NumberText.h"
 #include "ads/QORNSettings.h"
 #include "platform/core/ContentFolder.h"
@@ -404,9 +405,8 @@ void AdvertisementHandler::DecideNotices() {
             AdInitializer::ShouldShowUpdateDialogue = false;
             PlayerPrefs::SetInt("UpdateDialogueSkip", skip);
         } else {
-            skip = 0;
+            // The dialogue counts the skips again from none once it is on screen.
             AdInitializer::ShouldShowUpdateDialogue = true;
-            PlayerPrefs::SetInt("UpdateDialogueSkip", 0);
         }
     }
     const float current = NumberText::Float(QORNSettings::getBUNDLE_VERSION()).value_or(0);
@@ -414,22 +414,15 @@ void AdvertisementHandler::DecideNotices() {
         AdInitializer::ShouldShowUpdateDialogue = AdInitializer::UpdateDialogueVersion > current;
     if (AdInitializer::ShouldShowPrivacyDialogue) {
         Log::Info("Show Privacy Policy");
-        if (PlayerPrefs::GetInt("PrivacyPolicy") == 0) {
-            AdInitializer::WillShowPrivacyDialogue = true;
-            PlayerPrefs::SetInt("PrivacyPolicy", 1);
-        }
+        // Remembered as seen by the dialogue, once it is on screen.
+        if (PlayerPrefs::GetInt("PrivacyPolicy") == 0) AdInitializer::WillShowPrivacyDialogue = true;
     }
     if (!AdInitializer::ShouldShowInformationDialogue) {
         Log::Error("Dont Show");
     } else {
-        const std::string key = "InformationVersion" + NumberText::General(AdInitializer::InformationDialogueVersion);
+        const std::string key = NoticeRecord::InformationKey();
         Log::Error("Getting " + key);
-        if (PlayerPrefs::GetInt(key) == 0) {
-            AdInitializer::WillShowInformationDialogue = true;
-            PlayerPrefs::SetInt(key, 1);
-        } else {
-            AdInitializer::WillShowInformationDialogue = false;
-        }
+        AdInitializer::WillShowInformationDialogue = PlayerPrefs::GetInt(key) == 0;
     }
     AdInitializer::WillShowUpdateDialogueOnMainMenu = AdInitializer::ShouldShowUpdateDialogue;
     Log::Info("Final Show Update Dialogue Values | " +

@@ -3,6 +3,14 @@
 #include <utility>
 #include <vector>
 
+#include "ads/InformationDialogueCheck.h"
+#include "ads/InformationDialogueHandler.h"
+#include "ads/PrivacyPolicyCheck.h"
+#include "ads/PrivacyPolicyHandler.h"
+#include "ads/RatingDialogueHandler.h"
+#include "ads/RatingSystem.h"
+#include "ads/UpdateDialogueHandler.h"
+#include "ads/UpdateDialogueShowTest.h"
 #include "cameras/RG_RotateAround.h"
 #include "levelplay/GameplayController.h"
 #include "levelplay/TutorialCompleteTests.h"
@@ -100,6 +108,14 @@ const std::vector<Entry>& Table() {
         Type<DailyRewardDialogueHandler>("DailyRewardDialogueHandler"),
         Type<RandomCardGiftGenerator>("RandomCardGiftGenerator"),
         Type<WatchVideoGetCoins>("WatchVideoGetCoins"),
+        Type<RatingSystem>("RatingSystem"),
+        Type<RatingDialogueHandler>("RatingDialogueHandler"),
+        Type<InformationDialogueCheck>("InformationDialogueCheck"),
+        Type<InformationDialogueHandler>("InformationDialogueHandler"),
+        Type<PrivacyPolicyCheck>("PrivacyPolicyCheck"),
+        Type<PrivacyPolicyHandler>("PrivacyPolicyHandler"),
+        Type<UpdateDialogueShowTest>("UpdateDialogueShowTest"),
+        Type<UpdateDialogueHandler>("UpdateDialogueHandler"),
         Type<Camera>("Camera"),
         Type<BlurEffect>("BlurEffect"),
         Type<AudioSource>("AudioSource"),

@@ -13,7 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "rewards/DailyRewardTiming.h"
 #include "rewards/RewardShower.h"
-#include "rewards/StoredTime.h"
+#include "progress/StoredTime.h"
 
 namespace bc {
 

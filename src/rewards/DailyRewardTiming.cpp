@@ -7,7 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/WallClock.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "rewards/StoredTime.h"
+#include "progress/StoredTime.h"
 
 namespace bc::DailyRewardTiming {
 

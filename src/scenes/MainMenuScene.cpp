@@ -16,6 +16,7 @@
 #include "progress/SoundController.h"
 #include "rewards/DailyRewardsHandler.h"
 #include "scenes/DailyRewardDialogue.h"
+#include "scenes/FrameworkDialogues.h"
 #include "scenes/MainMenuBackdrop.h"
 #include "scenes/MainMenuPanels.h"
 #include "scenes/WatchVideoPanel.h"
@@ -66,6 +67,7 @@ void BuildMainMenu(Scene& scene) {
     daily.DailyRewardDialogueTemplate = DailyRewardDialogue();
     if (QORNGameplaySettings::getDailyRewardsAllowed()) AddDailyRewardButton(canvas, daily);
     AddWatchVideoPanel(canvas);
+    AddRatingAndNotices(scene);
 }
 
 }  // namespace

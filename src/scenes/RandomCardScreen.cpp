@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "platform/core/Component.h"
 #include "platform/core/Presentation.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -18,6 +20,29 @@ namespace bc::scenes {
 namespace {
 
 constexpr int kCards = 3;
+
+// The level's result panel is up when the card screen comes: through the
+// screen's dim its title and figures would run into the cards and the
+// title. It stays hidden while the cards are up and is back with the
+// complete screen.
+class HidesWhileShown : public Component {
+public:
+    Ref<GameObject> target;
+    void LateUpdate() override {
+        GameObject* t = target.get();
+        if (!t || !t->activeSelf()) return;
+        t->SetActive(false);
+        hidden_ = true;
+    }
+    void OnDisable() override {
+        GameObject* t = target.get();
+        if (t && hidden_ && !isDestroying() && !t->isDestroying()) t->SetActive(true);
+        hidden_ = false;
+    }
+
+private:
+    bool hidden_ = false;
+};
 constexpr Vector2 kCardSize{210, 296};
 
 const CardGiftTable& GiftSetUp() {
@@ -106,6 +131,7 @@ GameObject& BuildRandomCardScreen(Scene& scene, GameplayScreensHandler& screens,
     Bind(done, generator, "RandomCardGiftGenerator", "GiftMessage");
     generator.DoneButton = &done.gameObject();
 
+    screen.AddComponent<HidesWhileShown>().target = scene.Find("LevelCompletePanel");
     screen.SetActive(false);
     screens.RandomCardScreen = &screen;
     screens.GiveCardOnLevelComplete = setUp.GivesCardOn(playedLevel);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/AdsFixture.h"
+#include "ads/NoticeRecord.h"
 #include "helpers/ChildProcess.h"
 #include "platform/core/ContentFolder.h"
 #include "platform/data/XmlDocument.h"
@@ -277,6 +278,7 @@ TEST_P(UpdateNoticeTest, ShowsOnlyForANewerVersionEveryFewStarts) {
         AdInitializer::ResetProcessState();
         StartFrom(doc).DecideNotices();
         EXPECT_EQ(AdInitializer::WillShowUpdateDialogueOnMainMenu, c.shownOnStarts[start]) << "start " << start;
+        if (AdInitializer::WillShowUpdateDialogueOnMainMenu) NoticeRecord::UpdateShown();  // the dialogue came up
     }
 }
 
@@ -288,6 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, UpdateNoticeTest,
                              return std::string(shown.param.name);
                          });
 
+// Deciding does not use a notice up: only its dialogue on screen does.
 TEST_F(AdvertisementHandlerTest, PrivacyAndEachInformationVersionShowOncePerInstallation) {
     const auto doc = [](const char* version) {
         return Settings(
@@ -299,6 +302,13 @@ TEST_F(AdvertisementHandlerTest, PrivacyAndEachInformationVersionShowOncePerInst
     StartFrom(doc("2")).DecideNotices();
     EXPECT_TRUE(AdInitializer::WillShowPrivacyDialogue);
     EXPECT_TRUE(AdInitializer::WillShowInformationDialogue);
+    EXPECT_EQ(PlayerPrefs::GetInt("InformationVersion2"), 0);
+    AdInitializer::ResetProcessState();
+    StartFrom(doc("2")).DecideNotices();
+    EXPECT_TRUE(AdInitializer::WillShowPrivacyDialogue) << "a start that ended before the menu showed nothing";
+    EXPECT_TRUE(AdInitializer::WillShowInformationDialogue);
+    NoticeRecord::PrivacyShown();
+    NoticeRecord::InformationShown();
     EXPECT_EQ(PlayerPrefs::GetInt("InformationVersion2"), 1);
     AdInitializer::ResetProcessState();
     StartFrom(doc("2")).DecideNotices();
@@ -307,7 +317,7 @@ TEST_F(AdvertisementHandlerTest, PrivacyAndEachInformationVersionShowOncePerInst
     AdInitializer::ResetProcessState();
     StartFrom(doc("2.5")).DecideNotices();
     EXPECT_TRUE(AdInitializer::WillShowInformationDialogue);
-    EXPECT_EQ(PlayerPrefs::GetInt("InformationVersion2.5"), 1);
+    EXPECT_EQ(NoticeRecord::InformationKey(), "InformationVersion2.5");
 }
 
 }  // namespace

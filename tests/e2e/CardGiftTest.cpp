@@ -35,49 +35,52 @@ TEST_P(CardGiftTest, APickBeforeTheCompleteScreenPaysOneGiftOfTheLevelsTier) {
         // 8: the card screen is up, the complete screen waits
         Line(R"({"op":"active","object":"RandomCardScreen"})") +
         Line(R"({"op":"active","object":"GameCompleteScreen"})") + Line(R"({"op":"active","object":"DoneButton"})") +
-        Line(R"({"op":"pref","key":"TotalCoins"})") +
-        // 12: the pick
+        Line(R"({"op":"active","object":"LevelCompletePanel"})") + Line(R"({"op":"pref","key":"TotalCoins"})") +
+        // 13: the pick
         Line(R"({"op":"tap","object":"RandomCardScreen/Cards/Card2"})") + Line(R"({"op":"advance","seconds":1})") +
         Line(R"({"op":"text","object":"RandomCardResult"})") + Line(R"({"op":"pref","key":"TotalCoins"})") +
         Line(R"({"op":"pref","key":"TotalDiamonds"})") +
         Line(R"({"op":"active","object":"RandomCardScreen/Cards/Card1/Pick"})") +
         Line(R"({"op":"active","object":"RandomCardScreen/Cards/Card2/Face"})") +
         Line(R"({"op":"text","object":"RandomCardScreen/Cards/Card2/Face/Amount"})") +
-        // 20: done
+        // 21: done
         Line(R"({"op":"click","object":"DoneButton"})") + Line(R"({"op":"frames","n":3})") +
         Line(R"({"op":"active","object":"RandomCardScreen"})") +
         Line(R"({"op":"active","object":"GameCompleteScreen"})") +
         Line(R"({"op":"log","contains":"Gift Did Given Non Static"})") +
-        Line(R"({"op":"log","contains":"Congratulations You Have Recieved"})");
+        Line(R"({"op":"log","contains":"Congratulations You Have Recieved"})") +
+        Line(R"({"op":"active","object":"LevelCompletePanel"})");
     const RunResult r =
         RunGame({"--headless", "--data-dir", FreshDataDir("card" + std::to_string(level)), "--script", "-"}, script);
     ASSERT_EQ(r.exitCode, 0) << r.log;
     const auto a = Answers(r);
-    ASSERT_EQ(a.size(), 26u) << r.log;
+    ASSERT_EQ(a.size(), 28u) << r.log;
     EXPECT_TRUE(a[8]["active"].Bool());
     EXPECT_FALSE(a[9]["active"].Bool());
     EXPECT_FALSE(a[10]["active"].Bool()) << "done appears only after a pick";
-    const int coinsBefore = a[11]["value"].Int();
-    const std::string text = a[14]["text"].String();
-    const int coinGain = a[15]["value"].Int() - coinsBefore;
-    const int diamonds = a[16]["value"].Int();
+    EXPECT_FALSE(a[11]["active"].Bool()) << "the result panel waits behind the cards, not through them";
+    const int coinsBefore = a[12]["value"].Int();
+    const std::string text = a[15]["text"].String();
+    const int coinGain = a[16]["value"].Int() - coinsBefore;
+    const int diamonds = a[17]["value"].Int();
     const auto has = [](const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); };
     if (coinGain != 0) {
         EXPECT_TRUE(has(tier.Coins, coinGain)) << coinGain;
         EXPECT_EQ(diamonds, 0);
         EXPECT_EQ(text, "Congratulations You Have Recieved " + std::to_string(coinGain) + " Coins");
-        EXPECT_EQ(a[19]["text"].String(), std::to_string(coinGain));
+        EXPECT_EQ(a[20]["text"].String(), std::to_string(coinGain));
     } else {
         EXPECT_TRUE(has(tier.Diamonds, diamonds)) << diamonds;
         EXPECT_EQ(text, "Congratulations You Have Recieved " + std::to_string(diamonds) + " Diamonds");
-        EXPECT_EQ(a[19]["text"].String(), std::to_string(diamonds));
+        EXPECT_EQ(a[20]["text"].String(), std::to_string(diamonds));
     }
-    EXPECT_FALSE(a[17]["active"].Bool()) << "no second pick";
-    EXPECT_TRUE(a[18]["active"].Bool()) << "the picked card turned over";
-    EXPECT_FALSE(a[22]["active"].Bool());
-    EXPECT_TRUE(a[23]["active"].Bool());
-    EXPECT_EQ(a[24]["count"].Int(), 1);
-    EXPECT_EQ(a[25]["count"].Int(), 1) << "one gift paid";
+    EXPECT_FALSE(a[18]["active"].Bool()) << "no second pick";
+    EXPECT_TRUE(a[19]["active"].Bool()) << "the picked card turned over";
+    EXPECT_FALSE(a[23]["active"].Bool());
+    EXPECT_TRUE(a[24]["active"].Bool());
+    EXPECT_EQ(a[25]["count"].Int(), 1);
+    EXPECT_EQ(a[26]["count"].Int(), 1) << "one gift paid";
+    EXPECT_TRUE(a[27]["active"].Bool()) << "and is back with the complete screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(GiftLevels, CardGiftTest, ::testing::Values(1, 10),

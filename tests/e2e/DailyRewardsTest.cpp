@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/LaunchScript.h"
 #include "e2e/RunGame.h"
 #include "platform/data/Json.h"
 
@@ -15,51 +16,13 @@ namespace {
 constexpr int kDay = 24 * 3600;
 const std::string kDialogue = "DailyRewardDialogue";
 
-class Launch {
+class Launch : public LaunchScript {
 public:
-    int Add(const std::string& line) {
-        text_ += line + "\n";
-        return lines_++;
-    }
-    int Advance(double s) { return Add(R"({"op":"advance","seconds":)" + std::to_string(s) + "}"); }
-    int Click(const std::string& o) { return Add(R"({"op":"click","object":")" + o + R"("})"); }
-    int Active(const std::string& o) { return Add(R"({"op":"active","object":")" + o + R"("})"); }
-    int Text(const std::string& o) { return Add(R"({"op":"text","object":")" + o + R"("})"); }
-    int Tap(const std::string& o) { return Add(R"({"op":"tap","object":")" + o + R"("})"); }
-    int Pref(const std::string& k) { return Add(R"({"op":"pref","key":")" + k + R"("})"); }
-    int SetInt(const std::string& k, int v) {
-        return Add(R"({"op":"set_pref","key":")" + k + R"(","int":)" + std::to_string(v) + "}");
-    }
-    int SetString(const std::string& k, const std::string& v) {
-        return Add(R"({"op":"set_pref","key":")" + k + R"(","string":")" + v + R"("})");
-    }
-    int Find(const std::string& type) { return Add(R"({"op":"find","component":")" + type + R"("})"); }
     int Dialogues() { return Find("DailyRewardDialogueHandler"); }
-    int Log(const std::string& t) { return Add(R"({"op":"log","contains":")" + t + R"("})"); }
     int ToMenu() { return Advance(1.6); }
     int Claim() { return Click(kDialogue + "/Claim/ClaimButton"); }
     // The cell of day `n` (1-based).
     static std::string Cell(int n) { return kDialogue + "/Strip/Row/RewardCell" + std::to_string(n); }
-
-    std::vector<Json> Run(const std::string& dataDir, double clockOffset = 0) {
-        std::vector<std::string> args{"--headless", "--data-dir", dataDir, "--script", "-"};
-        if (clockOffset != 0) {
-            args.push_back("--clock-offset");
-            args.push_back(std::to_string(static_cast<long long>(clockOffset)));
-        }
-        const RunResult r = RunGame(args, text_);
-        EXPECT_EQ(r.exitCode, 0) << r.log;
-        log = r.log;
-        auto a = Answers(r);
-        EXPECT_EQ(a.size(), static_cast<std::size_t>(lines_)) << r.log;
-        a.resize(static_cast<std::size_t>(lines_));
-        return a;
-    }
-    std::string log;
-
-private:
-    std::string text_;
-    int lines_ = 0;
 };
 
 bool Shown(const Json& activeAnswer) { return activeAnswer["active"].Bool(); }

@@ -54,7 +54,8 @@ public:
     }
 
     std::vector<Json> Play(const std::string& dir, const std::vector<std::string>& extra = {}) const {
-        std::vector<std::string> args = {"--headless", "--data-dir", dir, "--script", "-"};
+        // The garage's taps are its own: the first menu's notices are seen already.
+        std::vector<std::string> args = {"--headless", "--data-dir", WithNoticesSeen(dir), "--script", "-"};
         args.insert(args.end(), extra.begin(), extra.end());
         const RunResult r = RunGame(args, text_);
         EXPECT_EQ(r.exitCode, 0) << r.log;

@@ -165,7 +165,7 @@ TEST(MenuFlowTest, TheLevelSelectionScenePlaysOnlyUnlockedLevels) {
 // The settings a player makes reach the mixer and the renderer at once, and
 // hold in the next run from its first scene on.
 TEST(MenuFlowTest, SettingsApplyAtOnceAndSurviveARestart) {
-    const std::string dir = FreshDataDir("settings");
+    const std::string dir = WithNoticesSeen(FreshDataDir("settings"));
     Script first;
     first.ToMainMenu();
     first.Click("Canvas/MainMenu/Buttons/SettingsButton");

@@ -30,7 +30,8 @@ std::vector<Json> RunLines(const std::string& name, const std::vector<std::strin
                            std::string* log = nullptr) {
     std::string script;
     for (const std::string& l : lines) script += l + "\n";
-    const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir(name), "--script", "-"}, script);
+    const RunResult r =
+        RunGame({"--headless", "--data-dir", WithNoticesSeen(FreshDataDir(name)), "--script", "-"}, script);
     EXPECT_EQ(r.exitCode, failing ? 1 : 0) << r.log;
     if (log) *log = r.log;
     return Answers(r);

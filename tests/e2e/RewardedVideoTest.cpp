@@ -49,7 +49,8 @@ TEST(RewardedVideoTest, OnlyAVideoWatchedToTheEndPaysAndTheOfferWaitsForTheNextO
 {"op":"pref","key":"TotalCoins"}
 {"op":"ads"}
 )";
-    const RunResult r = RunGame({"--headless", "--data-dir", dir, "--ad-networks", networks, "--script", "-"}, script);
+    const RunResult r =
+        RunGame({"--headless", "--data-dir", WithNoticesSeen(dir), "--ad-networks", networks, "--script", "-"}, script);
     ASSERT_EQ(r.exitCode, 0) << r.log;
     const auto a = Answers(r);
     ASSERT_EQ(a.size(), 24u) << r.log;

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/prefs/PreferenceStore.h"
+
 namespace bc::e2e {
 
 std::string FreshDataDir(const std::string& name) {
@@ -46,6 +48,14 @@ RunResult RunGameVia(const std::string& launcher, const std::vector<std::string>
     r.log = e.str();
     std::filesystem::remove_all(dir);
     return r;
+}
+
+std::string WithNoticesSeen(const std::string& dataDir) {
+    auto store = PreferenceStore::Open((std::filesystem::path(dataDir) / "prefs.sqlite").string());
+    store->SetInt("PrivacyPolicy", 1);
+    store->SetInt("InformationVersion1", 1);
+    store->Flush();
+    return dataDir;
 }
 
 }  // namespace bc::e2e

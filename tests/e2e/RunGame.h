@@ -23,6 +23,12 @@ RunResult RunGameVia(const std::string& launcher, const std::vector<std::string>
 // The answer lines, parsed.
 std::vector<Json> Answers(const RunResult& result);
 
+// `dataDir` with the packaged settings' notices (information and privacy)
+// stored as seen, as on a device where the player has closed them once:
+// for runs about something else that tap the first menu of a fresh store
+// (the notices come up over it as the game starts, before any command).
+std::string WithNoticesSeen(const std::string& dataDir);
+
 // A fresh, empty folder under the temp dir for --data-dir.
 std::string FreshDataDir(const std::string& name);
 

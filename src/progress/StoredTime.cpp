@@ -1,4 +1,4 @@
-#include "rewards/StoredTime.h"
+#include "progress/StoredTime.h"
 
 #include <string>
 

@@ -1,0 +1,13 @@
+#include "ads/PrivacyPolicyCheck.h"
+
+#include "ads/AdInitializer.h"
+#include "ads/NoticeCheck.h"
+
+namespace bc {
+
+void PrivacyPolicyCheck::Update() {
+    ShowNoticeIfRaised(AdInitializer::WillShowPrivacyDialogue, PrivacyDialogue, PrivacyDialogueInstance, *this,
+                       "privacy policy");
+}
+
+}  // namespace bc
