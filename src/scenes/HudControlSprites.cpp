@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/math/Mathf.h"
+#include "platform/render/TextureCache.h"
 
 namespace bc::scenes {
 namespace {
@@ -186,11 +188,18 @@ constexpr int kControls = 6;
 bool OnRightArrow(float x, float y) { return Arrow({x, y}) < 0; }
 
 // Painting takes longer than building the rest of the interface, so each
-// sprite is painted on first use and shared for the rest of the run.
+// sprite is painted on first use, shared for the rest of the run and kept
+// in the cache folder for the next.
 std::shared_ptr<Texture> ControlSprite(HudControl control, bool pressed) {
     static std::array<std::shared_ptr<Texture>, kControls * 2> kept;
     std::shared_ptr<Texture>& slot = kept[std::size_t(int(control) * 2 + (pressed ? 1 : 0))];
-    if (!slot) slot = PaintControl(control, pressed);
+    if (!slot) {
+        static constexpr const char* kNames[kControls] = {"left-arrow", "right-arrow", "gas-pedal",
+                                                          "brake-pedal", "pause", "reset"};
+        const std::string name = std::string("sprite-") + kNames[int(control)] + (pressed ? "-pressed" : "") + ".bin";
+        slot = TextureCache::LoadOrPaint(name, TextureCache::PaintedByThisProgram(name),
+                                         [&] { return PaintControl(control, pressed); });
+    }
     return slot;
 }
 

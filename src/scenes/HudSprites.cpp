@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/math/Mathf.h"
+#include "platform/render/TextureCache.h"
 
 namespace bc::scenes {
 namespace {
@@ -62,12 +64,15 @@ bool InsideStar(float x, float y) { return StarDepth(x, y) >= 0; }
 namespace {
 
 // Painting the star takes longer than building the rest of the scene's
-// interface, so each sprite is painted once a run and shared; nothing draws
-// on them afterwards.
+// interface, so each sprite is painted once a run and shared (nothing draws
+// on them afterwards), and kept in the cache folder for the next run.
 template <class Paint>
-std::shared_ptr<Texture> Painted(std::shared_ptr<Texture>& kept, int size, Paint paint) {
+std::shared_ptr<Texture> Painted(std::shared_ptr<Texture>& kept, const char* what, int size, Paint paint) {
     size = std::max(size, 8);
-    if (!kept || kept->width != size) kept = paint(size);
+    if (!kept || kept->width != size) {
+        const std::string name = std::string("sprite-") + what + "-" + std::to_string(size) + ".bin";
+        kept = TextureCache::LoadOrPaint(name, TextureCache::PaintedByThisProgram(name), [&] { return paint(size); });
+    }
     return kept;
 }
 
@@ -144,17 +149,17 @@ std::shared_ptr<Texture> PaintPointer(int size) {
 
 std::shared_ptr<Texture> PointerSprite(int size) {
     static std::shared_ptr<Texture> kept;
-    return Painted(kept, size, PaintPointer);
+    return Painted(kept, "pointer", size, PaintPointer);
 }
 
 std::shared_ptr<Texture> StarSprite(int size) {
     static std::shared_ptr<Texture> kept;
-    return Painted(kept, size, PaintStar);
+    return Painted(kept, "star", size, PaintStar);
 }
 
 std::shared_ptr<Texture> CoinSprite(int size) {
     static std::shared_ptr<Texture> kept;
-    return Painted(kept, size, PaintCoin);
+    return Painted(kept, "coin", size, PaintCoin);
 }
 
 }  // namespace bc::scenes

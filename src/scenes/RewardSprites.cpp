@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
+
+#include "platform/render/TextureCache.h"
 
 namespace bc::scenes {
 namespace {
@@ -84,20 +87,27 @@ Color CardBackShade(float x, float y) {
     return line ? Color{0.26f, 0.42f, 0.78f, 1} : Color{0.12f, 0.2f, 0.46f, 1};
 }
 
+
+// Painted once a run and kept in the cache folder for the next one.
+template <class F>
+std::shared_ptr<Texture> Kept(const std::string& name, int w, int h, F shade) {
+    return TextureCache::LoadOrPaint(name, TextureCache::PaintedByThisProgram(name), [&] { return Paint(w, h, shade); });
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> DiamondSprite() {
-    static std::shared_ptr<Texture> kept = Paint(kSize, kSize, DiamondShade);
+    static std::shared_ptr<Texture> kept = Kept("sprite-diamond.bin", kSize, kSize, DiamondShade);
     return kept;
 }
 
 std::shared_ptr<Texture> TickSprite() {
-    static std::shared_ptr<Texture> kept = Paint(kSize, kSize, TickShade);
+    static std::shared_ptr<Texture> kept = Kept("sprite-tick.bin", kSize, kSize, TickShade);
     return kept;
 }
 
 std::shared_ptr<Texture> CardBackSprite() {
-    static std::shared_ptr<Texture> kept = Paint(96, 136, CardBackShade);
+    static std::shared_ptr<Texture> kept = Kept("sprite-card-back.bin", 96, 136, CardBackShade);
     return kept;
 }
 

@@ -1,16 +1,19 @@
 #include "platform/ui/Font.h"
 
 #include <stb_truetype.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
+#include "platform/core/CacheEntryBytes.h"
+#include "platform/core/CacheFolder.h"
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/TextureCache.h"
 
 namespace bc {
 namespace {
@@ -28,8 +31,11 @@ std::vector<unsigned char>* LoadFile(FontStyle style) {
     FontFile& f = files[style == FontStyle::Bold ? 1 : 0];
     if (!f.tried) {
         f.tried = true;
-        std::ifstream in(kFontPaths[style == FontStyle::Bold ? 1 : 0], std::ios::binary);
-        f.bytes.assign(std::istreambuf_iterator<char>(in), {});
+        std::ifstream in(kFontPaths[style == FontStyle::Bold ? 1 : 0], std::ios::binary | std::ios::ate);
+        const std::streamoff length = in ? std::streamoff(in.tellg()) : 0;
+        f.bytes.resize(length > 0 ? std::size_t(length) : 0);
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(f.bytes.data()), std::streamsize(f.bytes.size()))) f.bytes.clear();
         if (f.bytes.empty())
             Log::Error(std::string("Font: cannot read ") + kFontPaths[style == FontStyle::Bold ? 1 : 0] +
                        "; text is not drawn (install fonts-dejavu-core)");
@@ -58,12 +64,16 @@ std::uint32_t DecodeUtf8(std::string_view s, std::size_t& i) {
 }
 
 Font::Font(std::vector<unsigned char>& ttf, int pixelSize) : pixelSize_(pixelSize) {
-    int side = pixelSize <= 20 ? 256 : pixelSize <= 40 ? 512 : pixelSize <= 80 ? 1024 : 2048;
+    // The smallest square that should hold every glyph; packing grows it
+    // when it does not. A far larger atlas costs its bytes on every upload.
+    int total = 0;
+    for (const Range& r : kRanges) total += r.count;
+    const float glyphArea = float(total) * 0.55f * float(pixelSize + 2) * float(pixelSize + 2);
+    int side = 64;
+    while (float(side) * float(side) < glyphArea) side *= 2;
     std::vector<unsigned char> coverage;
     std::vector<stbtt_packedchar> packed;
     std::vector<stbtt_pack_range> ranges;
-    int total = 0;
-    for (const Range& r : kRanges) total += r.count;
     for (;; side *= 2) {
         coverage.assign(std::size_t(side) * std::size_t(side), 0);
         packed.assign(std::size_t(total), {});
@@ -87,14 +97,8 @@ Font::Font(std::vector<unsigned char>& ttf, int pixelSize) : pixelSize_(pixelSiz
     ascent_ = float(ascent) * s;
     lineHeight_ = float(ascent - descent + gap) * s;
 
-    // Flip into the engine's bottom-first rows, white with alpha coverage.
-    std::vector<Color32> px(coverage.size());
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            px[std::size_t((side - 1 - y) * side + x)] = {255, 255, 255, coverage[std::size_t(y * side + x)]};
-    atlas_ = Texture::FromPixels(side, side, std::move(px));
-    atlas_->mipmaps = false;
-    atlas_->wrapMode = WrapMode::Clamp;
+    SetAtlas(side, coverage);
+    coverage_ = std::move(coverage);
 
     int offset = 0;
     const float inv = 1.0f / float(side);
@@ -109,15 +113,86 @@ Font::Font(std::vector<unsigned char>& ttf, int pixelSize) : pixelSize_(pixelSiz
     std::sort(glyphs_.begin(), glyphs_.end(), [](const Glyph& a, const Glyph& b) { return a.codepoint < b.codepoint; });
 }
 
+void Font::SetAtlas(int side, const std::vector<unsigned char>& coverage) {
+    // Flip into the engine's bottom-first rows, white with alpha coverage.
+    std::vector<Color32> px(coverage.size());
+    for (int y = 0; y < side; ++y) {
+        const unsigned char* row = coverage.data() + std::size_t(y) * std::size_t(side);
+        Color32* out = px.data() + std::size_t(side - 1 - y) * std::size_t(side);
+        for (int x = 0; x < side; ++x) out[x] = {255, 255, 255, row[x]};
+    }
+    atlas_ = Texture::FromPixels(side, side, std::move(px));
+    atlas_->mipmaps = false;
+    atlas_->wrapMode = WrapMode::Clamp;
+}
+
+std::string Font::CacheEntryName(FontStyle style, int pixelSize) {
+    return std::string(style == FontStyle::Bold ? "font-bold-" : "font-regular-") + std::to_string(pixelSize) +
+        ".bin";
+}
+
+std::uint64_t Font::CacheEntryKey(FontStyle style, int pixelSize) {
+    // The font file as installed (a package update writes a new one) and
+    // the program that bakes it.
+    const char* path = kFontPaths[style == FontStyle::Bold ? 1 : 0];
+    struct stat st {};
+    const bool found = ::stat(path, &st) == 0;
+    const std::string name = CacheEntryName(style, pixelSize);
+    CacheFolder::Hash h;
+    h.Add(TextureCache::PaintedByThisProgram(name)).Add(found);
+    if (found) h.Add(st.st_size).Add(st.st_mtim.tv_sec).Add(st.st_mtim.tv_nsec).Add(st.st_ino);
+    return h.value;
+}
+
+std::unique_ptr<Font> Font::FromCache(FontStyle style, int pixelSize) {
+    const std::string name = CacheEntryName(style, pixelSize);
+    const auto bytes = CacheFolder::Read(name, CacheEntryKey(style, pixelSize));
+    if (!bytes) return nullptr;
+    CacheFolder::EntryReader r{*bytes};
+    std::unique_ptr<Font> f(new Font());
+    f->pixelSize_ = pixelSize;
+    f->ascent_ = r.Get<float>();
+    f->lineHeight_ = r.Get<float>();
+    const auto side = r.Get<std::int32_t>();
+    const auto glyphs = r.Get<std::uint32_t>();
+    if (r.ok && side >= 64 && side <= 4096 && glyphs > 0 && glyphs <= 4096) {
+        f->glyphs_ = r.GetAll<Glyph>(glyphs);
+        const auto coverage = r.GetAll<unsigned char>(std::size_t(side) * std::size_t(side));
+        const bool sorted = std::is_sorted(f->glyphs_.begin(), f->glyphs_.end(),
+                                           [](const Glyph& a, const Glyph& b) { return a.codepoint < b.codepoint; });
+        if (r.done() && sorted) {
+            f->SetAtlas(side, coverage);
+            return f;
+        }
+    }
+    Log::Info("The cached " + name + " does not hold a font; baking it again");
+    return nullptr;
+}
+
+void Font::Keep(FontStyle style) const {
+    CacheFolder::EntryWriter w;
+    w.Put(ascent_);
+    w.Put(lineHeight_);
+    w.Put(std::int32_t(atlas_->width));
+    w.Put(std::uint32_t(glyphs_.size()));
+    w.PutAll(glyphs_);
+    w.PutAll(coverage_);
+    CacheFolder::Write(CacheEntryName(style, pixelSize_), CacheEntryKey(style, pixelSize_), w.bytes);
+}
+
 Font* Font::Get(FontStyle style, int pixelSize) {
     pixelSize = Mathf::Clamp(pixelSize, 6, 200);
     static std::map<std::pair<int, int>, std::unique_ptr<Font>> cache;
     const auto key = std::make_pair(int(style), pixelSize);
     if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+    if (auto kept = FromCache(style, pixelSize)) return (cache[key] = std::move(kept)).get();
     std::vector<unsigned char>* file = LoadFile(style);
     if (!file) return nullptr;
+    Log::Info("Baking " + CacheEntryName(style, pixelSize) + " and keeping it in the cache folder");
     auto& slot = cache[key];
     slot = std::make_unique<Font>(*file, pixelSize);
+    slot->Keep(style);
+    slot->coverage_ = {};
     return slot.get();
 }
 

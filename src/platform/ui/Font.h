@@ -1,9 +1,12 @@
 #pragma once
 // DejaVu Sans (regular and bold) baked by stb_truetype into an atlas per
 // pixel size: Latin-1 plus a few symbols. The atlas is white with the glyph
-// coverage in alpha, so UI draws tint it by the text colour.
+// coverage in alpha, so UI draws tint it by the text colour. Each baked
+// size is kept in the cache folder (coverage and glyph table), keyed by the
+// font file and the program, so later runs read it instead of baking.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,12 +36,22 @@ public:
     const Glyph& Find(std::uint32_t codepoint) const;
     float Measure(std::string_view utf8) const;
 
-    Font(std::vector<unsigned char>& ttf, int pixelSize);  // via Get
+    Font(std::vector<unsigned char>& ttf, int pixelSize);  // bakes; via Get
+
+    // The cache entry's name and key for a style and size.
+    static std::string CacheEntryName(FontStyle style, int pixelSize);
+    static std::uint64_t CacheEntryKey(FontStyle style, int pixelSize);
 
 private:
+    Font() = default;
+    static std::unique_ptr<Font> FromCache(FontStyle style, int pixelSize);
+    void Keep(FontStyle style) const;
+    void SetAtlas(int side, const std::vector<unsigned char>& topFirstCoverage);
+
+    std::vector<unsigned char> coverage_;  // top row first, as baked; what the cache keeps
     std::shared_ptr<Texture> atlas_;
     std::vector<Glyph> glyphs_;  // sorted by codepoint
-    int pixelSize_;
+    int pixelSize_ = 0;
     float ascent_ = 0, lineHeight_ = 0;
 };
 

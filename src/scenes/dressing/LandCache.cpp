@@ -1,61 +1,16 @@
 #include "scenes/dressing/LandCache.h"
 
 #include <cstdio>
-#include <cstring>
 
+#include "platform/core/CacheEntryBytes.h"
 #include "platform/core/CacheFolder.h"
+#include "platform/render/TextureCache.h"
 
 namespace bc::scenes::LandCache {
 namespace {
 
-// Plain numbers in and out of an entry, in this machine's byte order (the
-// cache never leaves the machine that made it).
-struct Writer {
-    std::vector<std::uint8_t> bytes;
-    void Append(const void* data, std::size_t size) {
-        const std::size_t at = bytes.size();
-        bytes.resize(at + size);
-        if (size > 0) std::memcpy(bytes.data() + at, data, size);
-    }
-    template <class T>
-    void Put(const T& v) {
-        Append(&v, sizeof v);
-    }
-    template <class T>
-    void PutAll(const std::vector<T>& v) {
-        Put(static_cast<std::uint64_t>(v.size()));
-        Append(v.data(), v.size() * sizeof(T));
-    }
-};
-
-struct Reader {
-    const std::vector<std::uint8_t>& bytes;
-    std::size_t at = 0;
-    bool ok = true;
-    template <class T>
-    T Get() {
-        T v{};
-        if (bytes.size() - at < sizeof v) {
-            ok = false;
-            return v;
-        }
-        std::memcpy(&v, bytes.data() + at, sizeof v);
-        at += sizeof v;
-        return v;
-    }
-    template <class T>
-    std::vector<T> GetAll(std::size_t expected) {
-        if (Get<std::uint64_t>() != expected || (bytes.size() - at) / sizeof(T) < expected) {
-            ok = false;
-            return {};
-        }
-        std::vector<T> v(expected);
-        std::memcpy(v.data(), bytes.data() + at, expected * sizeof(T));
-        at += expected * sizeof(T);
-        return v;
-    }
-    bool done() const { return ok && at == bytes.size(); }
-};
+using Writer = CacheFolder::EntryWriter;
+using Reader = CacheFolder::EntryReader;
 
 std::string Name(const char* kind, std::uint64_t key) {
     char hex[17];
@@ -118,25 +73,8 @@ void StoreShape(std::uint64_t key, const CourseGroundShape& g) {
     CacheFolder::Write(ShapeEntryName(key), key, w.bytes);
 }
 
-std::shared_ptr<Texture> LoadPaint(std::uint64_t key) {
-    const auto bytes = CacheFolder::Read(PaintEntryName(key), key);
-    if (!bytes) return nullptr;
-    Reader r{*bytes};
-    const auto w = r.Get<std::int32_t>(), h = r.Get<std::int32_t>();
-    if (!r.ok || w < 1 || h < 1 || w > 8192 || h > 8192) return nullptr;
-    std::vector<Color32> pixels = r.GetAll<Color32>(std::size_t(w) * std::size_t(h));
-    if (!r.done()) return nullptr;
-    auto tex = Texture::FromPixels(w, h, std::move(pixels));
-    tex->wrapMode = WrapMode::Clamp;
-    return tex;
-}
+std::shared_ptr<Texture> LoadPaint(std::uint64_t key) { return TextureCache::Load(PaintEntryName(key), key); }
 
-void StorePaint(std::uint64_t key, const Texture& paint) {
-    Writer w;
-    w.Put(std::int32_t(paint.width));
-    w.Put(std::int32_t(paint.height));
-    w.PutAll(paint.pixels);
-    CacheFolder::Write(PaintEntryName(key), key, w.bytes);
-}
+void StorePaint(std::uint64_t key, const Texture& paint) { TextureCache::Store(PaintEntryName(key), key, paint); }
 
 }  // namespace bc::scenes::LandCache
