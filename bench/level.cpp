@@ -135,22 +135,37 @@ BENCHMARK(BM_ColdLoadFreshProcess)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 
-// The same into an offscreen window (needs a display: Xvfb or EGL), cache
-// filled: build_ms includes reading the ground's paint back; first_frame_ms
-// includes the driver compiling its shaders and taking in every mesh and
-// texture, second_frame_ms is a frame once that is done.
+// The same into an offscreen window (needs a display: Xvfb or EGL), with
+// the cache folder empty (a first launch: the land is shaped, the ground,
+// the controls and the card painted and the letters baked, and all of it
+// written) or filled as a second launch finds it. startup_ms includes
+// opening the window and the GL context and the start-up screen's first
+// frame, in which the driver compiles the shaders it draws with; build_ms
+// is the game's alone (no GL call is made while a scene is built);
+// first_frame_ms includes the driver taking in every mesh and texture and
+// compiling what the start-up screen did not draw; second_frame_ms is a
+// frame once that is done.
 void BM_ColdLoadFreshProcessWindowed(benchmark::State& state) {
+    const bool filled = state.range(0) != 0;
     ClearLandCache();
     Probe(0, "window", state);
     Means means;
     for (auto _ : state) {
+        if (!filled) ClearLandCache();
         const auto run = Probe(0, "window", state);
         state.SetIterationTime(bc::bench::Field(run.output, "to_first_frame_ms") / 1000.0);
         means.Add(run.output, {"startup_ms", "build_ms", "first_frame_ms", "second_frame_ms"});
     }
     means.Report(state);
+    state.SetLabel(filled ? "cache filled" : "cache empty");
 }
-BENCHMARK(BM_ColdLoadFreshProcessWindowed)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ColdLoadFreshProcessWindowed)
+    ->ArgName("cache_filled")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // A restart or the next level: the gameplay scene built again in the same
 // process, to its first frame (its land is kept in memory by then).

@@ -109,6 +109,60 @@ TEST_F(WindowedGameTest, GameplayScreenshotShowsSkyGroundAndHud) {
     EXPECT_TRUE(Json::Parse(r.answers[9])["active"].Bool());
 }
 
+// A player's second launch reads the HUD's painted controls and the baked
+// letters from the cache folder instead of painting and baking them again,
+// and the level looks as it did: the pause and reset icons (white on dark
+// glass) and the gold coin are where they were.
+TEST_F(WindowedGameTest, ASecondLaunchDrawsTheHudFromTheCacheFolder) {
+    const std::string dataDir = FreshDataDir("window-cache");
+    struct Launch {
+        RunResult run;
+        std::vector<Color32> pixels;
+        int w = 0, h = 0;
+    };
+    auto launch = [&](const char* name) {
+        Launch l;
+        const std::string shot = (std::filesystem::temp_directory_path() /
+                                  ("bc-e2e-" + std::string(name) + "-" + std::to_string(::getpid()) + ".png"))
+                                     .string();
+        l.run = RunGame({"--data-dir", dataDir, "--script", "-"}, R"({"op":"set_pref","key":"SelectedLevel","int":0}
+{"op":"load","scene":"Gameplay"}
+{"op":"frames","n":2}
+{"op":"tap","object":"OkButton"}
+{"op":"frames","n":30}
+{"op":"screenshot","path":")" + shot + R"("}
+)");
+        std::string error;
+        if (l.run.exitCode == 0) {
+            EXPECT_TRUE(PngFile::Read(shot, l.w, l.h, l.pixels, &error)) << error;
+        }
+        std::filesystem::remove(shot);
+        return l;
+    };
+    const Launch first = launch("first-launch");
+    if (first.run.answers.size() > 5 && first.run.answers[5].find("nothing renders") != std::string::npos)
+        GTEST_SKIP() << "no window can be opened here";
+    ASSERT_EQ(first.run.exitCode, 0) << first.run.log;
+    EXPECT_NE(first.run.log.find("Painting sprite-pause.bin"), std::string::npos) << first.run.log;
+    EXPECT_NE(first.run.log.find("Baking font-"), std::string::npos);
+    const Launch second = launch("second-launch");
+    ASSERT_EQ(second.run.exitCode, 0) << second.run.log;
+    EXPECT_EQ(second.run.log.find("Painting "), std::string::npos) << second.run.log;
+    EXPECT_EQ(second.run.log.find("Baking "), std::string::npos) << second.run.log;
+    for (const Launch* l : {&first, &second}) {
+        ASSERT_GT(l->w, 0);
+        auto at = [&](double x, double y) { return std::pair{int(x * l->w / 1280), int(y * l->h / 720)}; };
+        const auto [coinX0, coinY0] = at(44, 116);
+        const auto [coinX1, coinY1] = at(56, 128);
+        const Region coin = Measure(l->pixels, l->w, coinX0, coinY0, coinX1, coinY1);
+        EXPECT_GT(coin.red, coin.blue + 80) << "the coin icon is gold";
+        // The pause icon's two white bars stand out of its dark backing.
+        const auto [pauseX0, pauseY0] = at(1112, 12);
+        const auto [pauseX1, pauseY1] = at(1188, 88);
+        EXPECT_GT(Measure(l->pixels, l->w, pauseX0, pauseY0, pauseX1, pauseY1).spread, 40) << "the pause icon shows";
+    }
+}
+
 // The loading screen on the way into a level, at two moments: a picture
 // with the game's name over it, never a black screen, and a bar that has
 // grown between the two along with the percentage.

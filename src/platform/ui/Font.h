@@ -38,13 +38,14 @@ public:
 
     Font(std::vector<unsigned char>& ttf, int pixelSize);  // bakes; via Get
 
-    // The cache entry's name and key for a style and size.
+    // The cache entry's name and key for a style and size, and the size as
+    // kept there (null when missing, damaged or baked otherwise).
     static std::string CacheEntryName(FontStyle style, int pixelSize);
     static std::uint64_t CacheEntryKey(FontStyle style, int pixelSize);
+    static std::unique_ptr<Font> FromCache(FontStyle style, int pixelSize);
 
 private:
     Font() = default;
-    static std::unique_ptr<Font> FromCache(FontStyle style, int pixelSize);
     void Keep(FontStyle style) const;
     void SetAtlas(int side, const std::vector<unsigned char>& topFirstCoverage);
 
