@@ -194,8 +194,8 @@ std::shared_ptr<Texture> ControlSprite(HudControl control, bool pressed) {
     static std::array<std::shared_ptr<Texture>, kControls * 2> kept;
     std::shared_ptr<Texture>& slot = kept[std::size_t(int(control) * 2 + (pressed ? 1 : 0))];
     if (!slot) {
-        static constexpr const char* kNames[kControls] = {"left-arrow", "right-arrow", "gas-pedal",
-                                                          "brake-pedal", "pause", "reset"};
+        static constexpr const char* kNames[kControls] = {"left-arrow",  "right-arrow", "gas-pedal",
+                                                          "brake-pedal", "pause",       "reset"};
         const std::string name = std::string("sprite-") + kNames[int(control)] + (pressed ? "-pressed" : "") + ".bin";
         slot = TextureCache::LoadOrPaint(name, TextureCache::PaintedByThisProgram(name),
                                          [&] { return PaintControl(control, pressed); });

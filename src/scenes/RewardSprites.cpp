@@ -87,11 +87,11 @@ Color CardBackShade(float x, float y) {
     return line ? Color{0.26f, 0.42f, 0.78f, 1} : Color{0.12f, 0.2f, 0.46f, 1};
 }
 
-
 // Painted once a run and kept in the cache folder for the next one.
 template <class F>
 std::shared_ptr<Texture> Kept(const std::string& name, int w, int h, F shade) {
-    return TextureCache::LoadOrPaint(name, TextureCache::PaintedByThisProgram(name), [&] { return Paint(w, h, shade); });
+    return TextureCache::LoadOrPaint(name, TextureCache::PaintedByThisProgram(name),
+                                     [&] { return Paint(w, h, shade); });
 }
 
 }  // namespace

@@ -125,17 +125,17 @@ TEST_F(WindowedGameTest, ASecondLaunchDrawsTheHudFromTheCacheFolder) {
         const std::string shot = (std::filesystem::temp_directory_path() /
                                   ("bc-e2e-" + std::string(name) + "-" + std::to_string(::getpid()) + ".png"))
                                      .string();
-        l.run = RunGame({"--data-dir", dataDir, "--script", "-"}, R"({"op":"set_pref","key":"SelectedLevel","int":0}
+        l.run = RunGame({"--data-dir", dataDir, "--script", "-"},
+                        R"({"op":"set_pref","key":"SelectedLevel","int":0}
 {"op":"load","scene":"Gameplay"}
 {"op":"frames","n":2}
 {"op":"tap","object":"OkButton"}
 {"op":"frames","n":30}
-{"op":"screenshot","path":")" + shot + R"("}
+{"op":"screenshot","path":")" +
+                            shot + R"("}
 )");
         std::string error;
-        if (l.run.exitCode == 0) {
-            EXPECT_TRUE(PngFile::Read(shot, l.w, l.h, l.pixels, &error)) << error;
-        }
+        if (l.run.exitCode == 0) { EXPECT_TRUE(PngFile::Read(shot, l.w, l.h, l.pixels, &error)) << error; }
         std::filesystem::remove(shot);
         return l;
     };

@@ -27,8 +27,8 @@ TEST(HudSpriteCache, TheNextRunReadsTheControlsThisRunShows) {
     Engine engine;
     PlayerPrefs::SetInt("SelectedLevel", 0);
     ASSERT_TRUE(engine.LoadScene("Gameplay"));
-    for (const auto& [object, entry] : {std::pair{"PauseButton", "sprite-pause.bin"},
-                                        std::pair{"ResetButton", "sprite-reset.bin"}}) {
+    for (const auto& [object, entry] :
+         {std::pair{"PauseButton", "sprite-pause.bin"}, std::pair{"ResetButton", "sprite-reset.bin"}}) {
         const Image* image = engine.Find(object)->GetComponent<Image>();
         ASSERT_TRUE(image && image->sprite) << object;
         const auto kept = TextureCache::Load(entry, TextureCache::PaintedByThisProgram(entry));

@@ -92,17 +92,20 @@ std::optional<std::vector<std::uint8_t>> Read(const std::string& name, std::uint
         Log::Info("The cached " + name + " is too large to be an entry; making it again");
         return std::nullopt;
     }
-    std::vector<std::uint8_t> file(length > 0 ? static_cast<std::size_t>(length) : 0);
+    // The header and the bytes are read apart, so the bytes land where they
+    // are returned: megabytes of paint are not moved down after reading.
+    std::vector<std::uint8_t> header(kHeader);
     in.seekg(0);
-    const bool read = in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size())).good();
-    const bool sound = read && file.size() >= kHeader && std::memcmp(file.data(), kMagic, sizeof kMagic) == 0 &&
-        Get(file, 16) == file.size() - kHeader;
-    if (!sound || Get(file, 8) != key || Checksum(file.data() + kHeader, file.size() - kHeader) != Get(file, 24)) {
+    const bool headed = length >= std::streamoff(kHeader) &&
+        in.read(reinterpret_cast<char*>(header.data()), std::streamsize(kHeader)).good() &&
+        std::memcmp(header.data(), kMagic, sizeof kMagic) == 0 && Get(header, 16) == std::uint64_t(length) - kHeader;
+    std::vector<std::uint8_t> bytes(headed ? std::size_t(length) - kHeader : 0);
+    const bool read = headed && in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())).good();
+    if (!read || Get(header, 8) != key || Checksum(bytes.data(), bytes.size()) != Get(header, 24)) {
         Log::Info("The cached " + name + " is damaged or out of date; making it again");
         return std::nullopt;
     }
-    file.erase(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(kHeader));
-    return file;
+    return bytes;
 }
 
 bool Write(const std::string& name, std::uint64_t key, const std::vector<std::uint8_t>& bytes) {

@@ -43,8 +43,8 @@ void FillChunk(Mesh& m, const TerrainData& t, const std::vector<Vector3>& gridNo
     const float c = t.cellSize;
     for (int z : zs)
         for (int x : xs) {
-            m.vertices.push_back({float(x) * c, t.heights[std::size_t(z) * std::size_t(t.width) + std::size_t(x)],
-                                  float(z) * c});
+            m.vertices.push_back(
+                {float(x) * c, t.heights[std::size_t(z) * std::size_t(t.width) + std::size_t(x)], float(z) * c});
             m.normals.push_back(gridNormals[std::size_t(z) * std::size_t(t.width) + std::size_t(x)]);
             m.uvs.push_back({float(x) / float(t.width - 1), float(z) / float(t.depth - 1)});
         }

@@ -127,8 +127,7 @@ void Font::SetAtlas(int side, const std::vector<unsigned char>& coverage) {
 }
 
 std::string Font::CacheEntryName(FontStyle style, int pixelSize) {
-    return std::string(style == FontStyle::Bold ? "font-bold-" : "font-regular-") + std::to_string(pixelSize) +
-        ".bin";
+    return std::string(style == FontStyle::Bold ? "font-bold-" : "font-regular-") + std::to_string(pixelSize) + ".bin";
 }
 
 std::uint64_t Font::CacheEntryKey(FontStyle style, int pixelSize) {

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 std::shared_ptr<Texture> Picture() {
     std::vector<Color32> px(5 * 3);
-    for (std::size_t i = 0; i < px.size(); ++i) px[i] = {std::uint8_t(i * 17), std::uint8_t(255 - i), 7, std::uint8_t(i)};
+    for (std::size_t i = 0; i < px.size(); ++i)
+        px[i] = {std::uint8_t(i * 17), std::uint8_t(255 - i), 7, std::uint8_t(i)};
     auto t = Texture::FromPixels(5, 3, std::move(px));
     t->filterMode = FilterMode::Point;
     t->wrapMode = WrapMode::Clamp;
