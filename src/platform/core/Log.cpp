@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace bc::Log {
@@ -11,7 +12,11 @@ struct Line {
     std::string text;
 };
 
+// Loading work on helper threads (a level's ground) may log too: one line
+// at a time, whole, in the order the lines were written. Recursive, so a
+// sink that logs does not lock itself out.
 struct State {
+    std::recursive_mutex mutex;
     std::vector<Line> lines;
     bool echo = true;
     Sink sink;
@@ -114,6 +119,7 @@ void Write(LogLevel level, std::string_view raw) {
     bool clean = true;
     for (char c : raw) clean = clean && !NeedsEscape(static_cast<unsigned char>(c));
     const std::string line = clean ? std::string(raw) : Escape(raw);
+    const std::lock_guard lock(s.mutex);
     if (s.echo) std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
     if (s.sink) s.sink(level, line);
     s.lines.push_back({level, line});
@@ -124,6 +130,7 @@ void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Error(std::string_view line) { Write(LogLevel::Error, line); }
 
 std::size_t CountContaining(std::string_view text) {
+    const std::lock_guard lock(state().mutex);
     std::size_t n = 0;
     for (const Line& l : state().lines)
         if (l.text.find(text) != std::string::npos) ++n;
@@ -131,14 +138,24 @@ std::size_t CountContaining(std::string_view text) {
 }
 
 std::size_t CountAt(LogLevel level) {
+    const std::lock_guard lock(state().mutex);
     std::size_t n = 0;
     for (const Line& l : state().lines)
         if (l.level == level) ++n;
     return n;
 }
 
-void Clear() { state().lines.clear(); }
-void SetEcho(bool echo) { state().echo = echo; }
-void SetSink(Sink sink) { state().sink = std::move(sink); }
+void Clear() {
+    const std::lock_guard lock(state().mutex);
+    state().lines.clear();
+}
+void SetEcho(bool echo) {
+    const std::lock_guard lock(state().mutex);
+    state().echo = echo;
+}
+void SetSink(Sink sink) {
+    const std::lock_guard lock(state().mutex);
+    state().sink = std::move(sink);
+}
 
 }  // namespace bc::Log

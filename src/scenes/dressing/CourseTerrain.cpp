@@ -1,6 +1,7 @@
 #include "scenes/dressing/CourseTerrain.h"
 
 #include <algorithm>
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -105,8 +106,13 @@ GameObject& BuildCourseTerrain(Scene& scene, GameObject& levelObject, const std:
     material->name = "Ground " + look.name;
     renderer.material = material;
     if (Presentation::Shown()) {
-        material->SetTexture("_MainTex", PaintFor(made, line, look, seed));
+        // The paint is read (or painted) on a helper thread while the chunk
+        // meshes are filled: each only reads the land, and the paint is this
+        // course's own.
+        auto paint = std::async(std::launch::async,
+                                [&]() -> std::shared_ptr<Texture> { return PaintFor(made, line, look, seed); });
         renderer.SetTerrain(TerrainDataFromHeightField(ground.field));
+        material->SetTexture("_MainTex", paint.get());
     }
 
     ScatterProps(terrain.CreateChild("Props"), ground, line, look, seed);

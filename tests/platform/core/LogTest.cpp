@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -63,6 +64,22 @@ TEST_F(LogTest, AnEscapedLineIsCountedAsWritten) {
     EXPECT_EQ(Log::CountContaining("'\\nMainMenu'"), 1u);
     EXPECT_EQ(Log::CountContaining("\n"), 0u) << "no kept line holds a raw newline";
     EXPECT_EQ(Log::CountAt(LogLevel::Info), 1u);
+}
+
+// A level's ground is read on a helper thread while the scene is built, and
+// either may log: every line arrives whole and none is lost.
+TEST_F(LogTest, LinesFromSeveralThreadsArriveWholeAndAllCounted) {
+    constexpr int kThreads = 4, kLines = 2000;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < kLines; ++i) Log::Info("helper " + std::to_string(t) + " line " + std::to_string(i));
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(Log::CountContaining("helper "), std::size_t(kThreads * kLines));
+    EXPECT_EQ(Log::CountContaining("helper 3 line 1999"), 1u);
+    ASSERT_EQ(seen.size(), std::size_t(kThreads * kLines));
+    for (const std::string& line : seen) EXPECT_EQ(line.rfind("helper ", 0), 0u) << line;
 }
 
 }  // namespace
