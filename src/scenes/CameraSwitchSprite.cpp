@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/math/Mathf.h"
+#include "platform/render/TextureCache.h"
 
 namespace bc::scenes {
 namespace {
@@ -33,10 +35,9 @@ CameraIconPart CameraIconAt(float x, float y) {
     return body ? CameraIconPart::Body : CameraIconPart::Backing;
 }
 
-std::shared_ptr<Texture> CameraSwitchSprite(int size) {
-    static std::shared_ptr<Texture> kept;
-    size = std::max(size, 16);
-    if (kept && kept->width == size) return kept;
+namespace {
+
+std::shared_ptr<Texture> PaintCameraSwitch(int size) {
     const Color backing{0, 0, 0, 0.5f}, body{1, 1, 1, 1}, lens{0.12f, 0.14f, 0.18f, 1};
     std::vector<Color32> pixels(std::size_t(size) * std::size_t(size));
     for (int j = 0; j < size; ++j)
@@ -67,8 +68,21 @@ std::shared_ptr<Texture> CameraSwitchSprite(int size) {
             const Color px = a > 0 ? Color{r / a, g / a, b / a, a / n} : Color{1, 1, 1, 0};
             pixels[std::size_t(j * size + i)] = px.ToBytes();
         }
-    kept = Texture::FromPixels(size, size, std::move(pixels));
-    kept->wrapMode = WrapMode::Clamp;
+    auto painted = Texture::FromPixels(size, size, std::move(pixels));
+    painted->wrapMode = WrapMode::Clamp;
+    return painted;
+}
+
+}  // namespace
+
+// Painted once a run and kept in the cache folder for the next one.
+std::shared_ptr<Texture> CameraSwitchSprite(int size) {
+    static std::shared_ptr<Texture> kept;
+    size = std::max(size, 16);
+    if (kept && kept->width == size) return kept;
+    const std::string name = "sprite-camera-switch-" + std::to_string(size) + ".bin";
+    kept = TextureCache::LoadOrPaint(name, TextureCache::PaintedByThisProgram(name),
+                                     [size] { return PaintCameraSwitch(size); });
     return kept;
 }
 

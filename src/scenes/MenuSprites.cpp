@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/math/Mathf.h"
+#include "platform/render/TextureCache.h"
 
 namespace bc::scenes {
 namespace {
@@ -200,14 +202,24 @@ float RoundedBoxDistance(float x, float y, float hx, float hy, float r) {
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
-// Painted once a run and shared; nothing draws on them afterwards.
+// Painted once a run and shared; nothing draws on them afterwards. Panels
+// come in few sizes, and the large ones take a while to paint: each of those
+// is kept in the cache folder for the next run (a small one paints faster
+// than a file opens).
 std::shared_ptr<Texture> RoundedSprite(int width, int height, int radius) {
     static std::map<std::array<int, 3>, std::shared_ptr<Texture>> kept;
     width = std::max(width, 8);
     height = std::max(height, 8);
     radius = std::clamp(radius, 0, std::min(width, height) / 2);
     auto& slot = kept[{width, height, radius}];
-    if (!slot) slot = PaintRounded(width, height, radius);
+    constexpr int kKeptFromPixels = 128 * 128;
+    if (!slot && width * height < kKeptFromPixels) slot = PaintRounded(width, height, radius);
+    if (!slot) {
+        const std::string name = "sprite-rounded-" + std::to_string(width) + "x" + std::to_string(height) + "-" +
+            std::to_string(radius) + ".bin";
+        slot = TextureCache::LoadOrPaint(name, TextureCache::PaintedByThisProgram(name),
+                                         [&] { return PaintRounded(width, height, radius); });
+    }
     return slot;
 }
 
