@@ -120,7 +120,7 @@ void BM_ColdLoadFreshProcess(benchmark::State& state) {
         if (!filled) ClearLandCache();
         const auto run = Probe(0, "load", state);
         state.SetIterationTime(bc::bench::Field(run.output, "to_first_frame_ms") / 1000.0);
-        means.Add(run.output, {"startup_ms", "build_ms", "first_frame_ms"});
+        means.Add(run.output, {"startup_ms", "build_ms", "build_cpu_ms", "first_frame_ms"});
         process += run.wallSeconds;
     }
     means.Report(state);
@@ -154,7 +154,9 @@ void BM_ColdLoadFreshProcessWindowed(benchmark::State& state) {
         if (!filled) ClearLandCache();
         const auto run = Probe(0, "window", state);
         state.SetIterationTime(bc::bench::Field(run.output, "to_first_frame_ms") / 1000.0);
-        means.Add(run.output, {"startup_ms", "build_ms", "first_frame_ms", "second_frame_ms"});
+        means.Add(
+            run.output,
+            {"startup_ms", "build_ms", "build_cpu_ms", "first_frame_ms", "first_frame_cpu_ms", "second_frame_ms"});
     }
     means.Report(state);
     state.SetLabel(filled ? "cache filled" : "cache empty");

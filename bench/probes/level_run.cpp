@@ -4,8 +4,10 @@
 // load: from main() to the first frame of "Gameplay" after the start-up
 // scene; drive: then the autopilot to the result; window: load into an
 // offscreen window and draw the first frames. Prints one line of " key=value"
-// fields (milliseconds and seconds); exits 1 when the level could not be
-// run.
+// fields (milliseconds and seconds; *_cpu_ms the main thread's processor
+// time); exits 1 when the level could not be run.
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +24,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 double MsSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// The main thread's own processor time: on a machine shared with other
+// work, what a step cost rather than how long it waited for a core. Work
+// handed to helper threads is not in it (the wall time shows that).
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
 
 // The result screens, found once: a search of the scene every frame would
 // cost more than the frame. On the levels that offer a card gift the cards
@@ -65,14 +76,18 @@ int main(int argc, char** argv) {
     const double startupMs = MsSince(start);
     bc::PlayerPrefs::SetInt("SelectedLevel", level);
     const auto loadStart = Clock::now();
+    const double loadCpu = ThreadCpuMs();
     if (!engine.LoadScene("Gameplay")) return 1;
-    const double buildMs = MsSince(loadStart);
+    const double buildMs = MsSince(loadStart), buildCpuMs = ThreadCpuMs() - loadCpu;
     const auto frameStart = Clock::now();
+    const double frameCpu = ThreadCpuMs();
     runtime.Frame(dt);
-    const double firstFrameMs = MsSince(frameStart);
+    const double firstFrameMs = MsSince(frameStart), firstFrameCpuMs = ThreadCpuMs() - frameCpu;
     const double toFirstFrameMs = MsSince(start);
-    std::printf(" startup_ms=%.3f build_ms=%.3f first_frame_ms=%.3f to_first_frame_ms=%.3f", startupMs, buildMs,
-                firstFrameMs, toFirstFrameMs);
+    std::printf(
+        " startup_ms=%.3f build_ms=%.3f build_cpu_ms=%.3f first_frame_ms=%.3f first_frame_cpu_ms=%.3f"
+        " to_first_frame_ms=%.3f",
+        startupMs, buildMs, buildCpuMs, firstFrameMs, firstFrameCpuMs, toFirstFrameMs);
     if (mode == "window") {
         // A second frame: what the first one cost beyond the driver's
         // compiling of shaders and taking in the textures shows here.
