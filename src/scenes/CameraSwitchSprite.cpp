@@ -81,8 +81,7 @@ std::shared_ptr<Texture> CameraSwitchSprite(int size) {
     size = std::max(size, 16);
     if (kept && kept->width == size) return kept;
     const std::string name = "sprite-camera-switch-" + std::to_string(size) + ".bin";
-    kept = TextureCache::LoadOrPaint(name, TextureCache::PaintedByThisProgram(name),
-                                     [size] { return PaintCameraSwitch(size); });
+    kept = TextureCache::LoadOrPaintOwn(name, [size] { return PaintCameraSwitch(size); });
     return kept;
 }
 

@@ -197,8 +197,7 @@ std::shared_ptr<Texture> ControlSprite(HudControl control, bool pressed) {
         static constexpr const char* kNames[kControls] = {"left-arrow",  "right-arrow", "gas-pedal",
                                                           "brake-pedal", "pause",       "reset"};
         const std::string name = std::string("sprite-") + kNames[int(control)] + (pressed ? "-pressed" : "") + ".bin";
-        slot = TextureCache::LoadOrPaint(name, TextureCache::PaintedByThisProgram(name),
-                                         [&] { return PaintControl(control, pressed); });
+        slot = TextureCache::LoadOrPaintOwn(name, [&] { return PaintControl(control, pressed); });
     }
     return slot;
 }

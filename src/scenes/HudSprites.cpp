@@ -71,7 +71,7 @@ std::shared_ptr<Texture> Painted(std::shared_ptr<Texture>& kept, const char* wha
     size = std::max(size, 8);
     if (!kept || kept->width != size) {
         const std::string name = std::string("sprite-") + what + "-" + std::to_string(size) + ".bin";
-        kept = TextureCache::LoadOrPaint(name, TextureCache::PaintedByThisProgram(name), [&] { return paint(size); });
+        kept = TextureCache::LoadOrPaintOwn(name, [&] { return paint(size); });
     }
     return kept;
 }

@@ -217,8 +217,7 @@ std::shared_ptr<Texture> RoundedSprite(int width, int height, int radius) {
     if (!slot) {
         const std::string name = "sprite-rounded-" + std::to_string(width) + "x" + std::to_string(height) + "-" +
             std::to_string(radius) + ".bin";
-        slot = TextureCache::LoadOrPaint(name, TextureCache::PaintedByThisProgram(name),
-                                         [&] { return PaintRounded(width, height, radius); });
+        slot = TextureCache::LoadOrPaintOwn(name, [&] { return PaintRounded(width, height, radius); });
     }
     return slot;
 }

@@ -90,8 +90,7 @@ Color CardBackShade(float x, float y) {
 // Painted once a run and kept in the cache folder for the next one.
 template <class F>
 std::shared_ptr<Texture> Kept(const std::string& name, int w, int h, F shade) {
-    return TextureCache::LoadOrPaint(name, TextureCache::PaintedByThisProgram(name),
-                                     [&] { return Paint(w, h, shade); });
+    return TextureCache::LoadOrPaintOwn(name, [&] { return Paint(w, h, shade); });
 }
 
 }  // namespace

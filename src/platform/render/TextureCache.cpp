@@ -87,4 +87,9 @@ std::uint64_t PaintedByThisProgram(const std::string& name) {
     return CacheFolder::Hash{}.Add(program).Add(name.data(), name.size()).value;
 }
 
+std::shared_ptr<Texture> LoadOrPaintOwn(const std::string& name,
+                                        const std::function<std::shared_ptr<Texture>()>& paint) {
+    return LoadOrPaint(name, PaintedByThisProgram(name), paint);
+}
+
 }  // namespace bc::TextureCache

@@ -26,4 +26,9 @@ std::shared_ptr<Texture> LoadOrPaint(const std::string& name, std::uint64_t key,
 // picture, and stays the same between a player's runs of one build.
 std::uint64_t PaintedByThisProgram(const std::string& name);
 
+// LoadOrPaint for a picture painted by the program's own code from nothing
+// but its name (sizes and all): keyed by PaintedByThisProgram.
+std::shared_ptr<Texture> LoadOrPaintOwn(const std::string& name,
+                                        const std::function<std::shared_ptr<Texture>()>& paint);
+
 }  // namespace bc::TextureCache

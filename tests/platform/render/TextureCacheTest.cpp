@@ -9,6 +9,7 @@
 
 #include "platform/core/CacheFolder.h"
 #include "platform/core/Log.h"
+#include "platform/core/TempCacheFolder.h"
 #include "platform/render/TextureCache.h"
 
 namespace bc {
@@ -41,16 +42,7 @@ void ExpectSamePicture(const Texture& a, const Texture& b) {
 
 class TextureCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        folder = fs::path(::testing::TempDir()) / ("bc-texcache-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        CacheFolder::SetOverride(folder);
-    }
-    void TearDown() override {
-        CacheFolder::SetOverride({});
-        fs::remove_all(folder);
-    }
+    void SetUp() override { Log::SetEcho(false); }
     // LoadOrPaint, counting the paintings.
     std::shared_ptr<Texture> Get(std::uint64_t key) {
         return TextureCache::LoadOrPaint("picture.bin", key, [this] {
@@ -58,7 +50,8 @@ protected:
             return Picture();
         });
     }
-    fs::path folder;
+    TempCacheFolder cache{"bc-texcache"};
+    const fs::path& folder = cache.path;
     int paintings = 0;
 };
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/CacheFolder.h"
 #include "platform/core/Log.h"
+#include "platform/core/TempCacheFolder.h"
 #include "platform/ui/Font.h"
 
 namespace bc {
@@ -16,17 +17,9 @@ namespace fs = std::filesystem;
 
 class FontCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        folder = fs::path(::testing::TempDir()) / ("bc-fontcache-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        CacheFolder::SetOverride(folder);
-    }
-    void TearDown() override {
-        CacheFolder::SetOverride({});
-        fs::remove_all(folder);
-    }
-    fs::path folder;
+    void SetUp() override { Log::SetEcho(false); }
+    TempCacheFolder cache{"bc-fontcache"};
+    const fs::path& folder = cache.path;
 };
 
 // Sizes no other code in the tests asks for, so each is baked here first.
