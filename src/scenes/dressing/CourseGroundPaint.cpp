@@ -4,8 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/math/Mathf.h"
+#include "platform/core/ParallelFor.h"
 #include "platform/core/ValueNoise.h"
+#include "platform/math/Mathf.h"
 
 namespace bc::scenes {
 namespace {
@@ -51,7 +52,10 @@ std::shared_ptr<Texture> PaintCourseGround(const CourseGroundShape& ground, cons
                 Color::Lerp(c, look.terrainSlope, Mathf::SmoothStep(0, 1, (slopeDegrees - 14) / 18));
         }
     std::vector<Color32> pixels(std::size_t(w) * std::size_t(h));
-    for (int j = 0; j < h; ++j)
+    // Each row reads only the land and writes only its own texels: the rows
+    // are shared out between a few threads, and the picture is the same.
+    ParallelFor(std::size_t(h), [&](std::size_t row) {
+        const int j = int(row);
         for (int i = 0; i < w; ++i) {
             const float x = (float(i) + 0.5f) / float(w) * spanX, z = (float(j) + 0.5f) / float(h) * spanZ;
             Color c = Bilinear(land, f, x, z);
@@ -72,6 +76,7 @@ std::shared_ptr<Texture> PaintCourseGround(const CourseGroundShape& ground, cons
                 0.08f * mottle.At(world.x / 7, world.y / 7) + 0.07f * mottle.At(world.x / 1.6f, world.y / 1.6f);
             pixels[std::size_t(j) * std::size_t(w) + std::size_t(i)] = Scaled(c, grain).ToBytes();
         }
+    });
     auto tex = Texture::FromPixels(w, h, std::move(pixels));
     tex->wrapMode = WrapMode::Clamp;
     return tex;

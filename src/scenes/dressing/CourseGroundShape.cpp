@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/math/Mathf.h"
+#include "platform/core/ParallelFor.h"
 #include "platform/core/ValueNoise.h"
+#include "platform/math/Mathf.h"
 
 namespace bc::scenes {
 namespace {
@@ -91,7 +92,10 @@ CourseGroundShape ShapeCourseGround(const RouteLine& route, const EnvironmentLoo
     f.heights.resize(std::size_t(f.width) * std::size_t(f.depth));
     out.routeDistance.resize(f.heights.size());
     out.origin = {lo.x, 0, lo.y};
-    for (int z = 0; z < f.depth; ++z)
+    // Each row of the grid reads only the route and the hills and writes only
+    // its own samples: the rows are shared out between a few threads.
+    ParallelFor(std::size_t(f.depth), [&](std::size_t row) {
+        const int z = int(row);
         for (int x = 0; x < f.width; ++x) {
             const Vector2 p = lo + Vector2{float(x), float(z)} * f.cellSize;
             const RouteLine::Nearest near = route.NearestTo(p);
@@ -103,6 +107,7 @@ CourseGroundShape ShapeCourseGround(const RouteLine& route, const EnvironmentLoo
             f.heights[i] = h - startHeight;
             out.routeDistance[i] = near.distance;
         }
+    });
     return out;
 }
 
