@@ -114,6 +114,10 @@ TEST_F(WindowedGameTest, GameplayScreenshotShowsSkyGroundAndHud) {
 // and the level looks as it did: the pause and reset icons (white on dark
 // glass) and the gold coin are where they were.
 TEST_F(WindowedGameTest, ASecondLaunchDrawsTheHudFromTheCacheFolder) {
+    // Mesa's offscreen surface: two launches need no place on a display that
+    // other tests' windows share (a window covered by another reads back
+    // what covers it).
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const std::string dataDir = FreshDataDir("window-cache");
     struct Launch {
         RunResult run;
