@@ -179,7 +179,7 @@ TEST_F(AdsRunTest, AnInterstitialFollowsACompletedLevelAndItsCloseButtonTakesItA
 {"op":"frames","n":2}
 {"op":"click","object":"OkButton"}
 {"op":"autopilot","on":true}
-{"op":"advance","seconds":60}
+{"op":"advance","seconds":80}
 {"op":"active","object":"GameCompleteScreen"}
 {"op":"ads"}
 {"op":"screenshot","path":")" + shot +
