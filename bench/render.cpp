@@ -18,6 +18,7 @@
 #include "menus/EnviornmentSelection.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Presentation.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -73,6 +74,10 @@ double DriverMilliseconds() {
 // and the autopilot at the wheel. Frames are not paced: the bench measures
 // how fast they can come. Only one window lives at a time.
 struct Drive {
+    // What a player's window shows is built: the ground's mesh and paint,
+    // the weather, the controls' painted looks (the game's runner says so
+    // when it opens its window).
+    Presentation::ShownScope shown;
     std::unique_ptr<PreferenceStore> store = PreferenceStore::InMemory();
     std::unique_ptr<GameWindow> window;
     Engine engine;
