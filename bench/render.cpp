@@ -18,6 +18,7 @@
 #include "menus/EnviornmentSelection.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Presentation.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -73,6 +74,10 @@ double DriverMilliseconds() {
 // and the autopilot at the wheel. Frames are not paced: the bench measures
 // how fast they can come. Only one window lives at a time.
 struct Drive {
+    // What a player's window shows is built: the ground's mesh and paint,
+    // the weather, the controls' painted looks (the game's runner says so
+    // when it opens its window).
+    Presentation::ShownScope shown;
     std::unique_ptr<PreferenceStore> store = PreferenceStore::InMemory();
     std::unique_ptr<GameWindow> window;
     Engine engine;
@@ -137,6 +142,9 @@ void MeasureFrames(benchmark::State& state, Drive& drive) {
     // The share of the window's width and height the world was drawn at
     // when the run ended: where the dynamic resolution settled.
     state.counters["scale"] = drive.window->renderer().worldScale();
+    // The quality level the frames were drawn at (the scene's stored
+    // settings apply theirs when it starts).
+    state.counters["quality_drawn"] = QualitySettings::GetQualityLevel();
 }
 
 // Arguments: level index (0 = level 1, 3 = level 4 in the snow), quality,
@@ -155,6 +163,28 @@ void BM_GameplayFrame(benchmark::State& state) {
 BENCHMARK(BM_GameplayFrame)
     ->ArgNames({"level", "quality", "height"})
     ->ArgsProduct({{0, 3}, {0, 3, 5}, {720, 1080}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kMeasuredFrames);
+
+// The same drive with the world's scale pinned (hundredths of the window's
+// width and height): what each share of the pixels costs, and, between 100
+// and 99, what scaling the world up into the window costs on its own.
+void BM_GameplayPinnedScale(benchmark::State& state) {
+    QualitySettings::SetQualityLevel(int(state.range(1)));
+    const int height = int(state.range(2)), width = height * 16 / 9;
+    Drive drive(int(state.range(0)), width, height);
+    if (!drive.window) {
+        state.SkipWithError("no GL context (use xvfb-run or SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
+    drive.window->renderer().PinWorldScale(float(state.range(3)) / 100);
+    drive.Frames(kWarmupFrames);
+    MeasureFrames(state, drive);
+}
+BENCHMARK(BM_GameplayPinnedScale)
+    ->ArgNames({"level", "quality", "height", "scale"})
+    ->ArgsProduct({{0}, {3}, {1080}, {100, 99, 70, 50}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(kMeasuredFrames);

@@ -93,10 +93,11 @@ void GlRenderer::Impl::RenderCamera(const Camera& cam, unsigned fbo, int w, int 
 
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, sw, sh);
-    // Clearing ignores the viewport: the part of the image this scale
-    // leaves unused is neither cleared nor drawn.
-    glScissor(0, 0, sw, sh);
-    glEnable(GL_SCISSOR_TEST);
+    // The whole image is cleared, the part this scale leaves unused too: a
+    // software rasteriser clears a whole image by filling memory, but a
+    // clear cut down by the scissor it draws as a rectangle, pixel by
+    // pixel, which costs several times more.
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     const Color bg = cam.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1);
@@ -115,6 +116,8 @@ void GlRenderer::Impl::RenderCamera(const Camera& cam, unsigned fbo, int w, int 
         case CameraClearFlags::Nothing:
             break;
     }
+    glScissor(0, 0, sw, sh);
+    glEnable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
@@ -182,6 +185,10 @@ void GlRenderer::FrameFinished(double busyMilliseconds, double targetMillisecond
     if (!impl_ || impl_->blurThisFrame || impl_->pinnedScale > 0) return;
     const Impl::ScaleRange range = Impl::RangeOfScale();
     impl_->scaler.Update(busyMilliseconds, targetMilliseconds, range.least, range.most);
+}
+
+void GlRenderer::StartWorldScaleAfresh() {
+    if (impl_) impl_->scaler.Reset(Impl::RangeOfScale().most);
 }
 
 float GlRenderer::worldScale() const { return impl_ ? impl_->WorldScale() : 1.0f; }

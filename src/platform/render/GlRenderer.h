@@ -32,6 +32,12 @@ public:
     void FrameFinished(double busyMilliseconds, double targetMilliseconds);
     // The share of the window's width and height the world is drawn at.
     float worldScale() const;
+    // A new scene costs what it costs: the world's scale starts again from
+    // the top of the quality level's range, with nothing measured. (A scale
+    // the menus needed could otherwise hold a level below full size for
+    // good: scaling up costs a share of the frame of its own, so frames
+    // there may never have the room that lets the scale climb.)
+    void StartWorldScaleAfresh();
     // Pins the world's scale (tests, tools); 0 hands it back to the frame
     // times.
     void PinWorldScale(float scale);

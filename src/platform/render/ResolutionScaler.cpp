@@ -22,9 +22,13 @@ constexpr float kMostDown = 0.80f, kMostUp = 1.06f;
 constexpr float kLeast = 0.01f;
 // A step down must win back at least this share of what it would win if the
 // whole frame were pixels; else it is taken back, and no step down is tried
-// for this many looks (some seconds).
+// for this many looks (some seconds), twice as many after each further
+// step in a row that did not pay, up to eight times: where scaling up the
+// smaller image costs more than its pixels save (a software renderer at a
+// large window), each try is a stretch of slower frames the player sees.
 constexpr double kMustGain = 0.25;
 constexpr int kNoDropLooks = 30;
+constexpr int kMostFailedDropsCounted = 3;
 
 }  // namespace
 
@@ -35,6 +39,7 @@ void ResolutionScaler::Reset(float scale) {
     roomLooks_ = 0;
     beforeDrop_ = 0;
     noDropLooks_ = 0;
+    failedDrops_ = 0;
 }
 
 float ResolutionScaler::Update(double frameMs, double targetMs, float floor, float ceiling) {
@@ -62,9 +67,11 @@ float ResolutionScaler::Update(double frameMs, double targetMs, float floor, flo
             scale_ = was;
             hold_ = kHoldFrames;
             roomLooks_ = 0;
-            noDropLooks_ = kNoDropLooks;
+            noDropLooks_ = kNoDropLooks << failedDrops_;
+            failedDrops_ = std::min(failedDrops_ + 1, kMostFailedDropsCounted);
             return scale_;
         }
+        failedDrops_ = 0;
     }
     if (noDropLooks_ > 0) --noDropLooks_;
     const bool room = typical<targetMs * kRoomBelow, late = typical> targetMs * kLateAbove;

@@ -6,7 +6,8 @@
 // have room; it rests inside a band around the target, so it settles rather
 // than hunting up and down. A step down that does not make frames quicker
 // (the machine is busy elsewhere, or the game's own work is what is late) is
-// taken back, and the scale is left alone for a while.
+// taken back, and the scale is left alone for a while, longer each time
+// such a step fails again.
 #include <array>
 
 namespace bc {
@@ -40,6 +41,7 @@ private:
     float beforeDrop_ = 0;
     double typicalBeforeDrop_ = 0;
     int noDropLooks_ = 0;  // looks left before a step down is tried again
+    int failedDrops_ = 0;  // steps down in a row that were taken back
 };
 
 }  // namespace bc

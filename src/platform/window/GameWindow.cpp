@@ -22,6 +22,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GuiFrame.h"
 #include "platform/ui/UiBatch.h"
+#include "platform/window/FrameHandover.h"
 #include "platform/window/internal/WindowImpl.h"
 
 namespace bc {
@@ -111,6 +112,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
         return nullptr;
     }
     impl->renderer->SetOverlay(&BuildUi);
+    const auto* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    impl->deferPresent = glRenderer && PresentsAFrameLate(glRenderer);
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // no layout file next to the game
@@ -168,7 +171,22 @@ void GameWindow::RenderOnly() {
         if (ImDrawData* d = ImGui::GetDrawData()) ImGui_ImplOpenGL3_RenderDrawData(d);
 }
 
+void GameWindow::Impl::Present() {
+    const auto swapStart = FramePacer::Clock::now();
+    // A window's swap waits for the pixels; a pbuffer's does nothing, so it
+    // waits here as a window would (nothing but this frame is queued).
+    if (frameHandedOver && noSwap) glFinish();
+    frameHandedOver = false;
+    SDL_GL_SwapWindow(window);
+    // An offscreen surface has nothing to swap, so the driver would queue
+    // frame after frame unrendered (memory grows by megabytes a frame, and
+    // timings lie). Hand the frame to the rasteriser as a real swap would.
+    if (noSwap) glFlush();
+    FinishFrame(swapStart);
+}
+
 void GameWindow::Render() {
+    if (impl_->frameHandedOver) impl_->Present();
     RenderOnly();
     auto& pending = ScreenCaptureQueue::pending();
     for (const auto& r : pending) {
@@ -177,17 +195,19 @@ void GameWindow::Render() {
         else Log::Warning("Screenshot " + r.path + " failed: " + error);
     }
     pending.clear();
-    const auto swapStart = FramePacer::Clock::now();
-    SDL_GL_SwapWindow(impl_->window);
-    // An offscreen surface has nothing to swap, so the driver would queue
-    // frame after frame unrendered (memory grows by megabytes a frame, and
-    // timings lie). Hand the frame to the rasteriser as a real swap would.
-    if (impl_->noSwap) glFlush();
-    impl_->FinishFrame(swapStart);
+    if (!impl_->deferPresent) {
+        impl_->Present();
+        return;
+    }
+    glFlush();  // the rasteriser starts on it now
+    impl_->frameHandedOver = true;
 }
 
 void GameWindow::EndFrame() {}
-void GameWindow::SceneSwitched(Scene&) { EventSystem::Reset(); }
+void GameWindow::SceneSwitched(Scene&) {
+    EventSystem::Reset();
+    impl_->renderer->StartWorldScaleAfresh();
+}
 bool GameWindow::quitRequested() const { return impl_->quit; }
 void GameWindow::RequestQuit() { impl_->quit = true; }
 int GameWindow::width() const { return impl_->width; }

@@ -148,6 +148,28 @@ TEST(ResolutionScaler, TakesBackAStepDownThatDoesNotMakeFramesQuicker) {
     }
 }
 
+TEST(ResolutionScaler, TriesAStepDownThatNeverPaysLessAndLessOften) {
+    // A large window on a software renderer: scaling the world up costs
+    // about what drawing it at full size does, so no smaller size is ever
+    // quicker, and every try is a stretch of slow frames.
+    ResolutionScaler s;
+    float scale = s.scale();
+    int tries = 0, slowFrames = 0;
+    constexpr int kFrames = 60 * 200;  // some minutes of driving
+    for (int i = 0; i < kFrames; ++i) {
+        const double wobble = 1.0 + 0.04 * std::sin(double(i) * 1.7);
+        const double cost = (4 + 16 * double(scale) * double(scale) + (scale < 1.0f ? 14 : 0)) * wobble;
+        const float next = s.Update(cost, kTarget, 0.35f, 1.0f);
+        if (next < 1.0f && scale == 1.0f) ++tries;
+        if (next < 1.0f) ++slowFrames;
+        scale = next;
+    }
+    EXPECT_GE(tries, 1);  // it does look
+    EXPECT_LE(tries, 10);  // a few minutes apart by the end, not every few seconds
+    EXPECT_LT(slowFrames, kFrames / 50);
+    EXPECT_FLOAT_EQ(scale, 1.0f);
+}
+
 TEST(ResolutionScaler, IgnoresHitchesAndStartsAgainForANewLevel) {
     ResolutionScaler s;
     // A level loading: a few frames of a quarter second change nothing.

@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneRegistry.h"
 #include "platform/render/BlurEffect.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
@@ -342,6 +343,28 @@ TEST_F(RenderWindowTest, ScaledDownWorldUnderAFullSizeHud) {
     EXPECT_GE(quarter.world, 40);  // a band of them scaled up from a quarter
     EXPECT_EQ(full.hud, 0);
     EXPECT_EQ(quarter.hud, 0);  // the HUD bar's edges stay sharp
+}
+
+// A scale the last scene needed (a slow menu) does not carry into the next
+// one: a level starts at the top of the quality level's range. Scaling up
+// costs a share of the frame of its own, so a level held below full size
+// might never find the room to climb back.
+TEST_F(RenderWindowTest, ANewSceneStartsAtTheTopOfTheQualityLevelsRange) {
+    SceneRegistry::Add("ScaleTestLevel", [](Scene& s) { s.CreateObject("Camera").AddComponent<Camera>(); });
+    const int before = QualitySettings::GetQualityLevel();
+    QualitySettings::SetQualityLevel(3);
+    GlRenderer& renderer = window->renderer();
+    for (int i = 0; i < 200; ++i) {  // frames far too slow for 60 fps, and mostly pixels
+        const double scale = renderer.worldScale();
+        renderer.FrameFinished(4 + 40 * scale * scale, 1000.0 / 60);
+    }
+    const float lowered = renderer.worldScale();
+    ASSERT_TRUE(engine.LoadScene("ScaleTestLevel"));
+    engine.Frame(1.0f / 60);
+    const float afresh = renderer.worldScale();
+    QualitySettings::SetQualityLevel(before);
+    EXPECT_LT(lowered, 0.9f);
+    EXPECT_FLOAT_EQ(afresh, 1.0f);
 }
 
 // Behind the pause and result screens the world crawls: the blurred view is

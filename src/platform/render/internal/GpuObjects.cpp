@@ -43,8 +43,11 @@ void Target::Ensure(int width, int height, bool depthBuffer) {
     if (depthBuffer) {
         glGenRenderbuffers(1, &depth);
         glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+        // Depth alone: nothing draws with a stencil, and a clear of the
+        // depth in a buffer shared with a stencil has to keep the stencil's
+        // bits, which a software rasteriser does pixel by pixel.
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     }
 }
 
