@@ -9,17 +9,21 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "menus/QORNStartLoading.h"
 #include "platform/core/Engine.h"
+#include "platform/core/IdleFrameInterval.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/GlRenderer.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/window/GameWindow.h"
+#include "rewards/DailyRewardDialogueHandler.h"
 #include "scenes/AllScenes.h"
 #include "support/AllocationCounter.h"
 
@@ -166,6 +170,88 @@ BENCHMARK(BM_MainMenuFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(kMeasuredFrames);
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// "MainMenu" as a player leaves it in the window: paced to the display's
+// rate, stepped in real time, untouched for a while. The figure is the
+// processor time of the whole process (game thread, GL dispatch, the
+// rasteriser's threads, audio) per second of wall time, with the frames
+// drawn per second beside it. Arguments: the daily-reward dialogue up (as
+// on a first launch of the day) or closed; the menu resting (drawn every
+// other frame once left alone, as the game does) or drawn every frame (its
+// resting switched off: the same scene and frames, for comparison). Left
+// out: the display server's time for each presented frame, and the
+// start-up (the figure starts once the menu has been left alone for its
+// two seconds).
+void BM_IdleMainMenuCores(benchmark::State& state) {
+    Log::SetEcho(false);
+    const bool dialogue = state.range(0) != 0, resting = state.range(1) != 0;
+    auto store = PreferenceStore::InMemory();
+    PlayerPrefs::Bind(store.get());
+    scenes::RegisterAll();  // at the quality a fresh store holds, as a first launch has it
+    WindowOptions options{1280, 720, false, !std::getenv("DISPLAY"), "bench"};
+    options.paced = true;
+    auto window = GameWindow::Open(options);
+    if (!window) {
+        state.SkipWithError("no GL context (use xvfb-run or SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
+    double cores = 0, drawnPerSecond = 0, framesPerSecond = 0;
+    {
+        Engine engine;
+        engine.AddModule(*window);
+        engine.LoadScene("MainMenu");
+        auto last = Clock::now();
+        auto step = [&] {
+            const auto now = Clock::now();
+            engine.Frame(std::chrono::duration<float>(now - last).count());
+            last = now;
+        };
+        for (int i = 0; i < 60; ++i) step();
+        if (!dialogue)
+            if (auto* d = engine.activeScene().FindObjectOfType<DailyRewardDialogueHandler>()) d->CloseButtonPressed();
+        if (!resting)
+            if (auto* r = engine.activeScene().FindObjectOfType<IdleFrameInterval>()) r->SetEnabled(false);
+        const auto settle = Clock::now();
+        while (MillisecondsSince(settle) < 3000) step();
+        for (auto _ : state) {
+            const unsigned drawnBefore = window->renderer().counts().worldsDrawn;
+            const double cpuBefore = ProcessCpuSeconds();
+            const auto start = Clock::now();
+            int frames = 0;
+            while (MillisecondsSince(start) < 10000) {
+                step();
+                ++frames;
+            }
+            const double seconds = MillisecondsSince(start) / 1000.0;
+            state.SetIterationTime(seconds);
+            cores = (ProcessCpuSeconds() - cpuBefore) / seconds;
+            drawnPerSecond = double(window->renderer().counts().worldsDrawn - drawnBefore) / seconds;
+            framesPerSecond = double(frames) / seconds;
+        }
+        engine.RemoveModule(*window);
+    }
+    state.counters["cores"] = cores;
+    state.counters["drawn_fps"] = drawnPerSecond;
+    state.counters["fps"] = framesPerSecond;
+    state.counters["quality_in_force"] = QualitySettings::GetQualityLevel();
+    window.reset();
+    PlayerPrefs::Bind(nullptr);
+}
+BENCHMARK(BM_IdleMainMenuCores)
+    ->ArgNames({"dialogue", "resting"})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace bc

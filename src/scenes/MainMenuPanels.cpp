@@ -13,6 +13,7 @@
 #include "menus/ScaleUpDown.h"
 #include "menus/UI_SlideIn.h"
 #include "platform/audio/AudioClips.h"
+#include "platform/core/IdleFrameInterval.h"
 #include "platform/core/Scene.h"
 #include "platform/kits/MoveInAnimation.h"
 #include "platform/render/QualitySettings.h"
@@ -69,6 +70,9 @@ Text& Plain(Text& t) {
 
 GameObject& BuildMainPanel(GameObject& canvas, const MenuHandlers& h) {
     GameObject& panel = Panel(canvas, "MainMenu");
+    // Left alone, the main panel only drifts (the slow orbit, the play
+    // button's beat): every second frame shows it as well as every frame.
+    panel.AddComponent<IdleFrameInterval>();
 
     GameObject& shade = panel.CreateChild("Shade");
     auto& shadeRect = shade.AddComponent<RectTransform>();

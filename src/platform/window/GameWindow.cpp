@@ -187,8 +187,12 @@ void GameWindow::Impl::Present() {
 
 void GameWindow::Render() {
     if (impl_->frameHandedOver) impl_->Present();
-    RenderOnly();
     auto& pending = ScreenCaptureQueue::pending();
+    if (!impl_->DrawThisFrame(!pending.empty())) {
+        impl_->SkipFrame();
+        return;
+    }
+    RenderOnly();
     for (const auto& r : pending) {
         std::string error;
         if (impl_->Capture(r.path, r.superSize, &error)) Log::Info("Screenshot saved to " + r.path);

@@ -72,6 +72,41 @@ float Deadzone(Sint16 raw) {
     return Mathf::Abs(v) < 0.15f ? 0.0f : v;
 }
 
+// The player's hands on a control, or a window that needs a fresh picture;
+// not focus, clipboard or device chatter, which arrive on their own.
+bool WakesResting(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_CONTROLLERAXISMOTION:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERDEVICEADDED:
+            return true;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    return true;
+                default:
+                    return false;
+            }
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 void GameWindow::Impl::Pump() {
@@ -81,6 +116,7 @@ void GameWindow::Impl::Pump() {
     const SDL_bool lock = Input::cursorLocked() ? SDL_TRUE : SDL_FALSE;
     if (SDL_GetRelativeMouseMode() != lock) SDL_SetRelativeMouseMode(lock);
     while (SDL_PollEvent(&e)) {
+        if (WakesResting(e)) idle.Wake();
         if (io) ImGui_ImplSDL2_ProcessEvent(&e);
         const bool guiMouse = io && io->WantCaptureMouse;
         switch (e.type) {

@@ -3,8 +3,11 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 
+#include "platform/core/IdleFrameInterval.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/window/internal/WindowImpl.h"
 
 namespace bc {
@@ -55,6 +58,20 @@ void GameWindow::Impl::FinishFrame(FramePacer::Clock::time_point swapStart) {
     }
     lastFrameEnd = now;
     pacer.Wait();
+    frameStart = FramePacer::Clock::now();
+}
+
+bool GameWindow::Impl::DrawThisFrame(bool screenshotPending) {
+    const bool asked = idle.Draw(Time::deltaTime(), IdleFrameInterval::Current());
+    return asked || !paced || screenshotPending;
+}
+
+void GameWindow::Impl::SkipFrame() {
+    lastFrameEnd = FramePacer::Clock::now();
+    // Under vsync it is the swap that waits for the display: without one the
+    // frame would come round at once, so it waits a display period itself.
+    if (pacer.capped()) pacer.Wait();
+    else std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / refreshHz));
     frameStart = FramePacer::Clock::now();
 }
 

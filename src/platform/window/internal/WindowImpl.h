@@ -11,6 +11,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/IdleRedraw.h"
 
 namespace bc {
 
@@ -37,6 +38,9 @@ struct GameWindow::Impl {
     int vsyncFramesSeen = 0, vsyncFastFrames = 0;
     double refreshHz = 60;
     FramePacer::Clock::time_point frameStart, lastFrameEnd;
+    // Which paced frames of a resting screen are drawn; woken by the
+    // player's input and by the window needing a fresh picture.
+    IdleRedraw idle;
 
     ~Impl();
     void UpdateSize();
@@ -52,6 +56,12 @@ struct GameWindow::Impl {
     // After the swap: tells the renderer how long the frame took, then
     // waits for the frame's deadline. `swapStart` is when the swap began.
     void FinishFrame(FramePacer::Clock::time_point swapStart);
+    // Whether this frame is drawn and presented: a resting screen under the
+    // frame limiter leaves the last picture up on some frames.
+    bool DrawThisFrame(bool screenshotPending);
+    // A frame left undrawn: waits for its deadline without telling the
+    // renderer (it drew nothing to time).
+    void SkipFrame();
     // Renders the scenes at factor x the window size into a PNG.
     bool Capture(const std::string& path, int factor, std::string* error);
 };
