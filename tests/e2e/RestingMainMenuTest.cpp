@@ -64,7 +64,10 @@ protected:
 TEST_F(RestingMainMenu, LeftAloneItIsDrawnEveryOtherFrameUntilTheMouseMoves) {
     EXPECT_EQ(DrawnOver(20), 20u) << "the panels slide in at the full rate";
     DrawnOver(40);
+    const float restingScale = window->renderer().worldScale();
     EXPECT_EQ(DrawnOver(20), 10u) << "left alone";
+    DrawnOver(60);
+    EXPECT_EQ(window->renderer().worldScale(), restingScale) << "the world keeps its size while the menu rests";
 
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;

@@ -14,7 +14,8 @@ bool IdleRedraw::Draw(float gameSeconds, int interval) {
         interval_ = interval;
         Wake();
     }
-    if (interval <= 1 || quietSeconds_ < kIdleAfterSeconds) {
+    resting_ = interval > 1 && quietSeconds_ >= kIdleAfterSeconds;
+    if (!resting_) {
         if (gameSeconds > 0) quietSeconds_ += gameSeconds;
         sinceDrawn_ = 0;
         return true;

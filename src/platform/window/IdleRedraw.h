@@ -17,11 +17,15 @@ public:
     // One frame of `gameSeconds` on a screen that asks for `interval`;
     // true when it is to be drawn.
     bool Draw(float gameSeconds, int interval);
+    // Whether the last frame passed to Draw was on a resting screen, drawn
+    // or not.
+    bool resting() const { return resting_; }
 
 private:
     float quietSeconds_ = 0;
     int sinceDrawn_ = 0;
     int interval_ = 1;
+    bool resting_ = false;
 };
 
 }  // namespace bc

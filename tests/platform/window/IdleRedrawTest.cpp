@@ -31,12 +31,21 @@ TEST(IdleRedraw, AScreenLeftAloneIsDrawnEveryIntervalthFrameAfterTwoSeconds) {
     }
 }
 
-TEST(IdleRedraw, TheSkippedFramesAreEvenlySpread) {
+TEST(IdleRedraw, TheSkippedFramesAreEvenlySpreadAndEveryFrameOfThemIsResting) {
     IdleRedraw idle;
     Drawn(idle, kAwakeFrames, 2);
+    EXPECT_FALSE(idle.resting());
     std::string pattern;
-    for (int i = 0; i < 8; ++i) pattern += idle.Draw(kFrame, 2) ? 'D' : '-';
+    for (int i = 0; i < 8; ++i) {
+        pattern += idle.Draw(kFrame, 2) ? 'D' : '-';
+        EXPECT_TRUE(idle.resting()) << i;
+    }
     EXPECT_EQ(pattern, "-D-D-D-D");
+    idle.Wake();
+    idle.Draw(kFrame, 2);
+    EXPECT_FALSE(idle.resting());
+    idle.Draw(kFrame, 1);
+    EXPECT_FALSE(idle.resting());
 }
 
 TEST(IdleRedraw, InputOrANewIntervalDrawsEveryFrameForTwoMoreSeconds) {

@@ -46,7 +46,10 @@ void GameWindow::Impl::FinishFrame(FramePacer::Clock::time_point swapStart) {
     // With vsync the swap waits for the display, which is not the frame's
     // work: the world's scale should not shrink for it.
     const double busy = Milliseconds(now - frameStart) - (vsync ? Milliseconds(now - swapStart) : 0.0);
-    renderer->FrameFinished(busy, 1000.0 / refreshHz);
+    // A resting screen keeps the world's scale it had when last in use: its
+    // drawn frames have two frames' time, and growing the world into it
+    // would spend what resting saves (and change the picture as it rests).
+    if (!idle.resting()) renderer->FrameFinished(busy, 1000.0 / refreshHz);
     if (vsync && vsyncFramesSeen < kVsyncCheckFrames) {
         if (Milliseconds(now - lastFrameEnd) < kVsyncHeld * 1000.0 / refreshHz) ++vsyncFastFrames;
         if (++vsyncFramesSeen == kVsyncCheckFrames && vsyncFastFrames > kVsyncCheckFrames / 2) {
