@@ -18,6 +18,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/GlRenderer.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/ScreenCaptureQueue.h"
 #include "platform/window/GameWindow.h"
 #include "scenes/AllScenes.h"
@@ -64,10 +65,9 @@ protected:
 TEST_F(RestingMainMenu, LeftAloneItIsDrawnEveryOtherFrameUntilTheMouseMoves) {
     EXPECT_EQ(DrawnOver(20), 20u) << "the panels slide in at the full rate";
     DrawnOver(40);
-    const float restingScale = window->renderer().worldScale();
     EXPECT_EQ(DrawnOver(20), 10u) << "left alone";
-    DrawnOver(60);
-    EXPECT_EQ(window->renderer().worldScale(), restingScale) << "the world keeps its size while the menu rests";
+    EXPECT_FLOAT_EQ(window->renderer().worldScale(), QualitySettings::current().minRenderScale)
+        << "at rest the world is drawn at the smallest size of its quality level";
 
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;

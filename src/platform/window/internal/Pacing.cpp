@@ -8,6 +8,8 @@
 #include "platform/core/IdleFrameInterval.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/window/internal/WindowImpl.h"
 
 namespace bc {
@@ -46,9 +48,8 @@ void GameWindow::Impl::FinishFrame(FramePacer::Clock::time_point swapStart) {
     // With vsync the swap waits for the display, which is not the frame's
     // work: the world's scale should not shrink for it.
     const double busy = Milliseconds(now - frameStart) - (vsync ? Milliseconds(now - swapStart) : 0.0);
-    // A resting screen keeps the world's scale it had when last in use: its
-    // drawn frames have two frames' time, and growing the world into it
-    // would spend what resting saves (and change the picture as it rests).
+    // A resting screen's frames do not steer the world's scale: they have
+    // two frames' time, and the scale would grow into it.
     if (!idle.resting()) renderer->FrameFinished(busy, 1000.0 / refreshHz);
     if (vsync && vsyncFramesSeen < kVsyncCheckFrames) {
         if (Milliseconds(now - lastFrameEnd) < kVsyncHeld * 1000.0 / refreshHz) ++vsyncFastFrames;
@@ -66,6 +67,16 @@ void GameWindow::Impl::FinishFrame(FramePacer::Clock::time_point swapStart) {
 
 bool GameWindow::Impl::DrawThisFrame(bool screenshotPending) {
     const bool asked = idle.Draw(Time::deltaTime(), IdleFrameInterval::Current());
+    // At rest the world is drawn at the smallest size of the quality level's
+    // range (a softer backdrop behind the sharp panels, as a late frame
+    // would draw it): on a software renderer its pixels are most of what a
+    // resting frame costs. Input gives the scale back to the frame times.
+    const bool rest = paced && idle.resting();
+    if (rest != restingScale) {
+        restingScale = rest;
+        const QualityLevel& q = QualitySettings::current();
+        renderer->PinWorldScale(rest ? Mathf::Clamp(q.minRenderScale, 0.25f, Mathf::Max(q.renderScale, 0.25f)) : 0);
+    }
     return asked || !paced || screenshotPending;
 }
 

@@ -41,6 +41,7 @@ struct GameWindow::Impl {
     // Which paced frames of a resting screen are drawn; woken by the
     // player's input and by the window needing a fresh picture.
     IdleRedraw idle;
+    bool restingScale = false;  // the world's scale pinned for a resting screen
 
     ~Impl();
     void UpdateSize();
