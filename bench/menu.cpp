@@ -183,17 +183,20 @@ double ProcessCpuSeconds() {
 // rasteriser's threads, audio) per second of wall time, with the frames
 // drawn per second beside it. Arguments: the daily-reward dialogue up (as
 // on a first launch of the day) or closed; the menu resting (drawn every
-// other frame once left alone, as the game does) or drawn every frame (its
-// resting switched off: the same scene and frames, for comparison). Left
-// out: the display server's time for each presented frame, and the
-// start-up (the figure starts once the menu has been left alone for its
-// two seconds).
+// other frame, its world at the level's smallest size, once left alone, as
+// the game does) or drawn every frame (its resting switched off: the same
+// scene and frames, for comparison). Left out: the display server's time
+// for each presented frame, and the start-up (the figure starts once the
+// menu has been left alone for its two seconds).
 void BM_IdleMainMenuCores(benchmark::State& state) {
     Log::SetEcho(false);
     const bool dialogue = state.range(0) != 0, resting = state.range(1) != 0;
     auto store = PreferenceStore::InMemory();
     PlayerPrefs::Bind(store.get());
-    scenes::RegisterAll();  // at the quality a fresh store holds, as a first launch has it
+    // A fresh store keeps the run's quality: the default, whatever the
+    // benchmarks before this one set.
+    QualitySettings::SetQualityLevel(3);
+    scenes::RegisterAll();
     WindowOptions options{1280, 720, false, !std::getenv("DISPLAY"), "bench"};
     options.paced = true;
     auto window = GameWindow::Open(options);
