@@ -22,7 +22,6 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GuiFrame.h"
 #include "platform/ui/UiBatch.h"
-#include "platform/window/FrameHandover.h"
 #include "platform/window/internal/WindowImpl.h"
 
 namespace bc {
@@ -112,8 +111,6 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
         return nullptr;
     }
     impl->renderer->SetOverlay(&BuildUi);
-    const auto* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    impl->deferPresent = glRenderer && PresentsAFrameLate(glRenderer);
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // no layout file next to the game
@@ -173,10 +170,6 @@ void GameWindow::RenderOnly() {
 
 void GameWindow::Impl::Present() {
     const auto swapStart = FramePacer::Clock::now();
-    // A window's swap waits for the pixels; a pbuffer's does nothing, so it
-    // waits here as a window would (nothing but this frame is queued).
-    if (frameHandedOver && noSwap) glFinish();
-    frameHandedOver = false;
     SDL_GL_SwapWindow(window);
     // An offscreen surface has nothing to swap, so the driver would queue
     // frame after frame unrendered (memory grows by megabytes a frame, and
@@ -186,7 +179,6 @@ void GameWindow::Impl::Present() {
 }
 
 void GameWindow::Render() {
-    if (impl_->frameHandedOver) impl_->Present();
     auto& pending = ScreenCaptureQueue::pending();
     if (!impl_->DrawThisFrame(!pending.empty())) {
         impl_->SkipFrame();
@@ -199,12 +191,7 @@ void GameWindow::Render() {
         else Log::Warning("Screenshot " + r.path + " failed: " + error);
     }
     pending.clear();
-    if (!impl_->deferPresent) {
-        impl_->Present();
-        return;
-    }
-    glFlush();  // the rasteriser starts on it now
-    impl_->frameHandedOver = true;
+    impl_->Present();
 }
 
 void GameWindow::EndFrame() {}

@@ -25,8 +25,6 @@ struct GameWindow::Impl {
     bool guiFrameReady = false;
     bool offscreen = false;
     bool noSwap = false;  // the surface is a pbuffer: swapping does not flush
-    bool deferPresent = false;  // PresentsAFrameLate
-    bool frameHandedOver = false;  // drawn and handed to the driver, not shown yet
     bool imgui = false;
     int width = 0, height = 0;  // drawable pixels
     float stickX = 0, stickY = 0, triggerL = 0, triggerR = 0;
@@ -51,8 +49,7 @@ struct GameWindow::Impl {
     // Every waiting event into Input, the UI's pointers and the GUI.
     void Pump();
     void SetPaced(bool on);
-    // The frame drawn last goes to the display (a pbuffer: waits until its
-    // pixels are filled, as a swap would).
+    // The frame just drawn goes to the display.
     void Present();
     // After the swap: tells the renderer how long the frame took, then
     // waits for the frame's deadline. `swapStart` is when the swap began.
