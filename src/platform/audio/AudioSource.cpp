@@ -21,7 +21,13 @@ float LinearRollOff(float distance, float minDistance, float maxDistance) {
     return (maxDistance - distance) / (maxDistance - minDistance);
 }
 
-void AudioSource::Awake() { id_ = g_nextId++; }
+void AudioSource::Awake() {
+    id_ = g_nextId++;
+    // Room for a clip and a few one-shots over it, made as the scene is
+    // built: the first sound played mid-scene (a thunderclap) does not
+    // allocate in its frame.
+    voices_.reserve(4);
+}
 
 void AudioSource::Play() {
     std::erase_if(voices_, [](const Voice& v) { return v.main; });
