@@ -6,22 +6,17 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
 #include "ads/AdInitializer.h"
 #include "ads/RatingSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/window/GameWindow.h"
-#include "scenes/AllScenes.h"
 #include "support/FrameAllocations.h"
+#include "support/MenuOnStore.h"
 
 namespace bc {
 namespace {
@@ -79,14 +74,9 @@ void Close(Engine& engine, Kind kind) {
 // letters; it is reported apart. The dialogue is removed outside the timing.
 void BM_OpenDialogue(benchmark::State& state) {
     const Kind kind = static_cast<Kind>(state.range(0));
-    Log::SetEcho(false);
-    auto store = PreferenceStore::InMemory();
-    PlayerPrefs::Bind(store.get());
-    QuietMenuStore();
-    scenes::RegisterAll();
     {
-        Engine engine;
-        engine.LoadScene("MainMenu");
+        bench::MenuOnStore menu(bench::MenuOnStore::Drawn::Headless, QuietMenuStore);
+        Engine& engine = menu.engine();
         engine.Frame(kFrameSeconds);
         if (kind == kRating && !RatingSystem::Instance) {
             state.SkipWithError("the menu has no rating system");
@@ -113,7 +103,6 @@ void BM_OpenDialogue(benchmark::State& state) {
         state.counters["first_open_ms"] = first;
     }
     AdInitializer::ResetProcessState();
-    PlayerPrefs::Bind(nullptr);
 }
 BENCHMARK(BM_OpenDialogue)
     ->ArgNames({"rating0_information1_privacy2_update3_none4"})
@@ -129,20 +118,13 @@ BENCHMARK(BM_OpenDialogue)
 // Allocations are counted on the game's thread and on every thread.
 void BM_MenuFrameWithDialogue(benchmark::State& state) {
     const Kind kind = static_cast<Kind>(state.range(0));
-    Log::SetEcho(false);
-    auto store = PreferenceStore::InMemory();
-    PlayerPrefs::Bind(store.get());
-    QuietMenuStore();
-    scenes::RegisterAll();
-    auto window = GameWindow::Open({1280, 720, false, !std::getenv("DISPLAY"), "bench"});
-    if (!window) {
-        state.SkipWithError("no GL context (use xvfb-run)");
-        return;
-    }
     {
-        Engine engine;
-        engine.AddModule(*window);
-        engine.LoadScene("MainMenu");
+        bench::MenuOnStore menu(bench::MenuOnStore::Drawn::Windowed, QuietMenuStore);
+        if (!menu.ok()) {
+            state.SkipWithError("no GL context (use xvfb-run)");
+            return;
+        }
+        Engine& engine = menu.engine();
         // The menu's own start-up motion is over before the dialogue comes:
         // under the rating's slow time it would still be playing.
         for (int i = 0; i < 300; ++i) engine.Frame(kFrameSeconds);
@@ -151,11 +133,8 @@ void BM_MenuFrameWithDialogue(benchmark::State& state) {
         if (kind != kNone && !engine.activeScene().Find(kNames[kind])) state.SkipWithError("the dialogue did not open");
         bench::RunCountedFrames(state, engine, kFrameSeconds);
         Close(engine, kind);
-        engine.RemoveModule(*window);
     }
-    window.reset();
     AdInitializer::ResetProcessState();
-    PlayerPrefs::Bind(nullptr);
 }
 BENCHMARK(BM_MenuFrameWithDialogue)
     ->ArgNames({"rating0_information1_privacy2_update3_none4"})

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
 #include "ads/AdScreen.h"
@@ -17,11 +16,11 @@
 #include "platform/core/WallClock.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/window/GameWindow.h"
 #include "rewards/DailyRewardsHandler.h"
 #include "scenes/AllScenes.h"
 #include "scenes/DailyRewardDialogue.h"
 #include "support/FrameAllocations.h"
+#include "support/MenuOnStore.h"
 
 namespace bc {
 namespace {
@@ -44,13 +43,8 @@ DailyRewardsHandler* Handler(Engine& engine) { return engine.FindObjectOfType<Da
 // removed outside the timing. The first opening of the process paints the
 // sprites; it is reported apart.
 void BM_OpenDailyRewardDialogue(benchmark::State& state) {
-    Log::SetEcho(false);
-    auto store = PreferenceStore::InMemory();
-    PlayerPrefs::Bind(store.get());
-    ClaimedAMinuteAgo();
-    scenes::RegisterAll();
-    Engine engine;
-    engine.LoadScene("MainMenu");
+    bench::MenuOnStore menu(bench::MenuOnStore::Drawn::Headless, ClaimedAMinuteAgo);
+    Engine& engine = menu.engine();
     engine.Frame(kFrameSeconds);
     DailyRewardsHandler* handler = Handler(engine);
     if (!handler) {
@@ -71,7 +65,6 @@ void BM_OpenDailyRewardDialogue(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["first_open_ms"] = first;
-    PlayerPrefs::Bind(nullptr);
 }
 BENCHMARK(BM_OpenDailyRewardDialogue)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -109,13 +102,8 @@ BENCHMARK(BM_OpenCardGiftScreen)->Unit(benchmark::kMillisecond);
 // overlay shown over the scene and its first frame, headless. The network
 // answers at once (no load time); the video's end is outside the timing.
 void BM_OpenRewardedVideo(benchmark::State& state) {
-    Log::SetEcho(false);
-    auto store = PreferenceStore::InMemory();
-    PlayerPrefs::Bind(store.get());
-    ClaimedAMinuteAgo();
-    scenes::RegisterAll();
-    Engine engine;
-    engine.LoadScene("MainMenu");
+    bench::MenuOnStore menu(bench::MenuOnStore::Drawn::Headless, ClaimedAMinuteAgo);
+    Engine& engine = menu.engine();
     engine.Frame(kFrameSeconds);
     AdScreen::EnsureExists();
     StandInNetwork& video = AdNetworks::Video();
@@ -132,7 +120,6 @@ void BM_OpenRewardedVideo(benchmark::State& state) {
         engine.Frame(kFrameSeconds);
         state.ResumeTiming();
     }
-    PlayerPrefs::Bind(nullptr);
 }
 BENCHMARK(BM_OpenRewardedVideo)->Unit(benchmark::kMillisecond);
 
@@ -141,30 +128,18 @@ BENCHMARK(BM_OpenRewardedVideo)->Unit(benchmark::kMillisecond);
 // same menu without the dialogue as the baseline. Allocations are counted
 // on the game's thread and on every thread.
 void BM_MenuFrameWithCountdown(benchmark::State& state) {
-    Log::SetEcho(false);
-    auto store = PreferenceStore::InMemory();
-    PlayerPrefs::Bind(store.get());
-    ClaimedAMinuteAgo();
-    scenes::RegisterAll();
-    auto window = GameWindow::Open({1280, 720, false, !std::getenv("DISPLAY"), "bench"});
-    if (!window) {
+    bench::MenuOnStore menu(bench::MenuOnStore::Drawn::Windowed, ClaimedAMinuteAgo);
+    if (!menu.ok()) {
         state.SkipWithError("no GL context (use xvfb-run)");
         return;
     }
-    {
-        Engine engine;
-        engine.AddModule(*window);
-        engine.LoadScene("MainMenu");
-        engine.Frame(kFrameSeconds);
-        if (state.range(0) == 1) {
-            if (DailyRewardsHandler* h = Handler(engine)) h->ShowDailyRewardScreen();
-        }
-        for (int i = 0; i < 120; ++i) engine.Frame(kFrameSeconds);
-        bench::RunCountedFrames(state, engine, kFrameSeconds);
-        engine.RemoveModule(*window);
+    Engine& engine = menu.engine();
+    engine.Frame(kFrameSeconds);
+    if (state.range(0) == 1) {
+        if (DailyRewardsHandler* h = Handler(engine)) h->ShowDailyRewardScreen();
     }
-    window.reset();
-    PlayerPrefs::Bind(nullptr);
+    for (int i = 0; i < 120; ++i) engine.Frame(kFrameSeconds);
+    bench::RunCountedFrames(state, engine, kFrameSeconds);
 }
 BENCHMARK(BM_MenuFrameWithCountdown)
     ->ArgNames({"countdown"})
