@@ -147,18 +147,23 @@ void MeasureFrames(benchmark::State& state, Drive& drive) {
     state.counters["quality_drawn"] = QualitySettings::GetQualityLevel();
 }
 
-// Arguments: level index (0 = level 1, 3 = level 4 in the snow), quality,
-// window height (the width 16:9 to it).
-void BM_GameplayFrame(benchmark::State& state) {
+// The drive a case's first three arguments name: level index (0 = level 1,
+// 3 = level 4 in the snow), quality, window height (the width 16:9 to it).
+// None, with the case skipped, where no window can be opened.
+std::unique_ptr<Drive> DriveOf(benchmark::State& state) {
     QualitySettings::SetQualityLevel(int(state.range(1)));
     const int height = int(state.range(2)), width = height * 16 / 9;
-    Drive drive(int(state.range(0)), width, height);
-    if (!drive.window) {
-        state.SkipWithError("no GL context (use xvfb-run or SDL_VIDEODRIVER=offscreen)");
-        return;
-    }
-    drive.Frames(kWarmupFrames);
-    MeasureFrames(state, drive);
+    auto drive = std::make_unique<Drive>(int(state.range(0)), width, height);
+    if (drive->window) return drive;
+    state.SkipWithError("no GL context (use xvfb-run or SDL_VIDEODRIVER=offscreen)");
+    return nullptr;
+}
+
+void BM_GameplayFrame(benchmark::State& state) {
+    const auto drive = DriveOf(state);
+    if (!drive) return;
+    drive->Frames(kWarmupFrames);
+    MeasureFrames(state, *drive);
 }
 BENCHMARK(BM_GameplayFrame)
     ->ArgNames({"level", "quality", "height"})
@@ -171,16 +176,11 @@ BENCHMARK(BM_GameplayFrame)
 // width and height): what each share of the pixels costs, and, between 100
 // and 99, what scaling the world up into the window costs on its own.
 void BM_GameplayPinnedScale(benchmark::State& state) {
-    QualitySettings::SetQualityLevel(int(state.range(1)));
-    const int height = int(state.range(2)), width = height * 16 / 9;
-    Drive drive(int(state.range(0)), width, height);
-    if (!drive.window) {
-        state.SkipWithError("no GL context (use xvfb-run or SDL_VIDEODRIVER=offscreen)");
-        return;
-    }
-    drive.window->renderer().PinWorldScale(float(state.range(3)) / 100);
-    drive.Frames(kWarmupFrames);
-    MeasureFrames(state, drive);
+    const auto drive = DriveOf(state);
+    if (!drive) return;
+    drive->window->renderer().PinWorldScale(float(state.range(3)) / 100);
+    drive->Frames(kWarmupFrames);
+    MeasureFrames(state, *drive);
 }
 BENCHMARK(BM_GameplayPinnedScale)
     ->ArgNames({"level", "quality", "height", "scale"})
@@ -193,19 +193,18 @@ BENCHMARK(BM_GameplayPinnedScale)
 // crawling at a hundredth of its speed, the screen's buttons at full rate.
 // Compare with BM_GameplayFrame of the same arguments.
 void BM_PausedFrame(benchmark::State& state) {
-    QualitySettings::SetQualityLevel(int(state.range(1)));
-    const int height = int(state.range(2)), width = height * 16 / 9;
-    Drive drive(int(state.range(0)), width, height);
-    if (!drive.window || !drive.gameplay) {
-        state.SkipWithError("no GL context or no gameplay controller");
+    const auto drive = DriveOf(state);
+    if (!drive) return;
+    if (!drive->gameplay) {
+        state.SkipWithError("no gameplay controller");
         return;
     }
-    drive.Frames(kWarmupFrames);
-    drive.gameplay->PauseButtonPressed();
-    drive.Frames(10);
-    const RenderCounts before = drive.window->renderer().counts();
-    MeasureFrames(state, drive);
-    const RenderCounts& after = drive.window->renderer().counts();
+    drive->Frames(kWarmupFrames);
+    drive->gameplay->PauseButtonPressed();
+    drive->Frames(10);
+    const RenderCounts before = drive->window->renderer().counts();
+    MeasureFrames(state, *drive);
+    const RenderCounts& after = drive->window->renderer().counts();
     // Of the measured frames, how many drew the blurred world anew.
     state.counters["blurs_made"] = double(after.blursMade - before.blursMade);
 }
