@@ -49,6 +49,10 @@ std::unique_ptr<GameWindow> OpenWindow() {
 // takes beyond the start-up scene's own wait (its animation time and the
 // grace after it). The first launch of the process is cold: sprites, sounds
 // and vehicle files are made and read there; later iterations reuse them.
+// Every launch opens a window of its own, so the driver compiles its
+// shaders afresh each time. Argument: paced 1 holds frames to the display's
+// rate, as the player's window does; paced 0 runs them as fast as they go,
+// as scripted runs and automation do.
 // Not included: starting the process itself (loading the binary and its
 // libraries), which farm-bench can time as a whole.
 void BM_LaunchToMainMenu(benchmark::State& state) {
@@ -70,6 +74,7 @@ void BM_LaunchToMainMenu(benchmark::State& state) {
             state.SkipWithError("no GL context (use xvfb-run or SDL_VIDEODRIVER=offscreen)");
             return;
         }
+        window->SetPaced(state.range(0) != 0);
         {
             Engine engine;
             engine.AddModule(*window);
@@ -97,7 +102,13 @@ void BM_LaunchToMainMenu(benchmark::State& state) {
     state.counters["first_beyond_wait_ms"] = first;
     state.counters["mean_beyond_wait_ms"] = total / double(state.iterations());
 }
-BENCHMARK(BM_LaunchToMainMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_LaunchToMainMenu)
+    ->ArgNames({"paced"})
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 // Building "MainMenu" (its vehicle, backdrop and panels), headless, with the
 // switch and the first wake-ups; the scene left behind is torn down outside

@@ -24,6 +24,8 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderRehearsal.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -53,7 +55,11 @@ public:
 // on the second frame (the first one draws the start-up screen), while the
 // start-up screen waits anyway: what the menu makes once a run (its music,
 // sprites, the vehicle and level files, the letters of its texts) is then
-// ready when the menu is built and drawn for real.
+// ready when the menu is built for real. The window draws the copy once,
+// unseen, within that frame, so the driver has compiled what the menu's
+// first frame draws with; the copy goes on the frame after. The copy's own
+// fog, light and sky are kept for that drawing only: the start-up screen
+// keeps its look.
 class PrepareNextScene : public Component {
 public:
     std::string SceneName;
@@ -62,22 +68,39 @@ public:
             firstFrameDrawn_ = true;
             return;
         }
-        SetEnabled(false);
+        if (scratch_) {
+            Release();
+            SetEnabled(false);
+            return;
+        }
         const SceneRegistry::Builder* build = SceneRegistry::Find(SceneName);
-        if (!build) return;
-        auto scratch = std::make_unique<Scene>(SceneName);
-        (*build)(*scratch);
+        if (!build) {
+            SetEnabled(false);
+            return;
+        }
+        const RenderSettings::Values ownLook = RenderSettings::Save();
+        scratch_ = std::make_unique<Scene>(SceneName);
+        (*build)(*scratch_);
+        RenderRehearsal::Ask(*scratch_, RenderSettings::Save());
+        RenderSettings::Restore(ownLook);
         std::vector<Text*> texts;
-        scratch->FindObjectsOfType<Text>(texts, true);
+        scratch_->FindObjectsOfType<Text>(texts, true);
         for (const Text* t : texts) {
             const Canvas* canvas = t->gameObject().GetComponentInParent<Canvas>();
             const float scale = canvas ? canvas->ScaleFor(float(Screen::width()), float(Screen::height())) : 1;
             Font::Get(t->fontStyle, Mathf::Max(1, Mathf::RoundToInt(float(t->fontSize) * scale)));
         }
     }
+    void OnDestroy() override { Release(); }
 
 private:
+    void Release() {
+        if (!scratch_) return;
+        RenderRehearsal::Withdraw(*scratch_);
+        scratch_.reset();
+    }
     bool firstFrameDrawn_ = false;
+    std::unique_ptr<Scene> scratch_;
 };
 
 // A tyre on a rim, turning over the sky: drawn with the lit surfaces, the

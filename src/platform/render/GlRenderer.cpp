@@ -201,26 +201,53 @@ const RenderCounts& GlRenderer::counts() const {
     return impl_ ? impl_->counts : none;
 }
 
-void GlRenderer::RenderFrame(unsigned fbo, int width, int height) {
-    if (!impl_ || width <= 0 || height <= 0) return;
-    impl_->submitMs = 0;
-    ++impl_->frameNumber;
-    impl_->blurThisFrame = false;
-    impl_->ReadyNewcomers();
-    Camera::GetAllCameras(impl_->cameras);
+void GlRenderer::Impl::DrawFrame(unsigned fbo, int width, int height) {
+    submitMs = 0;
+    ++frameNumber;
+    blurThisFrame = false;
+    ReadyNewcomers();
+    Camera::GetAllCameras(cameras);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(0, 0, width, height);
-    if (impl_->cameras.empty()) {
+    if (cameras.empty()) {
         // Menus without a 3D view still need a clean background.
         glClearColor(0.05f, 0.06f, 0.08f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (const Camera* c : impl_->cameras) impl_->RenderCamera(*c, fbo, width, height);
-    impl_->DrawLensOverlays(fbo, width, height);
-    impl_->DrawOverlay(fbo, width, height);
+    for (const Camera* c : cameras) RenderCamera(*c, fbo, width, height);
+    DrawLensOverlays(fbo, width, height);
+    DrawOverlay(fbo, width, height);
     glBindVertexArray(0);
     // Whoever draws next (the GUI, a screenshot) may rebind anything.
-    impl_->ForgetBindings();
+    ForgetBindings();
+}
+
+void GlRenderer::RenderFrame(unsigned fbo, int width, int height) {
+    if (!impl_ || width <= 0 || height <= 0) return;
+    impl_->DrawFrame(fbo, width, height);
+}
+
+void GlRenderer::RehearseFrame(unsigned fbo, int width, int height) {
+    if (!impl_ || width <= 0 || height <= 0) return;
+    Impl& r = *impl_;
+    // What the live frames count on stays as they left it; only the lists'
+    // room may grow, which spares the live scene nothing it needs.
+    const RenderCounts counts = r.counts;
+    const unsigned frameNumber = r.frameNumber, readiedRenderers = r.readiedRenderers,
+                   readiedTerrains = r.readiedTerrains;
+    const Impl::BlurredView blurred = r.blurred;
+    r.DrawFrame(fbo, width, height);
+    r.counts = counts;
+    ++r.counts.rehearsals;
+    r.frameNumber = frameNumber;
+    r.readiedRenderers = readiedRenderers;
+    r.readiedTerrains = readiedTerrains;
+    r.blurred = blurred;
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 }  // namespace bc

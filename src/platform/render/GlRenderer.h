@@ -12,6 +12,7 @@ struct RenderCounts {
     unsigned worldsDrawn = 0;  // camera views drawn anew
     unsigned blursMade = 0;  // blurred views made from a fresh drawing
     unsigned blursReused = 0;  // blurred views shown again as they were
+    unsigned rehearsals = 0;  // frames drawn unseen, to ready a scene that is not live yet
 };
 
 class GlRenderer {
@@ -24,6 +25,11 @@ public:
     void SetOverlay(OverlayBuilder build);
     // Draws into framebuffer `fbo` (0 = the window) of this size.
     void RenderFrame(unsigned fbo, int width, int height);
+    // Draws whatever is registered now as a frame nobody sees (see
+    // RenderRehearsal): the counts, the blurred view kept and what has been
+    // readied are left as the live frames had them, and `fbo` is cleared
+    // after it.
+    void RehearseFrame(unsigned fbo, int width, int height);
     double lastSubmitMilliseconds() const;
 
     // How long the last frame took to make and show (not time spent waiting

@@ -10,4 +10,14 @@ void RenderSettings::Reset() {
     skybox.reset();
 }
 
+RenderSettings::Values RenderSettings::Save() { return {fog, fogColor, fogDensity, ambientLight, skybox}; }
+
+void RenderSettings::Restore(const Values& values) {
+    fog = values.fog;
+    fogColor = values.fogColor;
+    fogDensity = values.fogDensity;
+    ambientLight = values.ambientLight;
+    skybox = values.skybox;
+}
+
 }  // namespace bc

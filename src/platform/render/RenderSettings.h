@@ -18,6 +18,18 @@ struct RenderSettings {
     static inline std::shared_ptr<Material> skybox;
     // Put everything back to the defaults (between scenes and tests).
     static void Reset();
+
+    // All of the above at once: a scene built beside the live one writes
+    // its own look here, and the live one's is put back after it.
+    struct Values {
+        bool fog;
+        Color fogColor;
+        float fogDensity;
+        Color ambientLight;
+        std::shared_ptr<Material> skybox;
+    };
+    static Values Save();
+    static void Restore(const Values& values);
 };
 
 }  // namespace bc

@@ -184,6 +184,7 @@ void GameWindow::Render() {
         impl_->SkipFrame();
         return;
     }
+    impl_->RehearseAsked();
     RenderOnly();
     for (const auto& r : pending) {
         std::string error;

@@ -173,6 +173,8 @@ struct GlRenderer::Impl {
     // The sun's depth map around the part of the view nearest the camera.
     Matrix4x4 RenderShadowMap(const Camera& cam, Vector3 eye, Vector3 sunDir, float shadowDistance, int size);
     void RenderCamera(const Camera& cam, unsigned fbo, int w, int h);
+    // Every camera, the lens overlays, then the 2D overlay.
+    void DrawFrame(unsigned fbo, int width, int height);
     // Whether every vertex of a command is fully opaque.
     bool Opaque(const OverlayDrawCmd& c) const;
     void DrawOverlay(unsigned fbo, int w, int h);

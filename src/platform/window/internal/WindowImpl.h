@@ -60,6 +60,8 @@ struct GameWindow::Impl {
     // A frame left undrawn: waits for its deadline without telling the
     // renderer (it drew nothing to time).
     void SkipFrame();
+    // Draws the scene a rehearsal asks for, unseen, ahead of the frame.
+    void RehearseAsked();
     // Renders the scenes at factor x the window size into a PNG.
     bool Capture(const std::string& path, int factor, std::string* error);
 };
