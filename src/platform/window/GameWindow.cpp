@@ -35,6 +35,8 @@ GameWindow::Impl::~Impl() {
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext();
     }
+    for (GLsync f : framesInFlight)
+        if (f) glDeleteSync(f);
     renderer.reset();
     for (SDL_GameController* c : controllers) SDL_GameControllerClose(c);
     if (context) SDL_GL_DeleteContext(context);
@@ -173,8 +175,20 @@ void GameWindow::Impl::Present() {
     SDL_GL_SwapWindow(window);
     // An offscreen surface has nothing to swap, so the driver would queue
     // frame after frame unrendered (memory grows by megabytes a frame, and
-    // timings lie). Hand the frame to the rasteriser as a real swap would.
-    if (noSwap) glFlush();
+    // timings lie). Hand the frame to the rasteriser as a real swap would,
+    // and, as a driver's swap chain does, let the game run at most two
+    // frames ahead of the pictures: frames queued deeper than that were
+    // paid for later, all at once, in stalls of up to a second.
+    if (noSwap) {
+        GLsync& oldest = framesInFlight[frameSlot];
+        if (oldest) {
+            glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitLimitNs);
+            glDeleteSync(oldest);
+        }
+        oldest = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        frameSlot = (frameSlot + 1) % kFramesAhead;
+        glFlush();
+    }
     FinishFrame(swapStart);
 }
 

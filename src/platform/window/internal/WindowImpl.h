@@ -1,6 +1,8 @@
 #pragma once
 // The window's state, shared by its parts: the SDL window and GL context,
 // the renderer drawing into it, the event pump and the screenshot taker.
+#include <GL/gl.h>
+#include <GL/glext.h>
 #include <SDL.h>
 
 #include <memory>
@@ -25,6 +27,13 @@ struct GameWindow::Impl {
     bool guiFrameReady = false;
     bool offscreen = false;
     bool noSwap = false;  // the surface is a pbuffer: swapping does not flush
+    // On such a surface, the frames handed to the rasteriser and not yet
+    // waited for (a ring, oldest at `frameSlot`), and how long one may take
+    // to come out of it before the game goes on anyway.
+    static constexpr int kFramesAhead = 2;
+    GLsync framesInFlight[kFramesAhead] = {};
+    int frameSlot = 0;
+    static constexpr GLuint64 kFrameWaitLimitNs = 2'000'000'000;
     bool imgui = false;
     int width = 0, height = 0;  // drawable pixels
     float stickX = 0, stickY = 0, triggerL = 0, triggerR = 0;
