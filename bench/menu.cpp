@@ -50,7 +50,9 @@ std::unique_ptr<GameWindow> OpenWindow() {
 // grace after it). The first launch of the process is cold: sprites, sounds
 // and vehicle files are made and read there; later iterations reuse them.
 // Every launch opens a window of its own, so the driver compiles its
-// shaders afresh each time. Argument: paced 1 holds frames to the display's
+// shaders afresh each time, from its own cache on disk where it keeps one
+// (Mesa's, warm after a machine's first launch; MESA_SHADER_CACHE_DISABLE=true
+// times a first launch ever). Argument: paced 1 holds frames to the display's
 // rate, as the player's window does; paced 0 runs them as fast as they go,
 // as scripted runs and automation do.
 // Not included: starting the process itself (loading the binary and its

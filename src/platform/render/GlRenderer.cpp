@@ -236,7 +236,13 @@ void GlRenderer::RehearseFrame(unsigned fbo, int width, int height) {
     const unsigned frameNumber = r.frameNumber, readiedRenderers = r.readiedRenderers,
                    readiedTerrains = r.readiedTerrains;
     const Impl::BlurredView blurred = r.blurred;
+    // At the scale a new scene starts at: whether the world is drawn
+    // straight into the window or into an image scaled up into it decides
+    // what the driver compiles for every material.
+    const ResolutionScaler scaler = r.scaler;
+    r.scaler.Reset(Impl::RangeOfScale().most);
     r.DrawFrame(fbo, width, height);
+    r.scaler = scaler;
     r.counts = counts;
     ++r.counts.rehearsals;
     r.frameNumber = frameNumber;
