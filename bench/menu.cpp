@@ -47,14 +47,16 @@ std::unique_ptr<GameWindow> OpenWindow() {
 // start-up scene stepped in real time (as the windowed game steps it) until
 // the first frame of "MainMenu" has been drawn. The figure is what that
 // takes beyond the start-up scene's own wait (its animation time and the
-// grace after it). The first launch of the process is cold: sprites, sounds
-// and vehicle files are made and read there; later iterations reuse them.
-// Every launch opens a window of its own, so the driver compiles its
-// shaders afresh each time, from its own cache on disk where it keeps one
-// (Mesa's, warm after a machine's first launch; MESA_SHADER_CACHE_DISABLE=true
-// times a first launch ever). Argument: paced 1 holds frames to the display's
-// rate, as the player's window does; paced 0 runs them as fast as they go,
-// as scripted runs and automation do.
+// grace after it). The first launch of the process reads sprites, letters,
+// sounds and vehicle files; later iterations find them in memory. Every
+// launch opens a window of its own, so the driver compiles its shaders
+// afresh each time. Two caches on disk are as earlier runs left them: the
+// game's (painted sprites and letters) and the driver's (Mesa's compiled
+// shaders). A machine's very first launch has neither: time it with
+//   XDG_CACHE_HOME=<an empty folder> MESA_SHADER_CACHE_DISABLE=true
+// Argument: paced 1 holds frames to the display's rate, as the player's
+// window does; paced 0 runs them as fast as they go, as scripted runs and
+// automation do.
 // Not included: starting the process itself (loading the binary and its
 // libraries), which farm-bench can time as a whole.
 void BM_LaunchToMainMenu(benchmark::State& state) {
