@@ -230,8 +230,8 @@ void GlRenderer::RenderFrame(unsigned fbo, int width, int height) {
 void GlRenderer::RehearseFrame(unsigned fbo, int width, int height) {
     if (!impl_ || width <= 0 || height <= 0) return;
     Impl& r = *impl_;
-    // What the live frames count on stays as they left it; only the lists'
-    // room may grow, which spares the live scene nothing it needs.
+    // What the live frames count on stays as they left it; only the draw
+    // lists keep the room they grew to, which the live frames may use too.
     const RenderCounts counts = r.counts;
     const unsigned frameNumber = r.frameNumber, readiedRenderers = r.readiedRenderers,
                    readiedTerrains = r.readiedTerrains;
