@@ -4,6 +4,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/math/Mathf.h"
 
 namespace bc {
 namespace {
@@ -28,9 +29,19 @@ void TutorialInputs::Update() {
         GameObject::Destroy(*this);
         return;
     }
-    if (AnyDown({KeyCode::UpArrow, KeyCode::W})) tests->DriveCarPressed();
+    // A gamepad's pedals and stick, as presses: each counts once as it
+    // passes the press mark, like a key going down.
+    const float padGas = Input::GetControllerAxis("Vertical"), padSteer = Input::GetControllerAxis("Horizontal");
+    const bool padDrive = padGas >= kPadPress && padGasLast < kPadPress;
+    const bool padBrake = padGas <= -kPadPress && padGasLast > -kPadPress;
+    const bool padSteered = Mathf::Abs(padSteer) >= kPadPress && Mathf::Abs(padSteerLast) < kPadPress;
+    padGasLast = padGas;
+    padSteerLast = padSteer;
+
+    if (AnyDown({KeyCode::UpArrow, KeyCode::W}) || padDrive) tests->DriveCarPressed();
     if (over()) return;
-    const bool gas = Input::GetKey(KeyCode::UpArrow) || Input::GetKey(KeyCode::W) || (Controls && Controls->gasHeld);
+    const bool gas = Input::GetKey(KeyCode::UpArrow) || Input::GetKey(KeyCode::W) || (Controls && Controls->gasHeld) ||
+        padGas >= kPadFullGas;
     const GameObject* race = RaceHelp.get();
     heldSeconds = gas && race && race->activeInHierarchy() ? heldSeconds + Time::deltaTime() : 0;
     if (heldSeconds >= RaceHoldSeconds) {
@@ -38,9 +49,10 @@ void TutorialInputs::Update() {
         tests->RacePressed();
     }
     if (over()) return;
-    if (AnyDown({KeyCode::Space, KeyCode::DownArrow, KeyCode::S})) tests->BrakePressed();
+    if (AnyDown({KeyCode::Space, KeyCode::DownArrow, KeyCode::S}) || padBrake) tests->BrakePressed();
     if (over()) return;
-    if (AnyDown({KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::A, KeyCode::D})) tests->ControlCarPressed();
+    if (AnyDown({KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::A, KeyCode::D}) || padSteered)
+        tests->ControlCarPressed();
 }
 
 }  // namespace bc

@@ -171,6 +171,12 @@ float GetAxisRaw(std::string_view name) {
     return std::fabs(stick) > std::fabs(keys) ? stick : keys;
 }
 
+float GetControllerAxis(std::string_view name) {
+    const int i = AxisIndex(name);
+    if (i < 0 || g_blocked) return 0;
+    return state().controller[static_cast<std::size_t>(i)];
+}
+
 Vector2 mousePosition() { return state().mouse; }
 Vector2 mouseScrollDelta() { return g_blocked ? Vector2{0, 0} : state().scroll; }
 std::size_t touchCount() { return g_blocked ? 0 : state().touches.size(); }

@@ -32,6 +32,10 @@ bool GetMouseButtonUp(int button);
 float GetAxis(std::string_view name);
 // -1, 0 or 1 (keys) or the raw stick value, unramped.
 float GetAxisRaw(std::string_view name);
+// A game controller's own value on a named axis ("Horizontal", "Vertical"),
+// without the keys: 0 with no controller, for unknown names and while input
+// is blocked.
+float GetControllerAxis(std::string_view name);
 Vector2 mousePosition();
 // The scroll wheel's turn this frame, in notches (y positive away from the
 // player, x positive right); 0 when it did not turn.
