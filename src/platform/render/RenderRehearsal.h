@@ -4,8 +4,8 @@
 // first time (the driver compiling its shaders for each way they are drawn,
 // pictures and meshes going up), and on a software renderer that is a long
 // frame. Asked for while a screen that waits anyway is up, the next scene's
-// first frame then costs what its later ones do. The window draws it,
-// within its next frame, before that frame's own picture.
+// first frame then costs what its later ones do. The window draws it in the
+// frame it was asked for in, before that frame's own picture.
 #include "platform/core/Scene.h"
 #include "platform/render/RenderSettings.h"
 
