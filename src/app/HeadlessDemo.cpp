@@ -28,6 +28,10 @@ int RunHeadlessDemo(GameRuntime& runtime, std::ostream& out) {
     PlayerPrefs::SetInt("SelectedLevel", 0);
     PlayerPrefs::SetInt("TotalLevels", 12);
     PlayerPrefs::SetInt("UnlockedLevelsCount", 1);
+    // Driven as a returning player's replay: for a first-time player the
+    // driving tutorial holds the clock until each control has been tried,
+    // which the autopilot never does, and the drive would go untimed.
+    PlayerPrefs::SetInt("StarsOfLevel0", 1);
 
     Engine& engine = runtime.engine();
     const float dt = runtime.options().frameDt;
