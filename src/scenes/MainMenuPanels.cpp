@@ -71,8 +71,9 @@ Text& Plain(Text& t) {
 GameObject& BuildMainPanel(GameObject& canvas, const MenuHandlers& h) {
     GameObject& panel = Panel(canvas, "MainMenu");
     // Left alone, the main panel only drifts (the slow orbit, the play
-    // button's beat): every second frame shows it as well as every frame.
-    panel.AddComponent<IdleFrameInterval>();
+    // button's beat): every third frame shows it nearly as well as every
+    // frame, for two thirds less of the software rasteriser's work.
+    panel.AddComponent<IdleFrameInterval>().interval = 3;
 
     GameObject& shade = panel.CreateChild("Shade");
     auto& shadeRect = shade.AddComponent<RectTransform>();

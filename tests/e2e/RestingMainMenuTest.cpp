@@ -1,5 +1,5 @@
 // The main menu in a real paced window, left alone: it only drifts, so it
-// is drawn every other frame; a touch of the mouse, a screenshot or another
+// is drawn every third frame; a touch of the mouse, a screenshot or another
 // panel draws every frame again.
 #include <gtest/gtest.h>
 
@@ -62,10 +62,10 @@ protected:
     std::unique_ptr<GameWindow> window;
 };
 
-TEST_F(RestingMainMenu, LeftAloneItIsDrawnEveryOtherFrameUntilTheMouseMoves) {
+TEST_F(RestingMainMenu, LeftAloneItIsDrawnEveryThirdFrameUntilTheMouseMoves) {
     EXPECT_EQ(DrawnOver(20), 20u) << "the panels slide in at the full rate";
     DrawnOver(40);
-    EXPECT_EQ(DrawnOver(20), 10u) << "left alone";
+    EXPECT_EQ(DrawnOver(30), 10u) << "left alone";
     EXPECT_FLOAT_EQ(window->renderer().worldScale(), QualitySettings::current().minRenderScale)
         << "at rest the world is drawn at the smallest size of its quality level";
 
@@ -76,13 +76,13 @@ TEST_F(RestingMainMenu, LeftAloneItIsDrawnEveryOtherFrameUntilTheMouseMoves) {
     ASSERT_EQ(SDL_PushEvent(&motion), 1) << SDL_GetError();
     EXPECT_EQ(DrawnOver(20), 20u) << "the mouse moved";
     DrawnOver(40);
-    EXPECT_EQ(DrawnOver(20), 10u) << "left alone again";
+    EXPECT_EQ(DrawnOver(30), 10u) << "left alone again";
 
     // A screenshot asked for on a frame that would be skipped is taken.
     const std::string shot =
         (std::filesystem::temp_directory_path() / ("bc-resting-menu-" + std::to_string(::getpid()) + ".png")).string();
     std::filesystem::remove(shot);
-    for (int i = 0; i < 2 && DrawnOver(1) == 0; ++i) {}
+    for (int i = 0; i < 3 && DrawnOver(1) == 0; ++i) {}
     ScreenCaptureQueue::pending().push_back({shot, 1});
     EXPECT_GE(DrawnOver(1), 1u) << "the frame after a drawn one, which would be skipped";
     EXPECT_TRUE(std::filesystem::exists(shot));
@@ -100,7 +100,7 @@ TEST_F(RestingMainMenu, TheGarageAndAnUnpacedWindowDrawEveryFrame) {
     manager->BackToMainMenu();
     EXPECT_EQ(DrawnOver(20), 20u) << "back on the main panel, it slides in first";
     DrawnOver(40);
-    EXPECT_EQ(DrawnOver(20), 10u);
+    EXPECT_EQ(DrawnOver(30), 10u);
     window->SetPaced(false);
     EXPECT_EQ(DrawnOver(20), 20u) << "unpaced runs (automation, benches) draw every frame";
 }
