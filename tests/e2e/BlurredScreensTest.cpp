@@ -3,7 +3,6 @@
 // and driving on draws the world anew each frame.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "levelplay/Autopilot.h"
@@ -15,18 +14,18 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/window/GameWindow.h"
 #include "scenes/AllScenes.h"
+#include "support/TestWindow.h"
 
 namespace bc::e2e {
 namespace {
 
 TEST(BlurredScreens, PauseKeepsTheBlurredWorldAndResumeDrawsItAgain) {
     Log::SetEcho(false);
-    if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     auto store = PreferenceStore::InMemory();
     PlayerPrefs::Bind(store.get());
     scenes::RegisterAll();
     Engine engine;
-    auto window = GameWindow::Open({640, 360, false, !std::getenv("DISPLAY"), "test"});
+    auto window = test::OpenTestWindow();
     if (!window) {
         PlayerPrefs::Bind(nullptr);
         GTEST_SKIP() << "no GL context here";

@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +21,7 @@
 #include "platform/render/ScreenCaptureQueue.h"
 #include "platform/window/GameWindow.h"
 #include "scenes/AllScenes.h"
+#include "support/TestWindow.h"
 
 namespace bc::e2e {
 namespace {
@@ -34,13 +34,10 @@ class RestingMainMenu : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetEcho(false);
-        if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
         store = PreferenceStore::InMemory();
         PlayerPrefs::Bind(store.get());
         scenes::RegisterAll();
-        WindowOptions options{640, 360, false, !std::getenv("DISPLAY"), "test"};
-        options.paced = true;
-        window = GameWindow::Open(options);
+        window = test::OpenTestWindow(640, 360, /*paced=*/true, /*offscreen=*/true);
         if (!window) GTEST_SKIP() << "no GL context here";
         engine.AddModule(*window);
         engine.LoadScene("MainMenu");

@@ -4,11 +4,8 @@
 // its own sky and fog, its own camera drawn once a frame.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -23,6 +20,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/window/GameWindow.h"
 #include "scenes/AllScenes.h"
+#include "support/TestWindow.h"
 
 namespace bc::e2e {
 namespace {
@@ -43,8 +41,7 @@ protected:
         PlayerPrefs::Bind(nullptr);
     }
     bool OpenWindow() {
-        if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        window = GameWindow::Open({640, 360, false, !std::getenv("DISPLAY"), "test"});
+        window = test::OpenTestWindow();
         if (!window) return false;
         engine.AddModule(*window);
         return true;

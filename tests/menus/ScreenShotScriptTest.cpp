@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +18,7 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/window/GameWindow.h"
 #include "support/EngineTest.h"
+#include "support/TestWindow.h"
 
 namespace bc {
 namespace {
@@ -163,8 +163,7 @@ TEST_F(ScreenShotScriptTest, FreeCameraMovesOnRealTimeWhilePaused) {
 // The file itself, with a window to render it: the first capture of a fresh
 // install is "Image 1.png" in the data folder, at the enlarged size.
 TEST_F(ScreenShotScriptTest, WritesTheEnlargedPngIntoTheDataFolder) {
-    const bool display = std::getenv("DISPLAY") || std::getenv("SDL_VIDEODRIVER");
-    auto window = GameWindow::Open({320, 180, false, !display, "test"});
+    auto window = test::OpenTestWindow(320, 180);
     if (!window) GTEST_SKIP() << "no GL context here";
     engine.RemoveModule(input);  // the window steps the input itself
     engine.AddModule(*window);

@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -22,6 +21,7 @@
 #include "platform/window/GameWindow.h"
 #include "scenes/AllScenes.h"
 #include "support/EngineTest.h"
+#include "support/TestWindow.h"
 
 namespace bc {
 namespace {
@@ -34,8 +34,7 @@ protected:
         PlayerPrefs::SetInt("SelectedLevel", 0);
         PlayerPrefs::SetInt("StarsOfLevel0", 1);  // a replay: no tutorial over the level
         scenes::RegisterAll();
-        const bool display = std::getenv("DISPLAY") || std::getenv("SDL_VIDEODRIVER");
-        window = GameWindow::Open({640, 360, false, !display, "test"});
+        window = test::OpenTestWindow();
         if (!window) GTEST_SKIP() << "no window here (run under xvfb-run or SDL_VIDEODRIVER=offscreen)";
         engine.AddModule(*window);
     }

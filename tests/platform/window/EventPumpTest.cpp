@@ -3,12 +3,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/window/GameWindow.h"
+#include "support/TestWindow.h"
 
 namespace bc {
 namespace {
@@ -18,8 +18,7 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         Input::Reset();
-        const bool display = std::getenv("DISPLAY") || std::getenv("SDL_VIDEODRIVER");
-        window = GameWindow::Open({640, 360, false, !display, "test"});
+        window = test::OpenTestWindow();
         if (!window) GTEST_SKIP() << "no window here (run under xvfb-run or SDL_VIDEODRIVER=offscreen)";
         engine.AddModule(*window);
     }

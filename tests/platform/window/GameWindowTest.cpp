@@ -24,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/window/GameWindow.h"
+#include "support/TestWindow.h"
 
 namespace bc {
 namespace {
@@ -50,8 +51,7 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         RenderSettings::Reset();
-        const bool display = std::getenv("DISPLAY") || std::getenv("SDL_VIDEODRIVER");
-        window = GameWindow::Open({640, 360, false, !display, "test"});
+        window = test::OpenTestWindow();
         if (!window) GTEST_SKIP() << "no GL context here (run under xvfb-run or SDL_VIDEODRIVER=offscreen)";
         engine.AddModule(*window);
     }
