@@ -67,11 +67,11 @@ TEST_P(CardGiftTest, APickBeforeTheCompleteScreenPaysOneGiftOfTheLevelsTier) {
     if (coinGain != 0) {
         EXPECT_TRUE(has(tier.Coins, coinGain)) << coinGain;
         EXPECT_EQ(diamonds, 0);
-        EXPECT_EQ(text, "Congratulations You Have Recieved " + std::to_string(coinGain) + " Coins");
+        EXPECT_EQ(text, "Congratulations You Have Received " + std::to_string(coinGain) + " Coins");
         EXPECT_EQ(a[20]["text"].String(), std::to_string(coinGain));
     } else {
         EXPECT_TRUE(has(tier.Diamonds, diamonds)) << diamonds;
-        EXPECT_EQ(text, "Congratulations You Have Recieved " + std::to_string(diamonds) + " Diamonds");
+        EXPECT_EQ(text, "Congratulations You Have Received " + std::to_string(diamonds) + " Diamonds");
         EXPECT_EQ(a[20]["text"].String(), std::to_string(diamonds));
     }
     EXPECT_FALSE(a[18]["active"].Bool()) << "no second pick";

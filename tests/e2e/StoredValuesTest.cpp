@@ -62,13 +62,15 @@ TEST(StoredValuesTest, ALevelAwardStopsAtTheLargestBalance) {
 {"op":"active","object":"GameCompleteScreen"}
 {"op":"pref","key":"TotalCoins"}
 {"op":"text","object":"LevelCompletePanel/Coins"}
+{"op":"text","object":"LevelCompletePanel/Balance/Total"}
 )");
     ASSERT_EQ(r.exitCode, 0) << r.log;
     const auto a = Answers(r);
-    ASSERT_EQ(a.size(), 11u);
+    ASSERT_EQ(a.size(), 12u);
     ASSERT_TRUE(a[8]["active"].Bool()) << "the level was completed";
     EXPECT_EQ(a[9]["value"].Int(), std::numeric_limits<int>::max());
-    EXPECT_EQ(a[10]["text"].String(), "Coins Earned:     2147483647");
+    EXPECT_EQ(a[10]["text"].String(), "Coins Earned:     47") << "what reached the balance";
+    EXPECT_EQ(a[11]["text"].String(), "2147483647");
     EXPECT_NE(r.log.find("TotalCoins stops at 2147483647"), std::string::npos) << r.log;
 }
 
