@@ -95,13 +95,15 @@ void BuildResultPanel(GameObject& canvas, GameplayController& gp) {
     gp.ConesTrippedText = &MenuLabel(result, "Cones", "", kCentre, {0, 10}, {560, 44}, 28);
     // The run's coins, and the balance beside them; the balance reads the
     // store each frame, so a card gift taken after the finish shows in it.
-    Text& coins = MenuLabel(result, "Coins", "", kCentre, {-80, -40}, {380, 44}, 30, TextAnchor::MiddleLeft);
+    // The earned coins end a gap before the balance's coin; the total has
+    // room for the largest balance.
+    Text& coins = MenuLabel(result, "Coins", "", kCentre, {-145, -40}, {320, 44}, 30, TextAnchor::MiddleRight);
     coins.color = MenuColours::kAccent;
     gp.CoinsEarnedText = &coins;
     GameObject& balance = result.CreateChild("Balance");
-    Place(balance, kCentre, {190, -40}, {180, 44});
-    Picture(balance, "CoinIcon", CoinSprite(), {0, 0.5f}, {20, 0}, {36, 36});
-    Text& total = MenuLabel(balance, "Total", "", {0, 0.5f}, {104, 0}, {124, 44}, 30, TextAnchor::MiddleLeft);
+    Place(balance, kCentre, {160, -40}, {240, 44});
+    Picture(balance, "CoinIcon", CoinSprite(), {0, 0.5f}, {28, 0}, {36, 36});
+    Text& total = MenuLabel(balance, "Total", "", {0, 0.5f}, {146, 0}, {188, 44}, 30, TextAnchor::MiddleLeft);
     balance.AddComponent<CoinsDiamondsDisplayCount>().CoinsCountDisplay = &total;
     gp.stars = &BuildStarRow(result);
     gp.LevelCompletePanel = &result;
