@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "progress/StoredCount.h"
 
 namespace bc {
 
@@ -29,12 +30,11 @@ std::string AdvertisementEvent::SkipCountKey() const { return std::string(AdEven
 AdvertisementType AdvertisementEvent::GetRandomAdTypeShownThisTime() const {
     if (SkipCount > 0) {
         const std::string key = SkipCountKey();
-        const int n = PlayerPrefs::GetInt(key) + 1;
+        const int n = StoredCount::Increment(key);
         if (n > SkipCount) {
             Log::Info("Have To Skip Ad " + std::to_string(SkipCount) + " Times");
             PlayerPrefs::SetInt(key, 0);
         } else {
-            PlayerPrefs::SetInt(key, n);
             return AdvertisementType::NONE;
         }
     }

@@ -10,6 +10,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/WallClock.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "progress/StoredCount.h"
 #include "progress/StoredTime.h"
 
 namespace bc {
@@ -78,8 +79,7 @@ void RatingSystem::Launch() {
     }
     Log::Info("Hours Since Last Launch" + Hours(HoursSinceLastLaunch));
     Log::Info("Hours Since HoursSinceDayBasedRatingStarted" + Hours(HoursSinceDayBasedRatingStarted));
-    LaunchCount = PlayerPrefs::GetInt(kLaunchedCount) + 1;
-    PlayerPrefs::SetInt(kLaunchedCount, LaunchCount);
+    LaunchCount = StoredCount::Increment(kLaunchedCount);
     const RatingDialogueType t = TestLaunchConditions();
     if (t != RatingDialogueType::None) {
         Log::Info("Launch Conditions passed");
@@ -114,8 +114,7 @@ RatingDialogueType RatingSystem::TestLaunchConditions() {
 void RatingSystem::EventDidOccur(std::string_view eventName) {
     for (const RateEvent& ev : RatingEvents) {
         if (ev.RateEventName != eventName) continue;
-        const int counter = PlayerPrefs::GetInt(eventName) + 1;
-        PlayerPrefs::SetInt(eventName, counter);
+        const int counter = StoredCount::Increment(eventName);
         Log::Info("Events Occured " + std::to_string(counter) + " Total Events To Occor " +
                   std::to_string(ev.RateEventLimit) + " Event Name is " + std::string(eventName));
         if (counter < ev.RateEventLimit) continue;

@@ -206,7 +206,8 @@ void GameplayController::LevelComplete() {
     SetText(LevelCompleteTimeText, std::string("Time taken:     ") + time);
     SetText(ConesTrippedText,
             "Cones Tripped:     " + std::to_string(ConesTripped) + "/" + std::to_string(kConesShownOutOf));
-    SetText(CoinsEarnedText, "Coins Earned:     " + std::to_string(PlayerPrefs::GetInt("TotalCoins")));
+    // What this run paid; the panel shows the balance beside it.
+    SetText(CoinsEarnedText, "Coins Earned:     " + std::to_string(coinsEarned_));
     GameplayScreensHandler::LevelDidCompleted();
 }
 
@@ -228,7 +229,9 @@ void GameplayController::PercentageCalculator() {
     if (starFxController* display = stars.get()) display->ea = starCount;
     // Written every time: a worse replay lowers the stored stars.
     PlayerPrefs::SetInt("StarsOfLevel" + std::to_string(L), starCount);
-    Balance::Change(Balance::kCoins, award);
+    // Near the top of the balance less than the award reaches it.
+    const int before = PlayerPrefs::GetInt(Balance::kCoins);
+    coinsEarned_ = Balance::Change(Balance::kCoins, award) - before;
 }
 
 void GameplayController::TimesUp() {

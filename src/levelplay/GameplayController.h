@@ -83,6 +83,7 @@ private:
     void PutBackFallenVehicle(GameObject& vehicle);
 
     bool completed_ = false;  // the award is made once per run
+    int coinsEarned_ = 0;  // what the award added to the balance
     std::size_t played_ = 0;  // the level settled at the start
 };
 

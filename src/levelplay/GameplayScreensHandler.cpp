@@ -66,6 +66,9 @@ void GameplayScreensHandler::HomeButtonPressed() {
 
 void GameplayScreensHandler::LevelDidCompleted() {
     Time::SetTimeScale(1.0f);
+    // Stored at once, with the stars: a player who quits on the card-gift
+    // screen keeps the next level.
+    UnlockNextLevel();
     GameplayScreensHandler* self = Instance.get();
     if (self && self->GiveCardOnLevelComplete) {
         if (GameObject* card = self->RandomCardScreen.get()) {
@@ -92,16 +95,20 @@ void GameplayScreensHandler::ShowLevelCompleteScreen() {
         return;
     }
     if (screen->activeSelf()) return;
-    const int U = PlayerPrefs::GetInt("UnlockedLevelsCount");
-    const int L = PlayerPrefs::GetInt("SelectedLevel");
-    const int N = PlayerPrefs::GetInt("TotalLevels");
-    // Only finishing the highest playable level opens the next one.
-    if (L + 1 == U && L + 1 < N) PlayerPrefs::SetInt("UnlockedLevelsCount", U + 1);
     // A finish reached just after the time ran out completes the level all
     // the same; the fail screen must not stay up underneath.
     Hide(self->GFScreen);
     screen->SetActive(true);
     AdInitializer::ShowGameCompleteScreenAdd();
+}
+
+void GameplayScreensHandler::UnlockNextLevel() {
+    const int U = PlayerPrefs::GetInt("UnlockedLevelsCount");
+    const int L = PlayerPrefs::GetInt("SelectedLevel");
+    const int N = PlayerPrefs::GetInt("TotalLevels");
+    // Only finishing the highest playable level opens the next one, so a
+    // second report of the same finish opens nothing more.
+    if (L + 1 == U && L + 1 < N) PlayerPrefs::SetInt("UnlockedLevelsCount", U + 1);
 }
 
 void GameplayScreensHandler::LevelDidFailed() {

@@ -41,6 +41,9 @@ public:
     void GiftDidGivenNonStatic();
     static void LevelDidFailed();
     void LevelDidFailedNonStatic() { LevelDidFailed(); }
+
+private:
+    static void UnlockNextLevel();
 };
 
 }  // namespace bc

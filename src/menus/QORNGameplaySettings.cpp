@@ -26,7 +26,6 @@ std::string Check(const Json& j) {
     if (type < 0 || type > static_cast<int>(SelectionScreenButtonsType::CustomIndex))
         return "ButtonsTypeInLevelSelection is not a layout kind";
     if (j["ButtonsTypeInLevelSelectionIndex"].Int(0) < 0) return "ButtonsTypeInLevelSelectionIndex is below 0";
-    if (j["HoursToCheckBeforeNextReward"].Number(24) <= 0) return "HoursToCheckBeforeNextReward is not above 0";
     if (j.Has("MAIN_MENU_NAME") && j["MAIN_MENU_NAME"].String().empty()) return "MAIN_MENU_NAME is empty";
     return {};
 }

@@ -29,8 +29,8 @@ void DailyRewardDialogueHandler::Awake() {
 
 void DailyRewardDialogueHandler::RefreshClaim() {
     const int days = static_cast<int>(Rewards.size());
-    int next = PlayerPrefs::GetInt(kNextIndex);
-    if (days > 0 && (next < 0 || next >= days)) next = CheckedDay(next, days, "next daily reward");
+    if (days > 0 && ResetNextDayOutsideCycle(days)) PlayerPrefs::SetInt(kShowNow, 0);
+    const int next = PlayerPrefs::GetInt(kNextIndex);
     CurrentDailyRewardToShowIndex = PlayerPrefs::GetInt(kShowNow);
     if (CurrentDailyRewardToShowIndex != -1) {
         Log::Info("Show Daily Reward On Day" + std::to_string(CurrentDailyRewardToShowIndex));
@@ -104,14 +104,16 @@ void DailyRewardDialogueHandler::UpdateTime() {
     // day comes due, not a second before.
     const long long left = static_cast<long long>(std::ceil(remaining));
     if (left == shownSecond_) return;
-    shownSecond_ = static_cast<int>(left);
+    shownSecond_ = left;
     Text* display = TimeDisplay.get();
     if (!display) return;
     // All the hours left, not only those of the last day, so a longer
     // interval does not read as under a day; fits the text's own buffer.
     char buf[16];
     const int n = std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", left / 3600, left / 60 % 60, left % 60);
-    display->text.assign(buf, static_cast<std::size_t>(n > 0 ? n : 0));
+    // A claim far in the future (the clock was set back by years) would not
+    // fit: the text shows what fits rather than reading past the buffer.
+    display->text.assign(buf, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(sizeof buf) - 1)));
 }
 
 void DailyRewardDialogueHandler::ClaimDailyReward() {

@@ -46,7 +46,7 @@ private:
     void Centre(int lastClaimed);
     bool becameDue_ = false;
     bool closed_ = false;
-    int shownSecond_ = -1;  // the countdown text is rewritten once a second
+    long long shownSecond_ = -1;  // the countdown text is rewritten once a second
 };
 
 }  // namespace bc

@@ -19,11 +19,17 @@ inline constexpr float kLongestHours = 24.0f * 366;
 float IntervalHours();
 
 // Seconds from the last claim to now; empty when nothing was ever claimed.
-// A claim stored later than now (the clock was set back) is moved to now,
-// with a log line, so the wait restarts instead of lasting until that date.
+// A claim stored later than now (the clock was set back) gives a negative
+// count, logged: setting the clock back never shortens a wait.
 std::optional<double> SecondsSinceLastClaim();
 
 // A stored day index inside a cycle of `days`; outside, day 1 (0), logged.
 int CheckedDay(int index, int days, std::string_view what);
+
+// Puts a stored next day that lies outside a cycle of `days` back to day 1,
+// logged, and says whether it did: such a day is due at once, whatever the
+// time of the last claim. With `days` not known (0), only a negative index
+// lies outside.
+bool ResetNextDayOutsideCycle(int days);
 
 }  // namespace bc::DailyRewardTiming

@@ -36,6 +36,7 @@ void DailyRewardsHandler::Awake() {
         PlayerPrefs::SetInt(kNextIndex, 0);
         show = due = true;
     }
+    if (ResetNextDayOutsideCycle(DaysInCycle)) show = due = true;
     PlayerPrefs::SetInt(kShowNow, -1);
     if (due) PlayerPrefs::SetInt(kShowNow, PlayerPrefs::GetInt(kNextIndex));
     if (show) {

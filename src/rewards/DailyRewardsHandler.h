@@ -15,6 +15,7 @@ public:
     Ref<GameObject> DailyRewardDialogueInstance;
     int NextDailyRewardToShowIndex = -1;
     float HoursToCheckBeforeNextReward = 24;
+    int DaysInCycle = 0;  // the dialogue's number of days; 0 when not known
 
     BC_MESSAGES(DailyRewardsHandler, {"ShowDailyRewardScreen", &DailyRewardsHandler::ShowDailyRewardScreen})
 

@@ -19,11 +19,12 @@ std::string RandomCardTier::GiveRandomGift(CardGift* paid) const {
     const std::vector<int>& amounts = giveCoins ? Coins : Diamonds;
     const int amount = amounts[static_cast<std::size_t>(Random::Range(0, static_cast<int>(amounts.size())))];
     Balance::Change(giveCoins ? Balance::kCoins : Balance::kDiamonds, amount);
-    const std::string text =
-        "Congratulations You Have Recieved " + std::to_string(amount) + (giveCoins ? " Coins" : " Diamonds");
+    const std::string gift = std::to_string(amount) + (giveCoins ? " Coins" : " Diamonds");
     if (paid) *paid = {giveCoins ? RewardType::Coins : RewardType::Diamonds, amount};
-    Log::Info(text);
-    return text;
+    // The log line keeps the spelling log readers search for; the player
+    // reads it spelt right.
+    Log::Info("Congratulations You Have Recieved " + gift);
+    return "Congratulations You Have Received " + gift;
 }
 
 }  // namespace bc

@@ -26,6 +26,8 @@ const std::vector<DailyReward>& Cycle() {
 
 }  // namespace
 
+int DailyRewardDays() { return static_cast<int>(Cycle().size()); }
+
 Template DailyRewardCell() {
     return Template("RewardCell", [](Scene& scene, Transform* parent) -> GameObject& {
         GameObject& cell = scene.CreateObject("RewardCell", parent);

@@ -9,6 +9,8 @@
 namespace bc::scenes {
 
 Template DailyRewardDialogue();
+// The number of days in the dialogue's cycle.
+int DailyRewardDays();
 // One day's cell of the row.
 Template DailyRewardCell();
 // The menu's button that opens the dialogue again (the claim or the

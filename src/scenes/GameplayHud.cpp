@@ -65,12 +65,7 @@ void BuildCoins(GameObject& ui) {
     GameObject& panel = ui.CreateChild("CoinsReadout");
     Place(panel, {0, 1}, {100, -122}, {160, 54});
     panel.AddComponent<Image>().color = kReadoutPanel;
-    GameObject& icon = panel.CreateChild("CoinIcon");
-    Place(icon, {0, 0.5f}, {30, 0}, {38, 38});
-    Image& coin = icon.AddComponent<Image>();
-    coin.sprite = CoinSprite();
-    coin.preserveAspect = true;
-    coin.raycastTarget = false;
+    Picture(panel, "CoinIcon", CoinSprite(), {0, 0.5f}, {30, 0}, {38, 38});
     Text& coins = Label(panel, "CoinsText", "0", {0, 0.5f}, {102, 0}, 32);
     coins.gameObject().GetComponent<RectTransform>()->sizeDelta = {96, 44};
     coins.alignment = TextAnchor::MiddleLeft;

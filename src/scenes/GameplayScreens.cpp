@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progress/CoinsDiamondsDisplayCount.h"
 #include "scenes/HudSprites.h"
 #include "scenes/MenuUi.h"
 #include "scenes/UiBuild.h"
@@ -92,9 +93,18 @@ void BuildResultPanel(GameObject& canvas, GameplayController& gp) {
     Title(result, "Title", "Level Complete", {0, 220});
     gp.LevelCompleteTimeText = &MenuLabel(result, "Time", "", kCentre, {0, 60}, {560, 44}, 28);
     gp.ConesTrippedText = &MenuLabel(result, "Cones", "", kCentre, {0, 10}, {560, 44}, 28);
-    Text& coins = MenuLabel(result, "Coins", "", kCentre, {0, -40}, {560, 44}, 30);
+    // The run's coins, and the balance beside them; the balance reads the
+    // store each frame, so a card gift taken after the finish shows in it.
+    // The earned coins end a gap before the balance's coin; the total has
+    // room for the largest balance.
+    Text& coins = MenuLabel(result, "Coins", "", kCentre, {-145, -40}, {320, 44}, 30, TextAnchor::MiddleRight);
     coins.color = MenuColours::kAccent;
     gp.CoinsEarnedText = &coins;
+    GameObject& balance = result.CreateChild("Balance");
+    Place(balance, kCentre, {160, -40}, {240, 44});
+    Picture(balance, "CoinIcon", CoinSprite(), {0, 0.5f}, {28, 0}, {36, 36});
+    Text& total = MenuLabel(balance, "Total", "", {0, 0.5f}, {146, 0}, {188, 44}, 30, TextAnchor::MiddleLeft);
+    balance.AddComponent<CoinsDiamondsDisplayCount>().CoinsCountDisplay = &total;
     gp.stars = &BuildStarRow(result);
     gp.LevelCompletePanel = &result;
     result.SetActive(false);

@@ -65,6 +65,7 @@ void BuildMainMenu(Scene& scene) {
     // On its own object: with the feature off the handler removes its object.
     auto& daily = scene.CreateObject("DailyRewards").AddComponent<DailyRewardsHandler>();
     daily.DailyRewardDialogueTemplate = DailyRewardDialogue();
+    daily.DaysInCycle = DailyRewardDays();
     if (QORNGameplaySettings::getDailyRewardsAllowed()) AddDailyRewardButton(canvas, daily);
     AddWatchVideoPanel(canvas);
     AddRatingAndNotices(scene);

@@ -1,5 +1,7 @@
 #include "scenes/UiBuild.h"
 
+#include <utility>
+
 namespace bc::scenes {
 
 RectTransform& Place(GameObject& o, Vector2 anchor, Vector2 position, Vector2 size) {
@@ -8,6 +10,17 @@ RectTransform& Place(GameObject& o, Vector2 anchor, Vector2 position, Vector2 si
     rect.anchoredPosition = position;
     rect.sizeDelta = size;
     return rect;
+}
+
+Image& Picture(GameObject& parent, const char* name, std::shared_ptr<Texture> sprite, Vector2 anchor,
+               Vector2 position, Vector2 size) {
+    GameObject& o = parent.CreateChild(name);
+    Place(o, anchor, position, size);
+    Image& image = o.AddComponent<Image>();
+    image.sprite = std::move(sprite);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
 }
 
 GameObject& Panel(GameObject& parent, const char* name) {

@@ -67,11 +67,11 @@ TEST_P(CardGiftTest, APickBeforeTheCompleteScreenPaysOneGiftOfTheLevelsTier) {
     if (coinGain != 0) {
         EXPECT_TRUE(has(tier.Coins, coinGain)) << coinGain;
         EXPECT_EQ(diamonds, 0);
-        EXPECT_EQ(text, "Congratulations You Have Recieved " + std::to_string(coinGain) + " Coins");
+        EXPECT_EQ(text, "Congratulations You Have Received " + std::to_string(coinGain) + " Coins");
         EXPECT_EQ(a[20]["text"].String(), std::to_string(coinGain));
     } else {
         EXPECT_TRUE(has(tier.Diamonds, diamonds)) << diamonds;
-        EXPECT_EQ(text, "Congratulations You Have Recieved " + std::to_string(diamonds) + " Diamonds");
+        EXPECT_EQ(text, "Congratulations You Have Received " + std::to_string(diamonds) + " Diamonds");
         EXPECT_EQ(a[20]["text"].String(), std::to_string(diamonds));
     }
     EXPECT_FALSE(a[18]["active"].Bool()) << "no second pick";
@@ -81,6 +81,33 @@ TEST_P(CardGiftTest, APickBeforeTheCompleteScreenPaysOneGiftOfTheLevelsTier) {
     EXPECT_EQ(a[25]["count"].Int(), 1);
     EXPECT_EQ(a[26]["count"].Int(), 1) << "one gift paid";
     EXPECT_TRUE(a[27]["active"].Bool()) << "and is back with the complete screen";
+}
+
+// The result is kept when the level is completed: quitting the game on the
+// card screen, before any pick, loses neither the stars nor the next level.
+TEST(CardGiftQuitTest, QuittingOnTheCardScreenKeepsTheStarsAndTheUnlock) {
+    const int level = 1;
+    ASSERT_TRUE(CardGiftTable::Read(CardGiftTable::Path()).GivesCardOn(level));
+    const std::string dir = FreshDataDir("card-quit");
+    const std::string play = Set("SelectedLevel", level) + Set("TotalLevels", 12) +
+        Set("UnlockedLevelsCount", level + 1) + Line(R"({"op":"load","scene":"Gameplay"})") +
+        Line(R"({"op":"frames","n":2})") + Line(R"({"op":"click","object":"OkButton"})") +
+        Line(R"({"op":"autopilot","on":true})") + Line(R"({"op":"advance","seconds":150})") +
+        Line(R"({"op":"active","object":"RandomCardScreen"})") + Line(R"({"op":"quit"})");
+    const RunResult first = RunGame({"--headless", "--data-dir", dir, "--script", "-"}, play);
+    ASSERT_EQ(first.exitCode, 0) << first.log;
+    const auto a = Answers(first);
+    ASSERT_EQ(a.size(), 10u) << first.log;
+    ASSERT_TRUE(a[8]["active"].Bool()) << "quit with the cards offered";
+
+    const std::string look = Line(R"({"op":"pref","key":"UnlockedLevelsCount"})") +
+        Line(R"({"op":"pref","key":"StarsOfLevel)" + std::to_string(level) + R"("})");
+    const RunResult again = RunGame({"--headless", "--data-dir", dir, "--script", "-"}, look);
+    ASSERT_EQ(again.exitCode, 0) << again.log;
+    const auto b = Answers(again);
+    ASSERT_EQ(b.size(), 2u) << again.log;
+    EXPECT_EQ(b[0]["value"].Int(), level + 2);
+    EXPECT_GE(b[1]["value"].Int(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(GiftLevels, CardGiftTest, ::testing::Values(1, 10),

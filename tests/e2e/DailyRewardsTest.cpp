@@ -3,11 +3,15 @@
 // "clock" command, and the progress carries over in one data folder.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "e2e/LaunchScript.h"
 #include "e2e/RunGame.h"
+#include "platform/core/ContentFolder.h"
 #include "platform/data/Json.h"
 
 namespace bc::e2e {
@@ -44,6 +48,15 @@ void ExpectWholeWeekOnScreen(const std::vector<Json>& a, const std::vector<int>&
     }
 }
 std::size_t Count(const Json& findAnswer) { return findAnswer["objects"].size(); }
+
+// The seconds a countdown "H:MM:SS" shows; -1 for text of another form.
+long long SecondsShown(const std::string& text) {
+    long long h = 0;
+    int m = 0, s = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%lld:%d:%d%c", &h, &m, &s, &tail) != 3) return -1;
+    return h * 3600 + m * 60 + s;
+}
 
 TEST(DailyRewardsTest, TheFirstLaunchOffersDayOneAndAClaimPaysItOnceThenCountsDown) {
     const std::string dir = FreshDataDir("daily-first");
@@ -137,30 +150,65 @@ INSTANTIATE_TEST_SUITE_P(Offsets, DailyRewardsLaterTest,
                                            LaterLaunch{3 * kDay, true}, LaterLaunch{-3600, false},
                                            LaterLaunch{-2 * kDay, false}));
 
-TEST(DailyRewardsTest, AClockSetBackRestartsTheWaitInsteadOfPayingAgain) {
-    const std::string dir = FreshDataDir("daily-back");
-    Launch ahead;  // claimed on a clock five days ahead
-    ahead.ToMenu();
-    ahead.Claim();
-    ahead.Advance(0.1);
-    ahead.Run(dir, 5 * kDay);
+// Day 1 claimed on a clock `claimAt` seconds off, then launches on clocks
+// moved by each offset: a launch that finds nothing due shows the time left
+// on the countdown, one that finds day 2 due claims it.
+struct ClockStory {
+    const char* name;
+    double claimAt;
+    struct Later {
+        double offset;
+        long long secondsLeft;  // -1: day 2 is due
+    };
+    std::vector<Later> launches;
+};
 
-    Launch back;  // the clock is right again: the claim lies in the future
-    back.ToMenu();
-    const int dialogue = back.Dialogues();
-    const int warned = back.Log("the clock went back");
-    const int coins = back.Pref("TotalCoins");
-    const auto a = back.Run(dir);
-    EXPECT_EQ(Count(a[dialogue]), 0u) << "not due";
-    EXPECT_EQ(a[warned]["count"].Int(), 1);
-    EXPECT_EQ(a[coins]["value"].Int(), 500);
+class DailyRewardsClockBackTest : public ::testing::TestWithParam<ClockStory> {};
 
-    Launch dayAfter;  // the wait counts from the launch that found the clock back
-    dayAfter.ToMenu();
-    const int due = dayAfter.Active(kDialogue + "/Claim");
-    const auto b = dayAfter.Run(dir, kDay + 60);
-    EXPECT_TRUE(Shown(b[due]));
+TEST_P(DailyRewardsClockBackTest, SettingTheClockBackNeverShortensTheWait) {
+    const ClockStory& story = GetParam();
+    const std::string dir = FreshDataDir(std::string("daily-back-") + story.name);
+    Launch first;
+    first.ToMenu();
+    first.Claim();
+    first.Advance(0.1);
+    first.Run(dir, story.claimAt);
+
+    int paid = 500;
+    for (const ClockStory::Later& later : story.launches) {
+        const bool due = later.secondsLeft < 0;
+        Launch l;
+        l.ToMenu();
+        const int dialogue = l.Dialogues();
+        int countdown = -1;
+        if (due) {
+            l.Claim();
+        } else {
+            l.Click("DailyRewardButton");
+            l.Advance(0.2);
+            countdown = l.Text(kDialogue + "/NoClaim/TimeDisplay");
+        }
+        l.Advance(0.1);
+        const int coins = l.Pref("TotalCoins");
+        const auto a = l.Run(dir, later.offset);
+        if (due) paid += 1000;
+        EXPECT_EQ(Count(a[dialogue]), due ? 1u : 0u) << "at " << later.offset;
+        EXPECT_EQ(a[coins]["value"].Int(), paid) << "at " << later.offset;
+        if (!due) {
+            const std::string left = a[countdown]["text"].String();
+            EXPECT_NEAR(SecondsShown(left), later.secondsLeft, 30) << left << " at " << later.offset;
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Stories, DailyRewardsClockBackTest,
+    ::testing::Values(
+        // Back a day for one launch, then right again: the wait still counts from the claim.
+        ClockStory{"BackADayThenRestored", 0, {{-kDay, 2 * kDay}, {0, kDay}, {kDay + 60, -1}}},
+        // Claimed on a clock five days ahead: due a day after that claim, not a day after now.
+        ClockStory{"ClaimedOnAClockAhead", 5 * kDay, {{0, 6 * kDay}, {kDay + 60, 5 * kDay - 60}, {6 * kDay + 60, -1}}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(DailyRewardsTest, MovingTheClockWhileTheGameRunsMakesTheNextDayClaimableInTheDialogue) {
     const std::string dir = FreshDataDir("daily-clock-op");
@@ -214,11 +262,45 @@ TEST(DailyRewardsTest, AfterTheLastDayTheCycleStartsAgainAtDayOne) {
     for (int m : marks) EXPECT_FALSE(Shown(a[m])) << "a new cycle shows no day claimed";
 }
 
+// Gameplay settings whose reward interval cannot be used: the rewards wait
+// the usual day, and the rest of the file (daily rewards on) still holds.
+class DailyRewardsIntervalTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DailyRewardsIntervalTest, AnUnusableIntervalWaitsADayAndKeepsTheSettings) {
+    namespace fs = std::filesystem;
+    const fs::path content = fs::path(FreshDataDir(std::string("daily-interval-content-") + GetParam()));
+    fs::remove_all(content);
+    fs::copy(ContentFolder::Path(), content, fs::copy_options::recursive);
+    std::ofstream(content / "settings" / "GameplaySettings.json", std::ios::trunc)
+        << R"({"TotalLevels": 12, "DailyRewards": true, "HoursToCheckBeforeNextReward": )" << GetParam() << "}";
+
+    Launch l;
+    l.extraArgs = {"--content-dir", content.string()};
+    l.ToMenu();
+    const int claim = l.Active(kDialogue + "/Claim");
+    l.Claim();
+    l.Advance(2.5);
+    l.Click("DailyRewardButton");
+    l.Advance(0.5);
+    const int countdown = l.Text(kDialogue + "/NoClaim/TimeDisplay");
+    const int refused = l.Log("Gameplay settings");
+    const int warned = l.Log("waiting 24 hours");
+    const auto a = l.Run(FreshDataDir(std::string("daily-interval-") + GetParam()));
+    EXPECT_TRUE(Shown(a[claim])) << "daily rewards stay on";
+    EXPECT_NEAR(SecondsShown(a[countdown]["text"].String()), kDay, 30) << a[countdown]["text"].String();
+    EXPECT_EQ(a[refused]["count"].Int(), 0) << "the file is kept";
+    EXPECT_GE(a[warned]["count"].Int(), 1);
+    fs::remove_all(content);
+}
+
+INSTANTIATE_TEST_SUITE_P(Intervals, DailyRewardsIntervalTest, ::testing::Values("0", "-5"),
+                         [](const auto& testCase) { return std::string(testCase.param) == "0" ? "Zero" : "Negative"; });
+
 // Stored values the game did not write, or a player edited.
 struct BadStore {
     const char* name;
     int nextIndex;
-    const char* lastSaved;
+    const char* lastSaved;  // null: day 1 was claimed a moment before
     int paid;  // coins after claiming
     int nextAfter;
     const char* logged;
@@ -230,9 +312,14 @@ TEST_P(DailyRewardsBadStoreTest, IsReadSafelyAndPaysOneDay) {
     const BadStore& c = GetParam();
     const std::string dir = FreshDataDir(std::string("daily-bad-") + c.name);
     Launch setUp;
-    setUp.Advance(0.1);
+    if (c.lastSaved) {
+        setUp.Advance(0.1);
+        setUp.SetString("LastSavedTime", c.lastSaved);
+    } else {
+        setUp.ToMenu();
+        setUp.Claim();
+    }
     setUp.SetInt("NextDailyRewardToShowIndex", c.nextIndex);
-    setUp.SetString("LastSavedTime", c.lastSaved);
     setUp.Advance(0.1);
     setUp.Run(dir);
 
@@ -256,6 +343,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadStore{"unreadable-time", 1, "not a date", 1000, 2, "could not be read"},
                       BadStore{"index-past-cycle", 99, "2020-01-01T00:00:00Z", 500, 1, "outside the 7 days"},
                       BadStore{"negative-index", -4, "2020-01-01T00:00:00Z", 500, 1, "outside the 7 days"},
+                      BadStore{"no-day", -1, "2020-01-01T00:00:00Z", 500, 1, "outside the 7 days"},
+                      // A day outside the week is due at once, however recent the last claim.
+                      BadStore{"no-day-after-a-claim", -1, nullptr, 1000, 1, "outside the 7 days"},
+                      BadStore{"index-past-cycle-after-a-claim", 7, nullptr, 1000, 1, "outside the 7 days"},
                       BadStore{"older-local-form", 3, "1/2/2020 3:04:05 PM", 2000, 4, "Show DailyReward Dialogue 3"}),
     [](const auto& testCase) {
         std::string n = testCase.param.name;

@@ -37,6 +37,7 @@ public:
 
     std::vector<Json> Run(const std::string& dataDir, double clockOffset = 0) {
         std::vector<std::string> args{"--headless", "--data-dir", dataDir, "--script", "-"};
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
         if (clockOffset != 0) {
             args.push_back("--clock-offset");
             args.push_back(std::to_string(static_cast<long long>(clockOffset)));
@@ -50,6 +51,7 @@ public:
         return a;
     }
     std::string log;  // of the last run
+    std::vector<std::string> extraArgs;  // more of the command line (--content-dir ...)
 
 private:
     std::string text_;

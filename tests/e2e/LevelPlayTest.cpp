@@ -47,12 +47,13 @@ TEST_P(AutopilotLevelTest, FinishesBeforeTimeRunsOutAndScores) {
 {"op":"pref","key":"UnlockedLevelsCount"}
 {"op":"text","object":"LevelCompletePanel/Coins"}
 {"op":"pref","key":"TotalDiamonds"}
+{"op":"text","object":"LevelCompletePanel/Balance/Total"}
 )";
     const RunResult r =
         RunGame({"--headless", "--data-dir", FreshDataDir("level" + std::to_string(level)), "--script", "-"}, script);
     ASSERT_EQ(r.exitCode, 0) << r.log;
     const auto a = Answers(r);
-    ASSERT_EQ(a.size(), 17u + o);
+    ASSERT_EQ(a.size(), 18u + o);
     EXPECT_TRUE(a[10 + o]["active"].Bool()) << "complete screen";
     EXPECT_FALSE(a[11 + o]["active"].Bool()) << "fail screen";
     const int stars = a[12 + o]["value"].Int();
@@ -67,7 +68,9 @@ TEST_P(AutopilotLevelTest, FinishesBeforeTimeRunsOutAndScores) {
         EXPECT_EQ(diamonds, 0);
     }
     EXPECT_EQ(a[14 + o]["value"].Int(), level + 1 < 12 ? level + 2 : 12) << "the next level unlocks, if there is one";
-    EXPECT_EQ(a[15 + o]["text"].String(), "Coins Earned:     " + std::to_string(500 + award));
+    EXPECT_EQ(a[15 + o]["text"].String(), "Coins Earned:     " + std::to_string(award)) << "this run's coins";
+    EXPECT_EQ(a[17 + o]["text"].String(), std::to_string(a[13 + o]["value"].Int()))
+        << "beside them the balance, a card's coins included";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, AutopilotLevelTest, ::testing::Range(0, 12),

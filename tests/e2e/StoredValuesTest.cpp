@@ -1,12 +1,13 @@
 // Stored values a player's file may hold, through the real game: a scene
-// name that leads nowhere, a string that would forge log lines, a balance at
-// the top of its range.
+// name that leads nowhere, a string that would forge log lines, a balance or
+// a counter at the top of its range.
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <sstream>
 #include <string>
 
+#include "e2e/LaunchScript.h"
 #include "e2e/RunGame.h"
 #include "platform/data/Json.h"
 
@@ -61,14 +62,46 @@ TEST(StoredValuesTest, ALevelAwardStopsAtTheLargestBalance) {
 {"op":"active","object":"GameCompleteScreen"}
 {"op":"pref","key":"TotalCoins"}
 {"op":"text","object":"LevelCompletePanel/Coins"}
+{"op":"text","object":"LevelCompletePanel/Balance/Total"}
 )");
     ASSERT_EQ(r.exitCode, 0) << r.log;
     const auto a = Answers(r);
-    ASSERT_EQ(a.size(), 11u);
+    ASSERT_EQ(a.size(), 12u);
     ASSERT_TRUE(a[8]["active"].Bool()) << "the level was completed";
     EXPECT_EQ(a[9]["value"].Int(), std::numeric_limits<int>::max());
-    EXPECT_EQ(a[10]["text"].String(), "Coins Earned:     2147483647");
+    EXPECT_EQ(a[10]["text"].String(), "Coins Earned:     47") << "what reached the balance";
+    EXPECT_EQ(a[11]["text"].String(), "2147483647");
     EXPECT_NE(r.log.find("TotalCoins stops at 2147483647"), std::string::npos) << r.log;
+}
+
+// The launch count, a rating event's count and an ad moment's skip count, all
+// at the largest int: the next launch and the next moments count on without
+// wrapping round to the most negative int, so each still comes due (and is
+// counted again from none).
+TEST(StoredValuesTest, CountersAtTheLargestIntStopThereInsteadOfWrapping) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    const std::string dir = WithNoticesSeen(FreshDataDir("counter-ceiling"));
+    LaunchScript setUp;
+    setUp.Advance(0.1);
+    for (const char* key : {"LaunchedCount", "GameComplete", "PlayButtonPressSkipCount"}) setUp.SetInt(key, kTop);
+    setUp.Run(dir);
+
+    LaunchScript l;
+    l.Advance(1.6);
+    const int launches = l.Pref("LaunchedCount");
+    const int asked = l.Find("RatingDialogueHandler");
+    l.Add(R"({"op":"load","scene":"AdsTestScene"})");
+    l.Frames(2);
+    l.Add(R"({"op":"ad","action":"wait"})");
+    l.Click("GameCompleteButton");
+    l.Click("PlayButtonPressButton");
+    const int completed = l.Pref("GameComplete");
+    const int skipped = l.Pref("PlayButtonPressSkipCount");
+    const auto a = l.Run(dir);
+    EXPECT_EQ(a[launches]["value"].Int(-1), 0) << "the launch limit was passed, so the count starts again";
+    EXPECT_EQ(a[asked]["objects"].size(), 1u) << "and the rating is asked";
+    EXPECT_EQ(a[completed]["value"].Int(-1), 0);
+    EXPECT_EQ(a[skipped]["value"].Int(-1), 0) << "the skips are used up: this request goes ahead";
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(GameplayControllerTest, LevelCompleteShowsResultTextsAndBalance) {
     EXPECT_EQ(gp->LevelCompleteTimeText->text, "Time taken:     01:15");
     EXPECT_EQ(gp->ConesTrippedText->text, "Cones Tripped:     7/24");
     EXPECT_EQ(PlayerPrefs::GetInt("TotalCoins"), 650);
-    EXPECT_EQ(gp->CoinsEarnedText->text, "Coins Earned:     650");
+    EXPECT_EQ(gp->CoinsEarnedText->text, "Coins Earned:     150") << "this run's award, not the balance";
     EXPECT_EQ(gp->minutes, 1);
     EXPECT_EQ(gp->seconds, 15);
     EXPECT_FALSE(gp->startTimer);

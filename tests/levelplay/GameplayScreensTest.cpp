@@ -98,11 +98,11 @@ TEST_F(GameplayScreensTest, CardGiftComesBeforeTheCompleteScreen) {
     GameplayScreensHandler::LevelDidCompleted();
     EXPECT_TRUE(card.activeSelf());
     EXPECT_FALSE(screen("GameCompleteScreen")->activeSelf());
-    EXPECT_EQ(PlayerPrefs::GetInt("UnlockedLevelsCount"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("UnlockedLevelsCount"), 2) << "unlocked already, before the gift is taken";
     screens->gameObject().SendMessage("GiftDidGivenNonStatic");
     EXPECT_FALSE(card.activeSelf());
     EXPECT_TRUE(screen("GameCompleteScreen")->activeSelf());
-    EXPECT_EQ(PlayerPrefs::GetInt("UnlockedLevelsCount"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("UnlockedLevelsCount"), 2) << "and only once";
     EXPECT_EQ(Log::CountContaining("Gift Did Given Non Static"), 1u);
 }
 

@@ -46,7 +46,6 @@ TEST(QORNGameplaySettingsTest, BadResourcesGiveTheDefaultsWithOneLogLine) {
         {"unknown layout kind", R"({"TotalLevels": 12, "ButtonsTypeInLevelSelection": 9})"},
         {"negative layout", R"({"ButtonsTypeInLevelSelectionIndex": -1})"},
         {"rewards as a number", R"({"TotalLevels": 12, "DailyRewards": 1})"},
-        {"no reward interval", R"({"HoursToCheckBeforeNextReward": 0})"},
         {"empty menu name", R"({"TotalLevels": 12, "MAIN_MENU_NAME": ""})"},
     };
     for (const Case& c : cases) {
@@ -70,6 +69,15 @@ TEST(QORNGameplaySettingsTest, BadResourcesGiveTheDefaultsWithOneLogLine) {
     EXPECT_EQ(Log::CountContaining("Gameplay settings"), 0u);
     EXPECT_EQ(partial.TotalLevels, 12);
     EXPECT_EQ(partial.MAIN_MENU_NAME, "MainMenu");
+    // An interval the rewards cannot use is theirs to replace; the rest of
+    // the record stands.
+    std::ofstream(dir / "NoInterval.json") << R"({"TotalLevels": 12, "DailyRewards": true,
+                                                  "HoursToCheckBeforeNextReward": 0})";
+    Log::Clear();
+    const QORNGameplaySettings noInterval = QORNGameplaySettings::FromFile((dir / "NoInterval.json").string());
+    EXPECT_EQ(Log::CountContaining("Gameplay settings"), 0u);
+    EXPECT_EQ(noInterval.TotalLevels, 12);
+    EXPECT_TRUE(noInterval.DailyRewards);
     std::filesystem::remove_all(dir);
 }
 

@@ -56,10 +56,10 @@ TEST_F(CardTierTest, PaysOnlyTheKindsItMayAndOnlyItsAmounts) {
         const int gain = PlayerPrefs::GetInt("TotalCoins") - before;
         EXPECT_EQ(paid.type, RewardType::Coins);
         EXPECT_TRUE(gain == 100 || gain == 200) << gain;
-        EXPECT_EQ(text, "Congratulations You Have Recieved " + std::to_string(gain) + " Coins");
+        EXPECT_EQ(text, "Congratulations You Have Received " + std::to_string(gain) + " Coins");
     }
     EXPECT_EQ(PlayerPrefs::GetInt("TotalDiamonds"), 0);
-    EXPECT_EQ(diamonds.GiveRandomGift(), "Congratulations You Have Recieved 3 Diamonds");
+    EXPECT_EQ(diamonds.GiveRandomGift(), "Congratulations You Have Received 3 Diamonds");
     EXPECT_EQ(PlayerPrefs::GetInt("TotalDiamonds"), 3);
 }
 
