@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/adsdk/AdNetworks.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
@@ -27,6 +26,15 @@ DialogueQueue* DialogueQueue::Current() {
     engine->DontDestroyOnLoad(object);
     current = &object.AddComponent<DialogueQueue>();
     return current.get();
+}
+
+void DialogueQueue::Awake() {
+    engine_ = Engine::TryCurrent();
+    if (engine_) engine_->AddModule(*this);
+}
+
+void DialogueQueue::OnDestroy() {
+    if (engine_) engine_->RemoveModule(*this);
 }
 
 DialogueQueue::Close DialogueQueue::CloseWith(const char* operation) {

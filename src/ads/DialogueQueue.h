@@ -9,11 +9,14 @@
 //
 // The queue is a component on an object of the persistent scene, made on
 // first use, so what it remembers (how the last level ended) outlives the
-// scenes; without a running engine a request shows at once.
+// scenes; it steps at the end of each frame, so a dialogue asked for in a
+// frame is drawn from the next one. Without a running engine a request
+// shows at once.
 #include <functional>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
@@ -25,7 +28,7 @@ enum class DialogueKind { Ad, Information, Privacy, Update, DailyReward, CardGif
 // How the level last played stands, for the rating requests.
 enum class LevelState { None, Playing, Completed, Failed, Abandoned };
 
-class DialogueQueue : public Component {
+class DialogueQueue : public Component, public EngineModule {
 public:
     // Puts the dialogue on screen and hands back its object (empty when it
     // could not); the dialogue is done once that object is gone or hidden.
@@ -63,7 +66,10 @@ public:
     static void ReportLevel(LevelState state);
     static LevelState LastLevel();
 
-    void LateUpdate() override { Step(); }
+    void Awake() override;
+    void OnDestroy() override;
+    // At the end of each frame, once the dialogues closed in it are gone.
+    void EndFrame() override { Step(); }
     // Brings the next waiting dialogue up when the screen is free.
     void Step();
 
@@ -86,6 +92,7 @@ private:
     Close shownClose_;
     std::vector<Ref<Component>> holds_;
     LevelState level_ = LevelState::None;
+    Engine* engine_ = nullptr;
 };
 
 }  // namespace bc

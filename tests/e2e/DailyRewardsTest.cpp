@@ -46,7 +46,7 @@ void ExpectWholeWeekOnScreen(const std::vector<Json>& a, const std::vector<int>&
 std::size_t Count(const Json& findAnswer) { return findAnswer["objects"].size(); }
 
 TEST(DailyRewardsTest, TheFirstLaunchOffersDayOneAndAClaimPaysItOnceThenCountsDown) {
-    const std::string dir = FreshDataDir("daily-first");
+    const std::string dir = WithNoticesSeen(FreshDataDir("daily-first"));
     Launch l;
     l.ToMenu();
     const int claim = l.Active(kDialogue + "/Claim");
@@ -101,7 +101,7 @@ struct LaterLaunch {
 class DailyRewardsLaterTest : public ::testing::TestWithParam<LaterLaunch> {};
 
 TEST_P(DailyRewardsLaterTest, TheNextDayIsDueOnlyOnceTheIntervalHasPassed) {
-    const std::string dir = FreshDataDir("daily-later");
+    const std::string dir = WithNoticesSeen(FreshDataDir("daily-later"));
     Launch first;
     first.ToMenu();
     first.Claim();
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Offsets, DailyRewardsLaterTest,
                                            LaterLaunch{-2 * kDay, false}));
 
 TEST(DailyRewardsTest, AClockSetBackRestartsTheWaitInsteadOfPayingAgain) {
-    const std::string dir = FreshDataDir("daily-back");
+    const std::string dir = WithNoticesSeen(FreshDataDir("daily-back"));
     Launch ahead;  // claimed on a clock five days ahead
     ahead.ToMenu();
     ahead.Claim();
@@ -163,7 +163,7 @@ TEST(DailyRewardsTest, AClockSetBackRestartsTheWaitInsteadOfPayingAgain) {
 }
 
 TEST(DailyRewardsTest, MovingTheClockWhileTheGameRunsMakesTheNextDayClaimableInTheDialogue) {
-    const std::string dir = FreshDataDir("daily-clock-op");
+    const std::string dir = WithNoticesSeen(FreshDataDir("daily-clock-op"));
     Launch l;
     l.ToMenu();
     l.Claim();
@@ -184,7 +184,7 @@ TEST(DailyRewardsTest, MovingTheClockWhileTheGameRunsMakesTheNextDayClaimableInT
 }
 
 TEST(DailyRewardsTest, AfterTheLastDayTheCycleStartsAgainAtDayOne) {
-    const std::string dir = FreshDataDir("daily-wrap");
+    const std::string dir = WithNoticesSeen(FreshDataDir("daily-wrap"));
     Launch setUp;
     setUp.Advance(0.1);
     setUp.SetInt("NextDailyRewardToShowIndex", 6);
@@ -228,7 +228,7 @@ class DailyRewardsBadStoreTest : public ::testing::TestWithParam<BadStore> {};
 
 TEST_P(DailyRewardsBadStoreTest, IsReadSafelyAndPaysOneDay) {
     const BadStore& c = GetParam();
-    const std::string dir = FreshDataDir(std::string("daily-bad-") + c.name);
+    const std::string dir = WithNoticesSeen(FreshDataDir(std::string("daily-bad-") + c.name));
     Launch setUp;
     setUp.Advance(0.1);
     setUp.SetInt("NextDailyRewardToShowIndex", c.nextIndex);
