@@ -5,11 +5,18 @@
 #include "ads/DialogueQueue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Dropdown.h"
 
 namespace bc {
 
 void BackKeyPressed(const Template& dialogue, Ref<GameObject>& instance, GameObject& owner, std::string_view scene) {
     Log::Info("Escape Button Pressed");
+    // An open drop-down list is drawn over everything, dialogues included:
+    // the key folds it first.
+    if (Dropdown* list = Dropdown::openDropdown()) {
+        list->Hide();
+        return;
+    }
     if (DialogueQueue::Busy()) {
         const bool exit = instance && DialogueQueue::Shown() == instance.get();
         if (DialogueQueue::CloseShown() && exit) {

@@ -2,7 +2,8 @@
 // The back key of a scene with an exit dialogue, shared by the menu and the
 // level. It acts on the dialogue on screen alone (the head of the dialogue
 // queue): a press closes it where it has a close or no button, and leaves
-// it up otherwise; with nothing on screen it opens the exit dialogue.
+// it up otherwise; with nothing on screen it opens the exit dialogue. An
+// open drop-down list, drawn over everything, is folded first.
 #include <string_view>
 
 #include "platform/core/GameObject.h"
