@@ -112,11 +112,6 @@ void DialogueQueue::ReportLevel(LevelState state) {
     if (state == LevelState::Failed || state == LevelState::Abandoned) q->DropRatingRequests();
 }
 
-LevelState DialogueQueue::LastLevel() {
-    const DialogueQueue* q = current.get();
-    return q ? q->level_ : LevelState::None;
-}
-
 bool DialogueQueue::ScreenBusy() const { return AdNetworks::Showing() || OnScreen(shown_.get()); }
 
 bool DialogueQueue::Held() {

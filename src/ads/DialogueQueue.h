@@ -64,7 +64,6 @@ public:
     // The gameplay screens report how a level goes (Playing at its start).
     // while a level is played and is dropped when it fails or is left.
     static void ReportLevel(LevelState state);
-    static LevelState LastLevel();
 
     void Awake() override;
     void OnDestroy() override;

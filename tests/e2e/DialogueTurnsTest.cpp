@@ -50,7 +50,7 @@ std::vector<std::string> Up(const std::vector<Json>& a, int look) {
 
 // A first launch brings its welcome, the privacy notice and the daily reward
 // one after the other; three taps reach a clear menu.
-TEST(DialogueQueueTest, AFreshInstallShowsOneDialogueAtATimeAndThreeTapsClearTheMenu) {
+TEST(DialogueTurnsTest, AFreshInstallShowsOneDialogueAtATimeAndThreeTapsClearTheMenu) {
     const std::vector<std::pair<std::string, std::string>> turns = {
         {"InformationDialogueHandler", "InformationDialogue/Card/OkButton"},
         {"PrivacyPolicyHandler", "PrivacyDialogue/Card/OkButton"},
@@ -80,7 +80,7 @@ TEST(DialogueQueueTest, AFreshInstallShowsOneDialogueAtATimeAndThreeTapsClearThe
 
 // With the daily reward on screen the back key closes it and opens nothing
 // beneath; the next press asks to leave.
-TEST(DialogueQueueTest, TheBackKeyClosesTheDailyRewardOnScreenBeforeItAsksToLeave) {
+TEST(DialogueTurnsTest, TheBackKeyClosesTheDailyRewardOnScreenBeforeItAsksToLeave) {
     Launch l;
     l.Advance(1.6);
     const int before = l.Look();
@@ -102,7 +102,7 @@ TEST(DialogueQueueTest, TheBackKeyClosesTheDailyRewardOnScreenBeforeItAsksToLeav
 
 // Pause, back key, no: the level is paused as before, its clock still
 // crawling behind the pause screen.
-TEST(DialogueQueueTest, NoAfterTheBackKeyOverThePauseScreenLeavesTheLevelPaused) {
+TEST(DialogueTurnsTest, NoAfterTheBackKeyOverThePauseScreenLeavesTheLevelPaused) {
     Launch l;
     l.StartLevel(0);
     l.Tap("Canvas/GameplayUI/PauseButton");
@@ -126,7 +126,7 @@ TEST(DialogueQueueTest, NoAfterTheBackKeyOverThePauseScreenLeavesTheLevelPaused)
 // A level that ends with a card pick: the result card shows all its stars
 // before the pick covers it, and the back key leaves the pick alone (it
 // has no close) rather than asking to leave beneath it.
-TEST(DialogueQueueTest, TheCardPickWaitsForTheStarsAndTheBackKeyLeavesItAlone) {
+TEST(DialogueTurnsTest, TheCardPickWaitsForTheStarsAndTheBackKeyLeavesItAlone) {
     Launch l;
     l.StartLevel(1);
     l.Add(R"({"op":"autopilot","on":true})");
@@ -153,7 +153,7 @@ TEST(DialogueQueueTest, TheCardPickWaitsForTheStarsAndTheBackKeyLeavesItAlone) {
 
 // The menu's rating request (the second menu of a run) is not made right
 // after a level the player left unfinished.
-TEST(DialogueQueueTest, NoRatingRequestRightAfterALevelLeftUnfinished) {
+TEST(DialogueTurnsTest, NoRatingRequestRightAfterALevelLeftUnfinished) {
     struct Case {
         const char* name;
         std::vector<std::string> leave;  // taps or keys, then the menu
