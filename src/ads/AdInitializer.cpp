@@ -4,6 +4,7 @@
 
 #include "ads/AdScreen.h"
 #include "ads/AdvertisementHandler.h"
+#include "ads/DialogueQueue.h"
 #include "ads/NumberText.h"
 #include "ads/QORNSettings.h"
 #include "ads/RatingSystem.h"
@@ -135,6 +136,9 @@ void AdInitializer::ShowGameplayExitDialogueAdd() {
 // --- request pipeline ----------------------------------------------------
 
 void AdInitializer::ShowAdWithEventType(AdvertisementEventType t) {
+    // While a dialogue has the screen, or the result card reveals its
+    // stars, the ad waits for its turn.
+    if (!DialogueQueue::AdMayShow([t] { ShowAdWithEventType(t); })) return;
     Log::Info(std::string("Trying To Show Ad") + AdEventTypeName(t));
     CurrentFailureIndex = 0;
     LogAnalyticsEvent(AdEventTypeName(t));

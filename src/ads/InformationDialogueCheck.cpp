@@ -7,7 +7,8 @@ namespace bc {
 
 void InformationDialogueCheck::Update() {
     ShowNoticeIfRaised(AdInitializer::WillShowInformationDialogue, InformationDialogue, InformationDialogueInstance,
-                       *this, "information");
+                       *this,
+                       {DialogueKind::Information, "information", "DoneInformation"});
 }
 
 }  // namespace bc

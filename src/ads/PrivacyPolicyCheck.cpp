@@ -7,7 +7,7 @@ namespace bc {
 
 void PrivacyPolicyCheck::Update() {
     ShowNoticeIfRaised(AdInitializer::WillShowPrivacyDialogue, PrivacyDialogue, PrivacyDialogueInstance, *this,
-                       "privacy policy");
+                       {DialogueKind::Privacy, "privacy policy", "Done"});
 }
 
 }  // namespace bc

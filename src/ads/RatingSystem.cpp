@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ads/DialogueQueue.h"
 #include "ads/RatingDialogueHandler.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -129,9 +130,19 @@ void RatingSystem::EventDidOccur(std::string_view eventName) {
 }
 
 void RatingSystem::ShowAs(RatingDialogueType type) {
-    ShowRatingUnconditionaly();
-    if (GameObject* dialogue = RatingDialogueInstance.get())
-        if (auto* handler = dialogue->GetComponent<RatingDialogueHandler>()) handler->Type = type;
+    const Ref<RatingSystem> self(this);
+    DialogueQueue::Request(
+        DialogueKind::Rating, gameObject(),
+        [self, type]() -> GameObject* {
+            RatingSystem* system = self.get();
+            if (!system) return nullptr;
+            system->ShowRatingUnconditionaly();
+            GameObject* dialogue = system->RatingDialogueInstance.get();
+            if (dialogue)
+                if (auto* handler = dialogue->GetComponent<RatingDialogueHandler>()) handler->Type = type;
+            return dialogue;
+        },
+        DialogueQueue::CloseWith("NotNowButtonPressed"));
 }
 
 void RatingSystem::ShowRatingUnconditionaly() {

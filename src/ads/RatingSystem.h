@@ -56,6 +56,7 @@ public:
 
 private:
     void Launch();
+    // Asks the dialogue queue for a turn for the dialogue, of `type`.
     void ShowAs(RatingDialogueType type);
     bool duplicate_ = false;
 };

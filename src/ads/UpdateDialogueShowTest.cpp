@@ -7,7 +7,7 @@ namespace bc {
 
 void UpdateDialogueShowTest::Update() {
     ShowNoticeIfRaised(AdInitializer::WillShowUpdateDialogueOnMainMenu, UpdateDialogue, UpdateDialogueInstance, *this,
-                       "update");
+                       {DialogueKind::Update, "update", "NotNowButtonPressed"});
 }
 
 }  // namespace bc

@@ -12,6 +12,7 @@
 #include "ads/UpdateDialogueHandler.h"
 #include "ads/UpdateDialogueShowTest.h"
 #include "cameras/RG_RotateAround.h"
+#include "levelplay/ExitButtonGameplayHandler.h"
 #include "levelplay/GameplayController.h"
 #include "levelplay/TutorialCompleteTests.h"
 #include "levelplay/TutorialManager.h"
@@ -78,6 +79,7 @@ const std::vector<Entry>& Table() {
         Type<MainMenuButtons>("MainMenuButtons"),
         Type<MainMenuBackHandler>("MainMenuBackHandler"),
         Type<ExitButtonMainMenuHandler>("ExitButtonMainMenuHandler"),
+        Type<ExitButtonGameplayHandler>("ExitButtonGameplayHandler"),
         Type<MainMenuHandler>("MainMenuHandler"),
         Type<LoadingAnimationSelector>("LoadingAnimationSelector"),
         Type<BackHandler>("BackHandler"),

@@ -1,6 +1,7 @@
 #include "levelplay/ExitButtonGameplayHandler.h"
 
 #include "ads/AdInitializer.h"
+#include "ads/DialogueQueue.h"
 #include "levelplay/GameplayScreensHandler.h"
 #include "menus/QORNApplication.h"
 #include "menus/QORNGameplaySettings.h"
@@ -11,13 +12,15 @@
 namespace bc {
 
 void ExitButtonGameplayHandler::Awake() {
+    timeScaleBefore_ = Time::timeScale();
     Time::SetTimeScale(GameplayScreensHandler::kSlowTimeScale);
     AdInitializer::ShowGameplayExitDialogueAdd();
     GameplayExitSceneName = QORNGameplaySettings::getMAIN_MENU_NAME();
 }
 
 void ExitButtonGameplayHandler::ExitGameplayNoPressed() {
-    Time::SetTimeScale(1.0f);
+    // Back to the game as it was: a paused or failed level stays slowed.
+    Time::SetTimeScale(timeScaleBefore_);
     RemoveDialogue();  // freed at the end of this frame
 }
 
@@ -25,6 +28,7 @@ void ExitButtonGameplayHandler::RemoveDialogue() { GameObject::Destroy(gameObjec
 
 void ExitButtonGameplayHandler::ExitGameplayYesPressed() {
     Time::SetTimeScale(1.0f);
+    DialogueQueue::ReportLevel(LevelState::Abandoned);
     QORNApplication::LoadLevel(GameplayExitSceneName);
     AdInitializer::ShowBackToMainMenuScreenAdd();
 }

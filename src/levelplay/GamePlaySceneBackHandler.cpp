@@ -2,7 +2,6 @@
 
 #include "ads/AdInitializer.h"
 #include "menus/ExitDialogueToggle.h"
-#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 
 namespace bc {
@@ -13,10 +12,8 @@ void GamePlaySceneBackHandler::Start() {
 }
 
 void GamePlaySceneBackHandler::Update() {
-    if (!Input::GetKeyDown(KeyCode::Escape)) return;
-    Log::Info("Escape Button Pressed");
-    if (!CloseExitDialogue(ExitDialogueInstance))
-        OpenExitDialogue(ExitDialogue, ExitDialogueInstance, "gameplay scene");
+    if (Input::GetKeyDown(KeyCode::Escape))
+        BackKeyPressed(ExitDialogue, ExitDialogueInstance, gameObject(), "gameplay scene");
 }
 
 }  // namespace bc

@@ -1,6 +1,7 @@
 #pragma once
-// The device's back key in the gameplay scene: opens the exit dialogue, or
-// closes it when it is up. Also reports the scene's start to the
+// The device's back key in the gameplay scene: closes the dialogue on
+// screen (where it can be closed), or opens the exit dialogue when none is
+// up. Also reports the scene's start to the
 // advertising layer.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"

@@ -1,6 +1,7 @@
 #include "levelplay/GameplayScreensHandler.h"
 
 #include "ads/AdInitializer.h"
+#include "ads/DialogueQueue.h"
 #include "menus/QORNApplication.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -30,6 +31,7 @@ void GameplayScreensHandler::Start() {
     Hide(GCScreen);
     Hide(PauseScreen);
     Hide(GFScreen);
+    DialogueQueue::ReportLevel(LevelState::Playing);
 }
 
 void GameplayScreensHandler::PauseButtonPressed() {
@@ -47,6 +49,7 @@ void GameplayScreensHandler::ResumeButtonPressed() {
 
 void GameplayScreensHandler::RestartButtonPressed() {
     Time::SetTimeScale(1.0f);
+    DialogueQueue::ReportLevel(LevelState::Abandoned);  // from the pause screen
     QORNApplication::LoadLevel("Gameplay");
 }
 
@@ -60,6 +63,7 @@ void GameplayScreensHandler::NextLevelButtonPressed() {
 
 void GameplayScreensHandler::HomeButtonPressed() {
     Time::SetTimeScale(1.0f);
+    DialogueQueue::ReportLevel(LevelState::Abandoned);  // from the pause screen
     QORNApplication::LoadLevel("MainMenu");
     AdInitializer::ShowBackToMainMenuScreenAdd();
 }
@@ -69,11 +73,20 @@ void GameplayScreensHandler::LevelDidCompleted() {
     // Stored at once, with the stars: a player who quits on the card-gift
     // screen keeps the next level.
     UnlockNextLevel();
+    DialogueQueue::ReportLevel(LevelState::Completed);
     GameplayScreensHandler* self = Instance.get();
     if (self && self->GiveCardOnLevelComplete) {
-        if (GameObject* card = self->RandomCardScreen.get()) {
-            // The complete screen follows once the gift is taken.
-            card->SetActive(true);
+        if (self->RandomCardScreen) {
+            // Its turn comes once the result card has shown its stars; the
+            // complete screen follows once the gift is taken.
+            const Ref<GameObject> card = self->RandomCardScreen;
+            DialogueQueue::Request(
+                DialogueKind::CardGift, self->gameObject(),
+                [card]() -> GameObject* {
+                    if (GameObject* screen = card.get()) screen->SetActive(true);
+                    return card.get();
+                },
+                nullptr);
             return;
         }
         Log::Warning("No card-gift screen is set; showing the complete screen at once");
@@ -121,6 +134,7 @@ void GameplayScreensHandler::LevelDidFailed() {
     if (screen->activeSelf()) return;
     screen->SetActive(true);
     Time::SetTimeScale(kSlowTimeScale);
+    DialogueQueue::ReportLevel(LevelState::Failed);
     AdInitializer::ShowGameFaillScreenAdd();
 }
 

@@ -1,5 +1,6 @@
 #include "levelplay/starFxController.h"
 
+#include "ads/DialogueQueue.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
@@ -9,6 +10,11 @@ void starFxController::Awake() { myStarFxController = this; }
 
 void starFxController::Start() { Reset(); }
 
+// Nothing covers the result card before its stars have shown.
+void starFxController::OnEnable() {
+    if (!isEnd) DialogueQueue::Hold(*this);
+}
+
 void starFxController::Update() {
     if (Input::GetKeyDown(KeyCode::DownArrow)) Reset();
     if (isEnd) return;
@@ -17,6 +23,7 @@ void starFxController::Update() {
     // More stars asked than the display has: the reveal ends at the last one.
     if (currentEa >= ea || currentEa >= static_cast<int>(starFX.size())) {
         isEnd = true;
+        DialogueQueue::Release(*this);
         return;
     }
     if (GameObject* star = starFX[static_cast<std::size_t>(currentEa)].get()) star->SetActive(true);

@@ -3,6 +3,7 @@
 // one, `delay` seconds apart, the first after `delay` seconds. The reveal
 // starts when the display first becomes active and reads `ea` whenever a
 // star is due, so the scoring sets it in the same step that shows the panel.
+// Until the reveal ends no dialogue or full-screen ad comes up over it.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -25,6 +26,7 @@ public:
     static inline Ref<starFxController> myStarFxController;
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 

@@ -8,14 +8,17 @@
 
 namespace bc {
 
-void ExitButtonMainMenuHandler::Start() {
+// On creation, so that an interstitial of this moment comes up before the
+// dialogue rather than after its no.
+void ExitButtonMainMenuHandler::Awake() {
+    timeScaleBefore_ = Time::timeScale();
     Time::SetTimeScale(kSlowTimeScale);
     AdInitializer::ShowMainMenuExitDialogueAdd();
     Log::Info("Exit Dialogue");
 }
 
 void ExitButtonMainMenuHandler::ExitGameplayNoPressed() {
-    Time::SetTimeScale(1.0f);
+    Time::SetTimeScale(timeScaleBefore_);
     GameObject::Destroy(gameObject());  // freed at the end of this frame
 }
 

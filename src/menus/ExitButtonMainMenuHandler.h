@@ -1,6 +1,7 @@
 #pragma once
 // The main menu's exit dialogue: while it is up the menu behind nearly
-// stops; yes quits the game, no closes the dialogue.
+// stops; yes quits the game, no closes the dialogue and puts back the speed
+// the menu had.
 #include "platform/core/Component.h"
 
 namespace bc {
@@ -13,9 +14,12 @@ public:
                 {"ExitGameplayYesPressed", &ExitButtonMainMenuHandler::ExitGameplayYesPressed},
                 {"ExitGameplayNoPressed", &ExitButtonMainMenuHandler::ExitGameplayNoPressed})
 
-    void Start() override;
+    void Awake() override;
     void ExitGameplayYesPressed();
     void ExitGameplayNoPressed();
+
+private:
+    float timeScaleBefore_ = 1.0f;
 };
 
 }  // namespace bc

@@ -1,7 +1,9 @@
 #pragma once
-// The back key's toggle over a scene's exit dialogue, shared by the menu and
-// the level: a press closes the dialogue on screen (and lets the game run at
-// full speed again), or else opens one from its template.
+// The back key of a scene with an exit dialogue, shared by the menu and the
+// level. It acts on the dialogue on screen alone (the head of the dialogue
+// queue): a press closes it where it has a close or no button, and leaves
+// it up otherwise; with nothing on screen it opens the exit dialogue. An
+// open drop-down list, drawn over everything, is folded first.
 #include <string_view>
 
 #include "platform/core/GameObject.h"
@@ -10,10 +12,10 @@
 
 namespace bc {
 
-// Closes the dialogue on screen, if any; true when one was closed.
-bool CloseExitDialogue(Ref<GameObject>& instance);
-// Opens the dialogue unless one is up; `scene` names the scene in the error
-// line when it has no dialogue to open.
-void OpenExitDialogue(const Template& dialogue, Ref<GameObject>& instance, std::string_view scene);
+// One press of the back key; `owner` is the back handler's object.
+void BackKeyPressed(const Template& dialogue, Ref<GameObject>& instance, GameObject& owner, std::string_view scene);
+// Asks for the exit dialogue unless it is up or waits; `scene` names the
+// scene in the error line when it has no dialogue to open.
+void OpenExitDialogue(const Template& dialogue, Ref<GameObject>& instance, GameObject& owner, std::string_view scene);
 
 }  // namespace bc

@@ -1,6 +1,7 @@
 #pragma once
-// The device's back key in the main menu: opens the exit dialogue, or
-// closes it when it is up. The menu's exit button opens it too.
+// The device's back key in the main menu: closes the dialogue on screen
+// (where it can be closed), or opens the exit dialogue when none is up.
+// The menu's exit button opens it too.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"

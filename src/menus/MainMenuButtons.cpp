@@ -1,6 +1,7 @@
 #include "menus/MainMenuButtons.h"
 
 #include "ads/AdInitializer.h"
+#include "ads/DialogueQueue.h"
 #include "menus/QORNApplication.h"
 #include "platform/core/Scene.h"
 
@@ -14,8 +15,20 @@ void MainMenuButtons::Start() {
     if (!RateusDialogue) RateusDialogue = gameObject().scene().Find("RateUsDialogue");
     Brand = AdInitializer::SelectedBrand;
     CloseRateUs();
-    if (RateUsDue(QORNApplication::MainMenuDisplayCount))
-        if (GameObject* dialogue = RateusDialogue.get()) dialogue->SetActive(true);
+    if (RateUsDue(QORNApplication::MainMenuDisplayCount) && RateusDialogue) {
+        // After the menu's other dialogues, and never just after a level
+        // that failed or was left (the queue drops it then).
+        const Ref<GameObject> dialogue = RateusDialogue;
+        DialogueQueue::Request(
+            DialogueKind::RateUs, gameObject(),
+            [dialogue]() -> GameObject* {
+                if (GameObject* d = dialogue.get()) d->SetActive(true);
+                return dialogue.get();
+            },
+            [buttons = Ref<MainMenuButtons>(this)](GameObject&) {
+                if (buttons) buttons->CloseRateUs();
+            });
+    }
     ++QORNApplication::MainMenuDisplayCount;
 }
 

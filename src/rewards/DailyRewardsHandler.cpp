@@ -1,6 +1,7 @@
 #include "rewards/DailyRewardsHandler.h"
 
 #include "ads/AdInitializer.h"
+#include "ads/DialogueQueue.h"
 #include "menus/QORNGameplaySettings.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -52,7 +53,19 @@ void DailyRewardsHandler::ShowDailyRewardScreen() {
         Log::Warning("The daily reward dialogue has no template");
         return;
     }
-    DailyRewardDialogueInstance = &DailyRewardDialogueTemplate.InstantiateInto(gameObject().scene());
+    // Over the menu when nothing else is: the notices of the online
+    // settings come first.
+    const Ref<DailyRewardsHandler> self(this);
+    DialogueQueue::Request(
+        DialogueKind::DailyReward, gameObject(),
+        [self]() -> GameObject* {
+            DailyRewardsHandler* handler = self.get();
+            if (!handler) return nullptr;
+            handler->DailyRewardDialogueInstance =
+                &handler->DailyRewardDialogueTemplate.InstantiateInto(handler->gameObject().scene());
+            return handler->DailyRewardDialogueInstance.get();
+        },
+        DialogueQueue::CloseWith("CloseButtonPressed"));
 }
 
 }  // namespace bc

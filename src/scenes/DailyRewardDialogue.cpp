@@ -110,6 +110,9 @@ Template DailyRewardDialogue() {
 
         GameObject& dim = Panel(dialogue, "Dim");
         dim.AddComponent<Image>().color = Color{0, 0, 0, 0.65f};  // holds the menu behind
+        // Its own opaque card: the menu's logo and buttons must not
+        // read through the title and the days.
+        Card(dialogue, "Card", kCentre, {0, 35}, {1250, 600}, Color{0.07f, 0.09f, 0.12f, 1});
         Text& title = MenuLabel(dialogue, "Title", "DAILY REWARDS", kTop, {0, -90}, {900, 80}, 58);
         title.fontStyle = FontStyle::Bold;
         MenuLabel(dialogue, "Subtitle", "Come back every day: the rewards grow through the week.", kTop, {0, -145},

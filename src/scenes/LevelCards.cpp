@@ -57,7 +57,9 @@ GameObject& LevelCard(GameObject& parent, int level, Vector2 anchor, Vector2 pos
     shade.sprite = face.sprite;
     shade.color = Color{0.03f, 0.04f, 0.06f, 0.72f};
     GameObject& padlock = lock.CreateChild("Icon");
-    Place(padlock, kCentre, {0, 0}, {size.y * 0.5f, size.y * 0.5f});
+    // Below the number, where a playable card shows its stars: the number
+    // stays readable through the shade.
+    Place(padlock, kCentre, {0, -size.y * 0.28f}, {size.y * 0.34f, size.y * 0.34f});
     Image& icon = padlock.AddComponent<Image>();
     icon.sprite = IconSprite(MenuIcon::Lock);
     icon.color = Color{0.85f, 0.87f, 0.9f, 1};

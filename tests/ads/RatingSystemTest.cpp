@@ -157,6 +157,7 @@ TEST_F(RatingSystemTest, EventsCountToTheirLimitAndStopAskingOnceRatedWhileLaunc
     EXPECT_EQ(Dialogue(), nullptr);
     rating.EventDidOccur("GameComplete");
     EXPECT_EQ(Int("GameComplete"), 0);
+    engine_->Frame(1.0f / 60);  // its turn comes at the end of the frame
     EXPECT_EQ(Shown(), RatingDialogueType::EventBaseds);
     EXPECT_FLOAT_EQ(Time::timeScale(), RatingDialogueHandler::kShownTimeScale);
     Press(&RatingDialogueHandler::RateButtonPressed);

@@ -123,7 +123,7 @@ protected:
 };
 
 TEST_F(AdsRunTest, AnInterstitialFollowsAFailedLevelOnceTheDelayAllowsAndCloses) {
-    const std::string dir = FreshDataDir("ads-level");
+    const std::string dir = WithNoticesSeen(FreshDataDir("ads-level"));
     const std::string networks = ServeDisplayAdAt("GameFail", "1", dir, "15");
     const std::string shot = (std::filesystem::temp_directory_path() / "bc-e2e-interstitial.png").string();
     std::filesystem::remove(shot);
@@ -165,7 +165,7 @@ TEST_F(AdsRunTest, AnInterstitialFollowsAFailedLevelOnceTheDelayAllowsAndCloses)
 }
 
 TEST_F(AdsRunTest, AnInterstitialFollowsACompletedLevelAndItsCloseButtonTakesItAway) {
-    const std::string dir = FreshDataDir("ads-complete");
+    const std::string dir = WithNoticesSeen(FreshDataDir("ads-complete"));
     const std::string networks = ServeDisplayAdAt("GameComplete", "1", dir, "2");
     const std::string shot = (std::filesystem::temp_directory_path() / "bc-e2e-complete-interstitial.png").string();
     std::filesystem::remove(shot);
@@ -207,7 +207,7 @@ TEST_F(AdsRunTest, AnInterstitialFollowsACompletedLevelAndItsCloseButtonTakesItA
 }
 
 TEST_F(AdsRunTest, TapsAndTheBackKeyUnderAnAdReachNothingButItsCloseButton) {
-    const std::string dir = FreshDataDir("ads-input");
+    const std::string dir = WithNoticesSeen(FreshDataDir("ads-input"));
     const std::string networks = ServeDisplayAdAt("GameplayStart", "0", dir, "3");
     const RunResult r = RunGame(
         {"--headless", "--data-dir", dir, "--ads-server", local.Url("/"), "--ad-networks", networks, "--script", "-"},
@@ -263,7 +263,7 @@ TEST_F(AdsRunTest, NoIdentifierIsDrawnWhileAdsAreOnTheScreen) {
     local.server.Get("/icon.png",
                      [icon](const httplib::Request&, httplib::Response& res) { res.set_content(icon, "image/png"); });
     local.Start();
-    const std::string dir = FreshDataDir("ads-drawn");
+    const std::string dir = WithNoticesSeen(FreshDataDir("ads-drawn"));
     std::string everyNetwork = "{";
     for (const char* role : {"DisplayNetwork", "MoreAppsNetwork", "VideoNetwork", "BannerNetwork", "ZoneVideoNetwork",
                              "PlacementVideoNetwork"})
@@ -316,7 +316,7 @@ TEST_F(AdsRunTest, NoIdentifierIsDrawnWhileAdsAreOnTheScreen) {
 TEST_F(AdsRunTest, IdentifiersAndTheSignatureReachNoLogLineAndNoAnalyticsEvent) {
     ServeSecrets("");
     local.Start();
-    const std::string dir = FreshDataDir("ads-secrets");
+    const std::string dir = WithNoticesSeen(FreshDataDir("ads-secrets"));
     const RunResult r = RunGame({"--headless", "--data-dir", dir, "--ads-server", local.Url("/"), "--script", "-"},
                                 R"({"op":"ad","action":"wait"}
 {"op":"load","scene":"AdsTestScene"}

@@ -59,7 +59,7 @@ long long SecondsShown(const std::string& text) {
 }
 
 TEST(DailyRewardsTest, TheFirstLaunchOffersDayOneAndAClaimPaysItOnceThenCountsDown) {
-    const std::string dir = FreshDataDir("daily-first");
+    const std::string dir = WithNoticesSeen(FreshDataDir("daily-first"));
     Launch l;
     l.ToMenu();
     const int claim = l.Active(kDialogue + "/Claim");
@@ -114,7 +114,7 @@ struct LaterLaunch {
 class DailyRewardsLaterTest : public ::testing::TestWithParam<LaterLaunch> {};
 
 TEST_P(DailyRewardsLaterTest, TheNextDayIsDueOnlyOnceTheIntervalHasPassed) {
-    const std::string dir = FreshDataDir("daily-later");
+    const std::string dir = WithNoticesSeen(FreshDataDir("daily-later"));
     Launch first;
     first.ToMenu();
     first.Claim();
@@ -167,7 +167,7 @@ class DailyRewardsClockBackTest : public ::testing::TestWithParam<ClockStory> {}
 
 TEST_P(DailyRewardsClockBackTest, SettingTheClockBackNeverShortensTheWait) {
     const ClockStory& story = GetParam();
-    const std::string dir = FreshDataDir(std::string("daily-back-") + story.name);
+    const std::string dir = WithNoticesSeen(FreshDataDir(std::string("daily-back-") + story.name));
     Launch first;
     first.ToMenu();
     first.Claim();
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(DailyRewardsTest, MovingTheClockWhileTheGameRunsMakesTheNextDayClaimableInTheDialogue) {
-    const std::string dir = FreshDataDir("daily-clock-op");
+    const std::string dir = WithNoticesSeen(FreshDataDir("daily-clock-op"));
     Launch l;
     l.ToMenu();
     l.Claim();
@@ -232,7 +232,7 @@ TEST(DailyRewardsTest, MovingTheClockWhileTheGameRunsMakesTheNextDayClaimableInT
 }
 
 TEST(DailyRewardsTest, AfterTheLastDayTheCycleStartsAgainAtDayOne) {
-    const std::string dir = FreshDataDir("daily-wrap");
+    const std::string dir = WithNoticesSeen(FreshDataDir("daily-wrap"));
     Launch setUp;
     setUp.Advance(0.1);
     setUp.SetInt("NextDailyRewardToShowIndex", 6);
@@ -310,7 +310,7 @@ class DailyRewardsBadStoreTest : public ::testing::TestWithParam<BadStore> {};
 
 TEST_P(DailyRewardsBadStoreTest, IsReadSafelyAndPaysOneDay) {
     const BadStore& c = GetParam();
-    const std::string dir = FreshDataDir(std::string("daily-bad-") + c.name);
+    const std::string dir = WithNoticesSeen(FreshDataDir(std::string("daily-bad-") + c.name));
     Launch setUp;
     if (c.lastSaved) {
         setUp.Advance(0.1);

@@ -58,7 +58,7 @@ private:
 
 std::vector<Json> RunScript(const std::string& name, const Script& s, int* exitCode = nullptr,
                             std::string* log = nullptr) {
-    const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir(name), "--script", "-"}, s.text());
+    const RunResult r = RunGame({"--headless", "--data-dir", WithNoticesSeen(FreshDataDir(name)), "--script", "-"}, s.text());
     if (exitCode) *exitCode = r.exitCode;
     else EXPECT_EQ(r.exitCode, 0) << r.log;
     if (log) *log = r.log;
@@ -231,7 +231,7 @@ TEST(MenuFlowTest, AFreshStorePlaysAtTheRunsQualityAndAStoredChoiceAtItsOwn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string dir = FreshDataDir(c.name);
+        const std::string dir = WithNoticesSeen(FreshDataDir(c.name));
         if (c.stored >= 0) {
             const RunResult store =
                 RunGame({"--headless", "--data-dir", dir, "--script", "-"},

@@ -41,12 +41,19 @@ public:
 
 std::size_t Count(const Json& findAnswer) { return findAnswer["objects"].size(); }
 
-// Starts the game on `dir` and reports how many rating dialogues the menu shows.
+// Starts the game on `dir` and reports how many rating dialogues the menu
+// shows once the daily reward (due on every launch of a store that never
+// claimed) is closed: the rating request never comes up over it.
 std::size_t RatingDialoguesAtLaunch(const std::string& dir, double clockOffset = 0) {
     Launch l;
     l.Advance(1.6);
+    const int over = l.Find("RatingDialogueHandler");
+    l.Tap("DailyRewardDialogue/CloseButton");
+    l.Frames(3);
     const int found = l.Find("RatingDialogueHandler");
-    return Count(l.Run(dir, clockOffset)[found]);
+    const auto a = l.Run(dir, clockOffset);
+    EXPECT_EQ(Count(a[over]), 0u) << "a rating request over the daily reward";
+    return Count(a[found]);
 }
 
 TEST(RatingTest, TheSixthLaunchAsksAndRemindLaterWaitsForTwelveMore) {
@@ -55,6 +62,8 @@ TEST(RatingTest, TheSixthLaunchAsksAndRemindLaterWaitsForTwelveMore) {
 
     Launch sixth;
     sixth.Advance(1.6);
+    sixth.Tap("DailyRewardDialogue/CloseButton");
+    sixth.Frames(3);
     const int found = sixth.Find("RatingDialogueHandler");
     const int slow = sixth.TimeScale();
     const int counted = sixth.Pref("LaunchedCount");
@@ -84,6 +93,8 @@ TEST(RatingTest, ALaunchFiveHoursAfterTheFirstAsksByTimeAndNotNowLeavesTheNextLa
 
     Launch later;
     later.Advance(1.6);
+    later.Tap("DailyRewardDialogue/CloseButton");
+    later.Frames(3);
     const int found = later.Find("RatingDialogueHandler");
     const int reference = later.Pref("DayBasedRatingTimeStart");
     const int clock = later.Add(R"({"op":"clock","advance_seconds":0})");

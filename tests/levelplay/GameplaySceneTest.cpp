@@ -106,6 +106,9 @@ protected:
     // on to the complete screen. Returns the coins the card paid.
     int TakeCardGift() {
         GameObject* screen = engine.activeScene().Find("RandomCardScreen");
+        GameObject* complete = engine.activeScene().Find("Canvas/GameCompleteScreen");
+        // The pick comes once the result card has shown its stars.
+        for (int i = 0; i < 300 && screen && !screen->activeSelf() && !complete->activeSelf(); ++i) Run(1);
         if (!screen || !screen->activeSelf()) return 0;
         const int before = PlayerPrefs::GetInt("TotalCoins");
         EXPECT_TRUE(Press("RandomCardScreen/Cards/Card1/Pick"));

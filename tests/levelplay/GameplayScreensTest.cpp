@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnlockCase{"LastLevel", 11, 12, 12, 12}, UnlockCase{"LevelSelectionNeverVisited", 0, 1, 0, 1}),
     [](const ::testing::TestParamInfo<UnlockCase>& param) { return std::string(param.param.name); });
 
-TEST_F(GameplayScreensTest, CardGiftComesBeforeTheCompleteScreen) {
+TEST_F(GameplayScreensTest, CardGiftComesAfterTheStarsAndBeforeTheCompleteScreen) {
     PlayerPrefs::SetInt("UnlockedLevelsCount", 1);
     PlayerPrefs::SetInt("TotalLevels", 12);
     Build();
@@ -95,7 +95,12 @@ TEST_F(GameplayScreensTest, CardGiftComesBeforeTheCompleteScreen) {
     screens->RandomCardScreen = &card;
     screens->GiveCardOnLevelComplete = true;
     Run(1);
+    starDisplay->ea = 3;
+    gp->LevelCompletePanel->SetActive(true);  // as the finish shows the result
     GameplayScreensHandler::LevelDidCompleted();
+    RunGameSeconds(1.8f);  // three stars, half a second apart
+    EXPECT_FALSE(card.activeSelf()) << "the result card is still showing its stars";
+    RunGameSeconds(0.4f);
     EXPECT_TRUE(card.activeSelf());
     EXPECT_FALSE(screen("GameCompleteScreen")->activeSelf());
     EXPECT_EQ(PlayerPrefs::GetInt("UnlockedLevelsCount"), 2) << "unlocked already, before the gift is taken";
@@ -188,6 +193,57 @@ TEST_F(ExitDialogueTest, BackKeyOpensAndClosesTheDialogue) {
     EXPECT_EQ(Log::CountContaining("Escape Button Pressed"), 2u);
     EXPECT_EQ(Log::CountContaining("Instantiating Exit Dialogue"), 1u);
     EXPECT_EQ(Log::CountContaining("Destroy Exit Dialogue"), 1u);
+}
+
+// The back key acts on the dialogue on screen alone: the card pick has no
+// close, so the key leaves it up and opens nothing beneath it.
+TEST_F(ExitDialogueTest, BackKeyLeavesTheCardPickUpAndOpensNothing) {
+    BuildWithBackKey();
+    GameObject& card = scene().CreateObject("RandomCardScreen");
+    card.SetActive(false);
+    screens->RandomCardScreen = &card;
+    screens->GiveCardOnLevelComplete = true;
+    GameplayScreensHandler::LevelDidCompleted();
+    Run(1);
+    ASSERT_TRUE(card.activeSelf());
+    PressBack();
+    Run(1);
+    EXPECT_TRUE(card.activeSelf());
+    EXPECT_EQ(scene().Find("ExitDialogue"), nullptr);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(Log::CountContaining("Instantiating Exit Dialogue"), 0u);
+}
+
+// No, by button or back key, leaves the game as it was before the dialogue:
+// a paused or failed level stays slowed behind its screen.
+TEST_F(ExitDialogueTest, NoPutsBackTheSpeedTheLevelHadBeforeTheDialogue) {
+    struct Case {
+        const char* name;
+        void (*before)(GameplayScreensHandler&);
+        bool byBackKey;
+        float expected;
+    };
+    const Case cases[] = {
+        {"playing, no button", [](GameplayScreensHandler&) {}, false, 1.0f},
+        {"paused, no button", [](GameplayScreensHandler& h) { h.PauseButtonPressed(); }, false, 0.01f},
+        {"paused, back key", [](GameplayScreensHandler& h) { h.PauseButtonPressed(); }, true, 0.01f},
+        {"failed, back key", [](GameplayScreensHandler&) { GameplayScreensHandler::LevelDidFailed(); }, true, 0.01f},
+    };
+    BuildWithBackKey();
+    for (const Case& c : cases) {
+        Time::SetTimeScale(1.0f);
+        c.before(*screens);
+        PressBack();
+        ASSERT_TRUE(handler->ExitDialogueInstance) << c.name;
+        EXPECT_FLOAT_EQ(Time::timeScale(), 0.01f) << c.name;
+        if (c.byBackKey) PressBack();
+        else handler->ExitDialogueInstance->GetComponent<ExitButtonGameplayHandler>()->ExitGameplayNoPressed();
+        Run(1);
+        EXPECT_EQ(scene().Find("ExitDialogue"), nullptr) << c.name;
+        EXPECT_FLOAT_EQ(Time::timeScale(), c.expected) << c.name;
+        screens->ResumeButtonPressed();
+        if (GameObject* fail = screen("GameFailScreen")) fail->SetActive(false);
+    }
 }
 
 TEST_F(ExitDialogueTest, DialogueButtonsResumeOrLeaveForTheMainMenu) {

@@ -1,5 +1,6 @@
 #include "platform/ui/UiBatch.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -60,13 +61,25 @@ void DrawImage(OverlayBatch& b, const Image& img, const Rect& r, Color c) {
         }
     }
     AddQuad(b, rect, 0, 0, 1, 1, c, tex);
+    DrawnTexts::NotePicture(rect, c.a);
 }
 
 void DrawText(OverlayBatch& b, const Text& t, const Rect& r, float scale, Color c) {
     thread_local std::vector<GlyphQuad> quads;
     Font* font = LayoutText(t, r, scale, quads);
     if (!font) return;
-    if (!quads.empty()) DrawnTexts::Note(t.text);
+    if (!quads.empty() && DrawnTexts::recording()) {
+        DrawnTexts::Note(t.text);
+        Rect box = quads.front().rect;
+        for (const GlyphQuad& q : quads) {
+            const float x1 = std::max(box.xMax(), q.rect.xMax()), y1 = std::max(box.yMax(), q.rect.yMax());
+            box.x = std::min(box.x, q.rect.x);
+            box.y = std::min(box.y, q.rect.y);
+            box.width = x1 - box.x;
+            box.height = y1 - box.y;
+        }
+        DrawnTexts::NoteLabel(t.text, box);
+    }
     for (const GlyphQuad& q : quads) AddQuad(b, q.rect, q.u0, q.v0, q.u1, q.v1, c, font->atlas().get());
 }
 
@@ -100,6 +113,7 @@ void DrawOpenDropdown(OverlayBatch& b) {
         const Rect row = d->ItemRect(i);
         const bool chosen = i == d->value;
         AddQuad(b, row, 0, 0, 1, 1, chosen ? Color{0.85f, 0.9f, 1, 0.97f} : Color{0.97f, 0.97f, 0.97f, 0.97f}, nullptr);
+        DrawnTexts::NotePicture(row, 0.97f);
         AddQuad(b, {row.x, row.y, row.width, 1}, 0, 0, 1, 1, {0.6f, 0.6f, 0.6f, 1}, nullptr);
         label.text = d->options[std::size_t(i)];
         label.color = {0.1f, 0.1f, 0.1f, 1};
@@ -145,6 +159,7 @@ void AddRadial(OverlayBatch& b, const Rect& r, float fraction, Color c, const Te
 
 void BuildUi(OverlayBatch& batch) {
     batch.Clear();
+    DrawnTexts::FrameStarted();
     thread_local std::vector<Canvas*> canvases;
     Canvas::GetCanvasesInDrawOrder(canvases);
     for (const Canvas* c : canvases) DrawTree(batch, c->gameObject(), 1.0f, c->scaleFactor(), true);
