@@ -102,7 +102,7 @@ TEST_F(IconAdRunTest, ALargePictureFitsTheIconsPlaceAndTheLevelCardsKeepTheirTap
     EXPECT_EQ(a[11]["icons"][0]["index"].Int(), 0) << "a picture stays at least a second";
     EXPECT_EQ(Hits("big"), 1) << "each picture is fetched once per settings document";
     EXPECT_EQ(Hits("wide"), 1);
-    EXPECT_LT(r.log.find("Icon delay 1e-30 is below"), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("Icon delay 1e-30 is below"), std::string::npos) << "the floor is logged";
 }
 
 TEST_F(IconAdRunTest, ATapOpensTheLinkOfThePictureOnScreenAfterNewSettingsReplaceTheList) {
