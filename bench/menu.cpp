@@ -14,7 +14,10 @@
 #include <memory>
 #include <string>
 
+#include "ads/AdScreen.h"
 #include "menus/QORNStartLoading.h"
+#include "platform/adsdk/AdNetworks.h"
+#include "platform/adsdk/StandInNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/IdleFrameInterval.h"
 #include "platform/core/Log.h"
@@ -144,7 +147,8 @@ BENCHMARK(BM_LoadMainMenuScene)->Unit(benchmark::kMillisecond);
 
 // "MainMenu" at 1280 x 720 with the panels up and the camera orbiting: whole
 // frames (game code, physics of the parked vehicle, drawing) and the heap
-// allocations made during them. Argument: quality level.
+// allocations made during them. Arguments: quality level; house ads (0 none,
+// 1 the banner, 2 the banner and a full-screen ad over the menu).
 void BM_MainMenuFrame(benchmark::State& state) {
     Log::SetEcho(false);
     auto store = PreferenceStore::InMemory();
@@ -161,6 +165,17 @@ void BM_MainMenuFrame(benchmark::State& state) {
         Engine engine;
         engine.AddModule(*window);
         engine.LoadScene("MainMenu");
+        const int houseAds = int(state.range(1));
+        if (houseAds > 0) {
+            AdNetworks::Reset(1);
+            AdScreen::EnsureExists();
+            AdNetworks::Banner().ShowBanner();
+            AdNetworks::Display().Initialize("bench");
+            AdNetworks::Display().Load();
+        }
+        for (int i = 0; i < kWarmupFrames; ++i) engine.Frame(kFrameSeconds);
+        if (houseAds > 1 && !AdNetworks::Display().Show()) state.SkipWithError("no full-screen ad to show");
+        if (houseAds > 0 && !AdNetworks::Banner().bannerVisible()) state.SkipWithError("the banner did not load");
         for (int i = 0; i < kWarmupFrames; ++i) engine.Frame(kFrameSeconds);
         for (auto _ : state) {
             const bench::AllocationScope scope;
@@ -179,9 +194,11 @@ void BM_MainMenuFrame(benchmark::State& state) {
     PlayerPrefs::Bind(nullptr);
 }
 BENCHMARK(BM_MainMenuFrame)
-    ->ArgNames({"quality"})
-    ->Arg(0)
-    ->Arg(5)
+    ->ArgNames({"quality", "house_ads"})
+    ->Args({0, 0})
+    ->Args({5, 0})
+    ->Args({5, 1})
+    ->Args({5, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(kMeasuredFrames);

@@ -5,6 +5,7 @@
 #include "ads/AdScreen.h"
 #include "ads/AdvertisementHandler.h"
 #include "ads/DialogueQueue.h"
+#include "ads/IconPictures.h"
 #include "ads/NumberText.h"
 #include "ads/QORNSettings.h"
 #include "ads/RatingSystem.h"
@@ -23,6 +24,9 @@ namespace {
 
 constexpr const char* kDefaultLocation = "Default";
 bool startupStarted = false;
+// The component that began the start-up: kept across scene changes, it runs
+// the start-up's downloads to the end whatever becomes of later components.
+Ref<AdInitializer> startupHost;
 
 // The failure step every show operation shares.
 bool FailAndFallBack(AdvertisementType own) {
@@ -55,13 +59,21 @@ const char* SetOrEmpty(const std::string& id) { return id.empty() ? "empty" : "s
 
 bool AdInitializer::startupBegun() { return startupStarted; }
 
+AdInitializer* AdInitializer::Live() {
+    if (AdInitializer* last = intance.get()) return last;
+    return startupHost.get();
+}
+
 void AdInitializer::Awake() {
     intance = this;
     AdScreen::EnsureExists();
-    if (initialized || startupStarted) return;
+    // A start-up whose component went (destroyed with its scene) would wait
+    // for ever: this one begins it again.
+    if (initialized || (startupStarted && startupHost.get())) return;
     // A second layer component made while the first still fetches (a scene
     // with its own) must not fetch and start every network a second time.
     startupStarted = true;
+    startupHost = this;
     if (Engine* engine = Engine::TryCurrent()) engine->DontDestroyOnLoad(gameObject());
     SelectedBrand = QORNSettings::getApplicationBrand();
     AdvertisementHandler& handler = AdvertisementHandler::GetInstance();
@@ -216,7 +228,7 @@ void AdInitializer::ShowAdOnAdFailure(AdvertisementType source) {
 
 void AdInitializer::ShowDisplayNetworkInterstitial() {
     if (interstitial && interstitial->IsLoaded() && ShowOn(*interstitial)) return;
-    if (AdInitializer* layer = intance.get()) layer->RequestInterstetial();
+    if (AdInitializer* layer = Live()) layer->RequestInterstetial();
     FailAndFallBack(AdvertisementType::DisplayNetwork);
 }
 
@@ -268,7 +280,7 @@ void AdInitializer::ShowIconAdWithEventType(AdvertisementEventType t) {
 }
 
 void AdInitializer::ShowIconAd() {
-    AdInitializer* layer = intance.get();
+    AdInitializer* layer = Live();
     if (!layer || !layer->IconAdGO) {
         Log::Warning("No icon template is set; no icon shown");
         return;
@@ -326,8 +338,16 @@ const std::string& AdInitializer::GetproductName() { return QORNSettings::getNAM
 // --- start-up ------------------------------------------------------------
 
 void AdInitializer::AdFileDidLoaded() {
-    if (AdInitializer* layer = intance.get()) layer->InitializeApplicationBrand();
-    else InitializeAndLoadAllAds();
+    AdInitializer* host = startupHost.get();
+    if (!host) host = Live();
+    if (host) {
+        host->InitializeApplicationBrand();
+        return;
+    }
+    // No layer is left to run the brand download: the next one made begins
+    // the start-up again rather than leaving it half done for the process.
+    Log::Warning("No advertising layer is left to finish the start-up; the next one begins it again");
+    startupStarted = false;
 }
 
 void AdInitializer::InitializeApplicationBrand() {
@@ -337,6 +357,11 @@ void AdInitializer::InitializeApplicationBrand() {
 
 void AdInitializer::InitializeAndLoadAllAds() {
     if (initialized) return;  // one start-up per process
+    if (!Live()) {
+        Log::Warning("No advertising layer is left to finish the start-up; the next one begins it again");
+        startupStarted = false;
+        return;
+    }
     Log::Info("Will Initialize ads now");
     InitializeIdsStatic();
     Log::Info("All Ad Ids Are Initialized");
@@ -345,11 +370,11 @@ void AdInitializer::InitializeAndLoadAllAds() {
 }
 
 void AdInitializer::InitializeIdsStatic() {
-    if (AdInitializer* layer = intance.get()) layer->InitializeIds();
+    if (AdInitializer* layer = Live()) layer->InitializeIds();
 }
 
 void AdInitializer::LoadAdsStatic() {
-    if (AdInitializer* layer = intance.get()) layer->LoadAds();
+    if (AdInitializer* layer = Live()) layer->LoadAds();
 }
 
 void AdInitializer::InitializeIds() {
@@ -387,7 +412,7 @@ void AdInitializer::LoadAds() {
     banner.Load();
     banner.bannerFailed.AddListener(
         [] {
-            if (AdInitializer* layer = intance.get()) layer->onBannerNetworkEventReceived("LOADBANNERFAILED");
+            if (AdInitializer* layer = Live()) layer->onBannerNetworkEventReceived("LOADBANNERFAILED");
             else BannerNetworkBannerFailed();
         },
         "AdInitializer.onBannerNetworkEventReceived");
@@ -432,13 +457,13 @@ void AdInitializer::CreateInterstitial() {
     display.Initialize(adUnitIdIntestetial);
     interstitial = &display;
     display.closed.AddListener([](ShowResult) {
-        if (AdInitializer* layer = intance.get()) layer->OnInterClosed();
+        if (AdInitializer* layer = Live()) layer->OnInterClosed();
     });
     display.loaded.AddListener([] {
-        if (AdInitializer* layer = intance.get()) layer->OnInterDidLoaded();
+        if (AdInitializer* layer = Live()) layer->OnInterDidLoaded();
     });
     display.failedToLoad.AddListener([] {
-        if (AdInitializer* layer = intance.get()) layer->OnInterFailedToLoad();
+        if (AdInitializer* layer = Live()) layer->OnInterFailedToLoad();
     });
     RequestInterstetial();
 }
@@ -453,7 +478,7 @@ void AdInitializer::CreateDisplayNetworkBanner() {
     bannerView = &display;
     display.LoadBanner();
     display.bannerFailed.AddListener([] {
-        if (AdInitializer* layer = intance.get()) layer->OnBannerFailedToLoad();
+        if (AdInitializer* layer = Live()) layer->OnBannerFailedToLoad();
     });
 }
 
@@ -496,12 +521,14 @@ void AdInitializer::ResetProcessState() {
     intance = nullptr;
     LastTime = -1.0f;
     Icons.clear();
+    IconPictures::Forget();
     DelayPerIconAd = 5.0f;
     SelectedBrand = QORNSettings::getApplicationBrand();
     MoreAppsAppID.clear();
     MoreAppsAppSignature.clear();
     InterstitialsShown.clear();
     startupStarted = false;
+    startupHost = nullptr;
     AdvertisementHandler::ResetInstance();
 }
 

@@ -191,6 +191,9 @@ public:
     static void ResetProcessState();
     // The start-up sequence has begun in this process.
     static bool startupBegun();
+    // `intance`, or while none is alive the component that began the
+    // start-up (it outlives scene changes).
+    static AdInitializer* Live();
 };
 
 }  // namespace bc

@@ -2,22 +2,24 @@
 
 #include <cstdio>
 
+#include "ads/HouseAds.h"
 #include "platform/adsdk/AdNetworks.h"
 #include "platform/adsdk/Analytics.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/net/HttpDownload.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Gui.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace bc {
 namespace {
+
+// Before the scenes gave their house ads (and in tests without them).
+constexpr const char* kNoHouseAd = "Backcountry: offroad trials";
 
 RectTransform& Place(GameObject& o, Vector2 min, Vector2 max, Vector2 pos, Vector2 size) {
     auto& r = o.AddComponent<RectTransform>();
@@ -54,12 +56,27 @@ void AdScreen::BuildOverlay() {
     // every tap, so nothing beneath is pressed.
     root.AddComponent<Image>().color = Color{0.06f, 0.07f, 0.09f, 1};
 
+    GameObject& picture = root.CreateChild("Picture");
+    Place(picture, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {720, 360});
+    picture_ = &picture.AddComponent<Image>();
+    picture_->preserveAspect = true;
+    picture_->raycastTarget = false;
     GameObject& title = root.CreateChild("Title");
-    Place(title, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {1000, 90});
-    title_ = &Label(title, 64, Color{1, 1, 1, 1});
+    Place(title, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -135}, {1000, 70});
+    title_ = &Label(title, 44, Color{1, 1, 1, 1});
+    title_->fontStyle = FontStyle::Bold;
     GameObject& line = root.CreateChild("Countdown");
-    Place(line, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {1000, 60});
-    countdown_ = &Label(line, 34, Color{0.8f, 0.85f, 0.9f, 1});
+    Place(line, {0.5f, 0}, {0.5f, 0}, {0, 40}, {1000, 40});
+    countdown_ = &Label(line, 24, Color{0.7f, 0.75f, 0.8f, 1});
+
+    GameObject& offer = root.CreateChild("OfferButton");
+    Place(offer, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -225}, {380, 76});
+    offer.AddComponent<Image>().color = Color{0.16f, 0.55f, 0.24f, 1};
+    offer.AddComponent<Button>().onClick.AddListener([] { TakeOffer(); }, "AdScreen.TakeOffer");
+    GameObject& offerText = offer.CreateChild("Text");
+    Place(offerText, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    offer_ = &Label(offerText, 30, Color{1, 1, 1, 1});
+    offer_->fontStyle = FontStyle::Bold;
 
     GameObject& close = root.CreateChild("CloseButton");
     Place(close, {1, 1}, {1, 1}, {-105, -48}, {170, 64});
@@ -73,6 +90,44 @@ void AdScreen::BuildOverlay() {
     root.SetActive(false);
     overlay_ = &root;
     closeButton_ = &close;
+    offerButton_ = &offer;
+    BuildBanner();
+}
+
+// A strip at the bottom centre: the menus keep their titles and logos at
+// the top and their buttons in the corners, so it lies over none of them.
+void AdScreen::BuildBanner() {
+    GameObject& root = gameObject().CreateChild("AdBanner");
+    root.AddComponent<Canvas>().sortingOrder = kOverlayOrder - 1;
+    Place(root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    GameObject& strip = root.CreateChild("Strip");
+    Place(strip, {0.5f, 0}, {0.5f, 0}, {0, 32}, {380, 56});
+    strip.AddComponent<Image>().color = Color{0.1f, 0.13f, 0.12f, 0.94f};
+    GameObject& picture = strip.CreateChild("Picture");
+    Place(picture, {0, 0.5f}, {0, 0.5f}, {46, 0}, {84, 48});
+    bannerPicture_ = &picture.AddComponent<Image>();
+    bannerPicture_->preserveAspect = true;
+    GameObject& line = strip.CreateChild("Headline");
+    // Between the picture and the tag.
+    Place(line, {0, 0}, {1, 1}, {28, 0}, {-136, -6});
+    bannerLine_ = &Label(line, 18, Color{0.95f, 0.95f, 0.9f, 1});
+    bannerLine_->alignment = TextAnchor::MiddleLeft;
+    bannerLine_->text.reserve(96);
+    GameObject& tag = strip.CreateChild("AdTag");
+    Place(tag, {1, 1}, {1, 1}, {-20, -14}, {30, 20});
+    tag.AddComponent<Image>().color = Color{0.95f, 0.78f, 0.2f, 1};
+    GameObject& tagText = tag.CreateChild("Text");
+    Place(tagText, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    Label(tagText, 14, Color{0.1f, 0.1f, 0.1f, 1}).text = "Ad";
+    root.SetActive(false);
+    banner_ = &root;
+}
+
+void AdScreen::TakeOffer() {
+    StandInNetwork* shown = AdNetworks::Showing();
+    const HouseAd* ad = shownAd_;
+    if (!shown || !shown->Click()) return;
+    if (ad && ad->take) ad->take();
 }
 
 bool AdScreen::CloseShownAd() {
@@ -90,6 +145,7 @@ void AdScreen::Update() {
 // covered before the frame is drawn.
 void AdScreen::LateUpdate() {
     ShowOverlay();
+    ShowBanner();
     Analytics::Flush();
 }
 
@@ -100,9 +156,20 @@ void AdScreen::ShowOverlay() {
     if (overlay->activeSelf() != (shown != nullptr)) overlay->SetActive(shown != nullptr);
     if (!shown) {
         shownSeconds_ = -1;
+        shownAd_ = nullptr;
         return;
     }
-    if (title_->text != shown->name()) title_->text.assign(shown->name());
+    if (shownSeconds_ < 0) {
+        // A new ad: the next house ad in turn.
+        shownAd_ = HouseAds::At(nextAd_++);
+        if (shownAd_) title_->text.assign(shownAd_->headline);
+        else title_->text.assign(kNoHouseAd);
+        picture_->sprite = shownAd_ ? shownAd_->picture : nullptr;
+        picture_->color = picture_->sprite ? Color::white() : Color{1, 1, 1, 0};
+        const bool offers = shownAd_ && shownAd_->take && !shown->showingPlacement();
+        if (offers) offer_->text.assign(shownAd_->offer);
+        if (GameObject* button = offerButton_.get()) button->SetActive(offers);
+    }
     const int seconds = int(shown->secondsLeft() + 0.999f);
     if (seconds != shownSeconds_) {
         shownSeconds_ = seconds;
@@ -113,16 +180,25 @@ void AdScreen::ShowOverlay() {
         close->SetActive(shown->canClose());
 }
 
-void AdScreen::OnGUI() {
-    const float w = float(Screen::width());
-    const float h = float(Screen::height());
-    // The banner network's banner is a standard 468 x 60 unit at the top
-    // left, scaled with the screen's height as the UI is, so the menus'
-    // centred titles stay clear of it; the display network's fallback is a
-    // smart banner across the whole top.
-    const float scale = h / 720.0f;
-    if (AdNetworks::Banner().bannerVisible()) GUI::Box({0, 0, 468 * scale, 60 * scale}, AdNetworks::Banner().name());
-    else if (AdNetworks::Display().bannerVisible()) GUI::Box({0, 0, w, 50 * scale}, AdNetworks::Display().name());
+void AdScreen::ShowBanner() {
+    GameObject* banner = banner_.get();
+    if (!banner) return;
+    // The banner network's banner, or the display network's in its place.
+    const bool up = AdNetworks::Banner().bannerVisible() || AdNetworks::Display().bannerVisible();
+    if (banner->activeSelf() != up) banner->SetActive(up);
+    if (!up) {
+        bannerShownFor_ = -1;
+        return;
+    }
+    if (bannerShownFor_ >= 0) bannerShownFor_ += Time::deltaTime();
+    if (bannerShownFor_ >= 0 && bannerShownFor_ < kBannerSeconds) return;
+    if (bannerShownFor_ >= 0) ++bannerAd_;
+    bannerShownFor_ = 0;
+    const HouseAd* ad = HouseAds::At(bannerAd_);
+    if (ad) bannerLine_->text.assign(ad->headline);
+    else bannerLine_->text.assign(kNoHouseAd);
+    bannerPicture_->sprite = ad ? ad->picture : nullptr;
+    bannerPicture_->color = bannerPicture_->sprite ? Color::white() : Color{1, 1, 1, 0};
 }
 
 }  // namespace bc

@@ -3,13 +3,18 @@
 // One per run, in the persistent scene: each frame it moves the downloads
 // and the networks on (real time: a network's clock does not slow with the
 // game), appends the frame's analytics at the end of the frame, and shows
-// the full-screen ad on show and the banner strip at the top.
+// the full-screen ad on show and the banner strip.
 //
-// The full-screen ad is the object "AdOverlay": a canvas above every other
-// one whose panel takes every tap, with the network's name, a countdown
-// and, once the network allows it, "CloseButton". While it is up the game
-// beneath reads no input (Input::blocked).
+// What is shown is the game's own house ads (HouseAds), never a network's
+// name. The full-screen ad is the object "AdOverlay": a canvas above every
+// other one whose panel takes every tap, with the ad's picture and headline,
+// "OfferButton" (the ad's offer, not on a rewarded video), a countdown and,
+// once the network allows it, "CloseButton". While it is up the game beneath
+// reads no input (Input::blocked). The banner is "AdBanner": a strip at the
+// bottom centre, where no menu screen puts a title or a button, tagged "Ad",
+// its house ad turning every kBannerSeconds of game time.
 #include <array>
+#include <cstddef>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -17,12 +22,15 @@
 namespace bc {
 
 class GameObject;
+struct HouseAd;
+class Image;
 class Text;
 
 class AdScreen : public Component {
 public:
     // Above every canvas of the game's scenes and dialogues.
     static constexpr int kOverlayOrder = 1000;
+    static constexpr float kBannerSeconds = 8.0f;
 
     // Makes the one AdScreen of the running engine if there is none.
     static void EnsureExists();
@@ -32,19 +40,34 @@ public:
 
     void Update() override;
     void LateUpdate() override;
-    void OnGUI() override;
 
 private:
     void BuildOverlay();
+    void BuildBanner();
     // Shows, fills or hides the overlay for the ad on show now.
     void ShowOverlay();
+    // Shows or hides the banner strip, turning its house ad.
+    void ShowBanner();
+    static void TakeOffer();
 
     Ref<GameObject> overlay_;
     Ref<GameObject> closeButton_;
+    Ref<GameObject> offerButton_;
     Text* title_ = nullptr;
     Text* countdown_ = nullptr;
+    Text* offer_ = nullptr;
+    Image* picture_ = nullptr;
     int shownSeconds_ = -1;
     std::array<char, 64> line_{};
+
+    Ref<GameObject> banner_;
+    Text* bannerLine_ = nullptr;
+    Image* bannerPicture_ = nullptr;
+    std::size_t bannerAd_ = 0;
+    float bannerShownFor_ = -1;  // game seconds of the banner's house ad; -1 while hidden
+
+    static inline std::size_t nextAd_ = 0;  // the house ad the next full-screen ad shows
+    static inline const HouseAd* shownAd_ = nullptr;
 };
 
 }  // namespace bc

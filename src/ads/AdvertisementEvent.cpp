@@ -1,17 +1,29 @@
 #include "ads/AdvertisementEvent.h"
 
+#include <limits>
+
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progress/StoredCount.h"
 
 namespace bc {
+namespace {
+
+// Uniform in [0, total). Totals that fit an int draw as they always have, so
+// a seeded run draws the same sources as before.
+std::int64_t Draw(std::int64_t total) {
+    if (total <= std::numeric_limits<int>::max()) return Random::Range(0, int(total));
+    return Random::Source().Range64(0, total);
+}
+
+}  // namespace
 
 void AdvertisementEvent::RefreshAdvertisementRandomRangeLimits() {
-    int start = 0;
+    std::int64_t start = 0;
     for (AdvertisementInfo& info : Advertisements) {
         // A negative weight would turn the slices around; it weighs nothing.
-        const int weight = info.Percentage > 0 ? info.Percentage : 0;
+        const std::int64_t weight = info.Percentage > 0 ? info.Percentage : 0;
         info.RandomRangeStart = start;
         info.RandomRangeEnd = start + weight;
         start = info.RandomRangeEnd;
@@ -43,7 +55,7 @@ AdvertisementType AdvertisementEvent::GetRandomAdTypeShownThisTime() const {
         return AdvertisementType::NONE;
     }
     if (MaximumPercentage <= 0) return AdvertisementType::NONE;
-    const int r = Random::Range(0, MaximumPercentage);
+    const std::int64_t r = Draw(MaximumPercentage);
     for (const AdvertisementInfo& info : Advertisements) {
         Log::Info(std::string("Advertisement ") + AdTypeName(info.Type));
         if (info.RandomRangeStart <= r && r < info.RandomRangeEnd) {
@@ -55,14 +67,14 @@ AdvertisementType AdvertisementEvent::GetRandomAdTypeShownThisTime() const {
             // could loop for ever when icons hold all the weight: the draw is
             // repeated once, over the interstitial sources only.
             Log::Info("Was Selection Icon Ad, Looping Again");
-            int total = 0;
+            std::int64_t total = 0;
             for (const AdvertisementInfo& other : Advertisements)
                 if (other.Type != AdvertisementType::IconAd) total += other.RandomRangeEnd - other.RandomRangeStart;
             if (total <= 0) return AdvertisementType::NONE;
-            int again = Random::Range(0, total);
+            std::int64_t again = Draw(total);
             for (const AdvertisementInfo& other : Advertisements) {
                 if (other.Type == AdvertisementType::IconAd) continue;
-                const int width = other.RandomRangeEnd - other.RandomRangeStart;
+                const std::int64_t width = other.RandomRangeEnd - other.RandomRangeStart;
                 if (again < width) {
                     Log::Info("Random Number Was " + std::to_string(again) + " And Generating Ad " +
                               AdTypeName(other.Type));

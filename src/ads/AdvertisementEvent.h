@@ -2,6 +2,7 @@
 // One advertising moment of the online settings: its weighted sources, the
 // slices of the draw range they own, and how many requests it skips before
 // serving one (counted across starts in the preference store).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,9 @@ struct AdvertisementInfo {
     AdvertisementType Type = AdvertisementType::NONE;
     std::string RawType;
     int Percentage = 0;
-    int RandomRangeStart = 0;
-    int RandomRangeEnd = 0;
+    // 64 bits: the weights of one moment may add up past what an int holds.
+    std::int64_t RandomRangeStart = 0;
+    std::int64_t RandomRangeEnd = 0;
 };
 
 class AdvertisementEvent {
@@ -22,7 +24,7 @@ public:
     std::string RawName;
     AdvertisementEventType DefinedName = AdvertisementEventType::Default;
     std::vector<AdvertisementInfo> Advertisements;
-    int MaximumPercentage = 0;
+    std::int64_t MaximumPercentage = 0;
     int SkipCount = 0;
 
     void RefreshAdvertisementRandomRangeLimits();

@@ -1,11 +1,14 @@
 #include "ads/AdvertisementHandler.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
 #include <optional>
 
 #include "ads/AdInitializer.h"
+#include "ads/IconAdHandler.h"
+#include "ads/IconPictures.h"
 #include "ads/NoticeRecord.h"
 #include "ads/NumberText.h"
 #include "ads/QORNSettings.h"
@@ -169,14 +172,18 @@ void AdvertisementHandler::LoadAdsSettingsFromXMLDocument(const XmlDocument& new
         if (XmlNode delay = icons.Child("DelayPerAd")) {
             const std::string text = Value(delay);
             Log::Info("Delay " + text);
-            if (std::optional<float> seconds = NumberText::Float(text); seconds && *seconds > 0)
-                AdInitializer::DelayPerIconAd = *seconds;
-            else
+            if (std::optional<float> seconds = NumberText::Float(text); seconds && *seconds > 0) {
+                AdInitializer::DelayPerIconAd = std::max(*seconds, IconAdHandler::kMinDelayPerAd);
+                if (*seconds < IconAdHandler::kMinDelayPerAd)
+                    Log::Warning("Icon delay " + text + " is below the shortest an icon stays; using " +
+                                 NumberText::General(IconAdHandler::kMinDelayPerAd));
+            } else
                 Log::Warning("Icon delay is not a positive number of seconds; keeping " +
                              NumberText::General(AdInitializer::DelayPerIconAd));
         }
         if (XmlNode list = icons.Child("Icons")) {
             AdInitializer::Icons.clear();
+            IconPictures::Forget();
             for (const XmlNode& entry : list.Elements()) {
                 IconAd icon{Value(entry.Child("Icon")), Value(entry.Child("PlayStoreURL"))};
                 Log::Info("Icon " + icon.IconURL);
@@ -409,9 +416,16 @@ void AdvertisementHandler::DecideNotices() {
             AdInitializer::ShouldShowUpdateDialogue = true;
         }
     }
-    const float current = NumberText::Float(QORNSettings::getBUNDLE_VERSION()).value_or(0);
-    if (AdInitializer::ShouldShowUpdateDialogue)
-        AdInitializer::ShouldShowUpdateDialogue = AdInitializer::UpdateDialogueVersion > current;
+    const std::optional<float> version = NumberText::Float(QORNSettings::getBUNDLE_VERSION());
+    const float current = version.value_or(0);
+    if (AdInitializer::ShouldShowUpdateDialogue) {
+        // A version that cannot be read is no older than any live one: read
+        // as 0 it would ask for an update on every start.
+        if (!version)
+            Log::Warning("The app version \"" + QORNSettings::getBUNDLE_VERSION() +
+                         "\" is not a number; no update notice");
+        AdInitializer::ShouldShowUpdateDialogue = version && AdInitializer::UpdateDialogueVersion > current;
+    }
     if (AdInitializer::ShouldShowPrivacyDialogue) {
         Log::Info("Show Privacy Policy");
         // Remembered as seen by the dialogue, once it is on screen.

@@ -1,39 +1,28 @@
 #include "ads/IconAdHandler.h"
 
+#include <algorithm>
 #include <memory>
-#include <vector>
 
 #include "ads/AdInitializer.h"
 #include "ads/AdScreen.h"
+#include "ads/IconPictures.h"
 #include "platform/adsdk/LinkOpener.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/net/HttpDownload.h"
-#include "platform/render/PngFile.h"
-#include "platform/render/Texture.h"
 #include "platform/ui/RectTransform.h"
 
 namespace bc {
-namespace {
-
-std::shared_ptr<Texture> Picture(const std::string& bytes, std::string& error) {
-    int w = 0, h = 0;
-    std::vector<Color32> rows;
-    if (!PngFile::Decode(bytes, IconAdHandler::kMaxPicturePixels, w, h, rows, &error)) return nullptr;
-    std::vector<Color32> bottomFirst(rows.size());
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) bottomFirst[std::size_t(y) * w + x] = rows[std::size_t(h - 1 - y) * w + x];
-    return Texture::FromPixels(w, h, std::move(bottomFirst));
-}
-
-}  // namespace
 
 void IconAdHandler::Start() {
     AdScreen::EnsureExists();  // moves the picture downloads on
     DelayPerAd = AdInitializer::DelayPerIconAd;
     Log::Info("Icon Ad Handler Start");
-    if (Image* image = icon.get()) image->color = Color{1, 1, 1, 0};
+    if (Image* image = icon.get()) {
+        image->color = Color{1, 1, 1, 0};
+        if (auto* rt = image->gameObject().GetComponent<RectTransform>()) place_ = rt->sizeDelta;
+    }
     StartCoroutine(ChangeIcon());
 }
 
@@ -42,43 +31,50 @@ Coroutine IconAdHandler::ChangeIcon() {
     // chain of routines that each wait for the next.
     while (!AdInitializer::Icons.empty()) {
         if (currentindex >= int(AdInitializer::Icons.size())) currentindex = 0;
-        const std::string url = AdInitializer::Icons[std::size_t(currentindex)].IconURL;
-        HttpLimits limits;
-        limits.maxBytes = kMaxPictureBytes;
-        std::shared_ptr<HttpDownload> download = HttpDownload::Start(url, limits);
-        co_await WaitFor{download};
-        std::string error = download->error();
-        std::shared_ptr<Texture> picture;
-        if (download->succeeded()) picture = Picture(download->text(), error);
-        if (!picture) {
-            Log::Warning("Icon picture " + url + " skipped: " + error);
+        // The entry as it is now: a new list may arrive while the picture
+        // comes, and the picture keeps the link it was listed with.
+        const int fetched = currentindex;
+        const IconAd entry = AdInitializer::Icons[std::size_t(fetched)];
+        std::shared_ptr<IconPictures::Entry> picture = IconPictures::Fetch(entry.IconURL);
+        if (!picture->finished) {
+            const std::shared_ptr<HttpDownload> download = picture->download;
+            co_await WaitFor{download};
+            IconPictures::Finish(*picture);
+        }
+        if (!picture->picture) {
+            Log::Warning("Icon picture " + entry.IconURL + " skipped: " + picture->error);
         } else {
-            currentshowingiconindex = currentindex;
-            Log::Info("Done Icon From URL " + url);
+            currentshowingiconindex = fetched;
+            shown_ = entry;
+            Log::Info("Done Icon From URL " + entry.IconURL);
             if (Image* image = icon.get()) {
-                image->sprite = picture;
+                image->sprite = picture->picture;
                 image->color = Color::white();
                 image->type = ImageFill::Simple;
-                image->SetNativeSize();
+                Fit(*picture->picture);
             }
         }
-        download.reset();
-        co_await WaitForSeconds{DelayPerAd > 0 ? DelayPerAd : 5.0f};
+        picture.reset();
+        co_await WaitForSeconds{DelayPerAd >= kMinDelayPerAd ? DelayPerAd : kMinDelayPerAd};
         currentindex += 1;
         if (currentindex >= int(AdInitializer::Icons.size())) currentindex = 0;
     }
 }
 
-void IconAdHandler::IconAdDidPressed() {
-    if (currentshowingiconindex < 0 || currentshowingiconindex >= int(AdInitializer::Icons.size())) return;
-    const std::string& store = AdInitializer::Icons[std::size_t(currentshowingiconindex)].PlayStoreURL;
-    Log::Info(" Opening URL  " + store);
-    LinkOpener::Open(store);
+void IconAdHandler::Fit(const Texture& picture) {
+    Image* image = icon.get();
+    auto* rt = image ? image->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!rt || picture.width <= 0 || picture.height <= 0) return;
+    if (place_.x <= 0 || place_.y <= 0) place_ = rt->sizeDelta;
+    const float scale = std::min(place_.x / float(picture.width), place_.y / float(picture.height));
+    rt->anchorMax = rt->anchorMin;
+    rt->sizeDelta = {float(picture.width) * scale, float(picture.height) * scale};
 }
 
-std::string IconAdHandler::ShownIconURL() const {
-    if (currentshowingiconindex < 0 || currentshowingiconindex >= int(AdInitializer::Icons.size())) return {};
-    return AdInitializer::Icons[std::size_t(currentshowingiconindex)].IconURL;
+void IconAdHandler::IconAdDidPressed() {
+    if (currentshowingiconindex < 0) return;
+    Log::Info(" Opening URL  " + shown_.PlayStoreURL);
+    LinkOpener::Open(shown_.PlayStoreURL);
 }
 
 void IconAdPosition::Start() {

@@ -1,6 +1,7 @@
 #include "ads/InformationDialogueHandler.h"
 
 #include "ads/AdInitializer.h"
+#include "ads/NoticeText.h"
 #include "ads/NoticeRecord.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -8,8 +9,8 @@
 namespace bc {
 
 void InformationDialogueHandler::Awake() {
-    if (bc::Text* t = Text.get()) t->text = AdInitializer::InformationDialogueText;
-    if (bc::Text* h = Heading.get()) h->text = AdInitializer::InformationDialogueHeading;
+    if (bc::Text* t = Text.get()) t->text = NoticeText::Shown(AdInitializer::InformationDialogueText);
+    if (bc::Text* h = Heading.get()) h->text = NoticeText::Shown(AdInitializer::InformationDialogueHeading);
     NoticeRecord::InformationShown();
 }
 

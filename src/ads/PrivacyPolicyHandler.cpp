@@ -1,6 +1,7 @@
 #include "ads/PrivacyPolicyHandler.h"
 
 #include "ads/AdInitializer.h"
+#include "ads/NoticeText.h"
 #include "ads/NoticeRecord.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -8,7 +9,7 @@
 namespace bc {
 
 void PrivacyPolicyHandler::Awake() {
-    if (bc::Text* t = Text.get()) t->text = AdInitializer::PrivacyDialogueText;
+    if (bc::Text* t = Text.get()) t->text = NoticeText::Shown(AdInitializer::PrivacyDialogueText);
     NoticeRecord::PrivacyShown();
 }
 

@@ -1,6 +1,7 @@
 #include "ads/UpdateDialogueHandler.h"
 
 #include "ads/AdInitializer.h"
+#include "ads/NoticeText.h"
 #include "ads/NoticeRecord.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -8,7 +9,7 @@
 namespace bc {
 
 void UpdateDialogueHandler::Awake() {
-    if (Text* t = UpdateText.get()) t->text = AdInitializer::UpdateDialogueText;
+    if (Text* t = UpdateText.get()) t->text = NoticeText::Shown(AdInitializer::UpdateDialogueText);
     NoticeRecord::UpdateShown();
 }
 

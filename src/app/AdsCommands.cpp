@@ -45,8 +45,26 @@ void RegisterAdsCommands(AutomationDriver& driver, GameRuntime& runtime) {
     driver.AddCommand("ad", [&runtime](const Json& cmd, std::string& error) -> Json {
         const std::string action = cmd["action"].String();
         if (action == "close") return Json::Object().Set("closed", AdScreen::CloseShownAd());
+        if (action == "icons") {
+            // Until every icon of the scene shows a picture (the downloads
+            // run in real time), at most 10 s.
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            std::vector<IconAdHandler*> handlers;
+            const auto allShown = [&handlers] {
+                handlers.clear();
+                Engine::Current().activeScene().FindObjectsOfType<IconAdHandler>(handlers, false);
+                for (const IconAdHandler* h : handlers)
+                    if (h->currentshowingiconindex < 0) return false;
+                return !handlers.empty();
+            };
+            while (!allShown() && !runtime.quitRequested() && std::chrono::steady_clock::now() < end) {
+                runtime.Frame(runtime.options().frameDt);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            return Json::Object().Set("shown", allShown());
+        }
         if (action != "wait") {
-            error = "\"action\" must be \"close\" or \"wait\"";
+            error = "\"action\" must be \"close\", \"wait\" or \"icons\"";
             return {};
         }
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);

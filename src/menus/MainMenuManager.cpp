@@ -1,5 +1,7 @@
 #include "menus/MainMenuManager.h"
 
+#include <utility>
+
 #include "ads/AdInitializer.h"
 #include "cameras/RG_RotateAround.h"
 #include "menus/QORNApplication.h"
@@ -13,6 +15,10 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 }
 
 void MainMenuManager::OnEnable() { PlayInAnims(); }
+
+void MainMenuManager::Start() {
+    if (std::exchange(OpenGarageAtStart, false)) PlayButtonClick();
+}
 
 void MainMenuManager::Backdrop(bool blur, float orbitSpeed) {
     GameObject* camera = MainCamera.get();

@@ -14,6 +14,8 @@ namespace bc {
 class MainMenuManager : public Component {
 public:
     static constexpr float kOrbitSpeed = 20;  // the backdrop's orbit while the main panel is up
+    // The next main menu opens on the garage (an ad's offer taken elsewhere).
+    static inline bool OpenGarageAtStart = false;
 
     Ref<SoundController> sound;
     Ref<GameObject> MainCamera;  // carries the BlurEffect and the RG_RotateAround
@@ -32,6 +34,7 @@ public:
                 {"GoToGamePlay", &MainMenuManager::GoToGamePlay}, {"PlayInAnims", &MainMenuManager::PlayInAnims})
 
     void OnEnable() override;
+    void Start() override;
 
     void SettingsButtonPressed();
     void closeSettings();

@@ -3,6 +3,7 @@
 #include "scenes/AdsTestScene.h"
 #include "scenes/BalanceTestScene.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/HouseAdsContent.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainMenuScene.h"
@@ -18,6 +19,7 @@ void RegisterAll() {
     RegisterLevelSelectionScene();
     RegisterLoadingScene();
     RegisterGameplayScene();
+    RegisterHouseAds();
 }
 
 const char* FirstScene() { return kStartUpSceneName; }

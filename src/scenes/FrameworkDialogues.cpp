@@ -64,6 +64,9 @@ Template Dialogue(const char* typeName, DialogueLayout layout, Ref<Text> Handler
         head.fontStyle = FontStyle::Bold;
         Text& body = MenuLabel(card, "Text", layout.text, kCentre, {0, 30}, {640, 170}, 26);
         body.color = Color{0.85f, 0.89f, 0.96f, 1};
+        // Settings texts of any length stay on the card.
+        body.resizeTextForBestFit = true;
+        body.resizeTextMinSize = 12;
         if (heading) handler.*heading = &head;
         if (text) handler.*text = &body;
         const std::size_t n = layout.buttons.size();

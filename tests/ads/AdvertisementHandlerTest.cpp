@@ -2,6 +2,7 @@
 // every oddity they may hold, the draw, the skip counters, the local copies.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -138,7 +139,11 @@ TEST_F(AdvertisementHandlerTest, DrawSlicesFollowTheWeightsAndNothingWeightedDra
                            Moment("GamePause", Source("VideoNetwork", "-40") + Source("DisplayNetwork", "10")) +
                            Moment("SelectionScene", Source("IconAd", "100")) +
                            Moment("GameplayHome", Source("IconAd", "90") + Source("BannerNetwork", "10")) +
-                           Moment("GameStart", Source("IconAd", "90") + Source("BannerNetwork", "0"))));
+                           Moment("GameStart", Source("IconAd", "90") + Source("BannerNetwork", "0")) +
+                           Moment("GameplayStart", Source("BannerNetwork", "1") + Source("DisplayNetwork", "2147483647")) +
+                           Moment("MainMenuExitDialogue", Source("VideoNetwork", "2147483647") +
+                                                              Source("IconAd", "2147483647") +
+                                                              Source("DisplayNetwork", "2147483647"))));
     const AdvertisementEvent& half = h.AdEvents[0];
     EXPECT_EQ(half.Advertisements[0].RandomRangeStart, 0);
     EXPECT_EQ(half.Advertisements[0].RandomRangeEnd, 50);
@@ -164,6 +169,16 @@ TEST_F(AdvertisementHandlerTest, DrawSlicesFollowTheWeightsAndNothingWeightedDra
         EXPECT_EQ(h.GetAdTypeToShowAtAdEvent(E::GameplayHome), T::BannerNetwork) << "icons never serve an interstitial";
         EXPECT_EQ(h.GetAdTypeToShowAtAdEvent(E::GameStart), T::NONE) << "icon weight alone ends, never loops";
     }
+    // Weights that add up past 32 bits still slice one range.
+    EXPECT_EQ(h.AdEvents[7].MaximumPercentage, 3 * std::int64_t{2147483647});
+    int big = 0, both = 0;
+    for (int i = 0; i < 100; ++i) {
+        big += h.GetAdTypeToShowAtAdEvent(E::GameplayStart) == T::DisplayNetwork;
+        const T t = h.GetAdTypeToShowAtAdEvent(E::MainMenuExitDialogue);
+        both += t == T::VideoNetwork || t == T::DisplayNetwork;
+    }
+    EXPECT_GE(big, 99) << "the heavy source wins all but a one-in-two-billion draw";
+    EXPECT_EQ(both, 100) << "every draw lands on a source";
     EXPECT_EQ(h.GetAdTypeToShowAtAdEvent(E::GameplayExitDialogue), T::NONE);
     EXPECT_EQ(Log::CountContaining("No Ad Event With Type GameplayExitDialogue Added. Please Ad One(If Required)"), 1u);
 }
@@ -265,6 +280,7 @@ struct NoticeCase {
     const char* liveVersion;
     int skipCount;
     std::vector<bool> shownOnStarts;
+    const char* appVersion = "1.0";
 };
 
 class UpdateNoticeTest : public AdvertisementHandlerTest, public ::testing::WithParamInterface<NoticeCase> {};
@@ -274,6 +290,7 @@ TEST_P(UpdateNoticeTest, ShowsOnlyForANewerVersionEveryFewStarts) {
     const std::string doc =
         Settings(Moment("GameStart", "") + "<UpdateVersionDialogue><SkipCount>" + std::to_string(c.skipCount) +
                  "</SkipCount><Text>new</Text><LiveVersion Value=\"" + c.liveVersion + "\"/></UpdateVersionDialogue>");
+    QORNSettings::SetBUNDLE_VERSION(c.appVersion);
     for (std::size_t start = 0; start < c.shownOnStarts.size(); ++start) {
         AdInitializer::ResetProcessState();
         StartFrom(doc).DecideNotices();
@@ -285,7 +302,10 @@ TEST_P(UpdateNoticeTest, ShowsOnlyForANewerVersionEveryFewStarts) {
 INSTANTIATE_TEST_SUITE_P(Versions, UpdateNoticeTest,
                          ::testing::Values(NoticeCase{"SameVersion", "1.0", 0, {false, false}},
                                            NoticeCase{"NewerEveryStart", "1.5", 0, {true, true}},
-                                           NoticeCase{"NewerEverySecondStart", "2", 1, {false, true, false, true}}),
+                                           NoticeCase{"NewerEverySecondStart", "2", 1, {false, true, false, true}},
+                                           NoticeCase{"UnreadableAppVersion", "2", 0, {false, false}, "abc"},
+                                           NoticeCase{"MissingAppVersion", "2", 0, {false, false}, ""},
+                                           NoticeCase{"AppVersionWithText", "2", 0, {false}, "1.0 beta"}),
                          [](const ::testing::TestParamInfo<NoticeCase>& shown) {
                              return std::string(shown.param.name);
                          });

@@ -16,6 +16,8 @@
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/FrameworkDialogues.h"
 #include "support/EngineTest.h"
@@ -76,6 +78,32 @@ TEST_F(NoticeDialoguesTest, TheInformationNoticeRaisedOnceShowsOnceAcrossTwoScen
     engine.LoadScene("NoticesAgain");
     for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60);
     EXPECT_EQ(engine.Find("InformationDialogue"), nullptr) << "the second scene's check finds the flag lowered";
+}
+
+TEST_F(NoticeDialoguesTest, ARunawaySettingsTextIsCutWithAnEllipsisAndStaysOnItsCard) {
+    std::string huge;
+    while (huge.size() < 400 * 1024) huge += "trail ";
+    std::string accented;
+    for (int i = 0; i < 3000; ++i) accented += "\u00e9";  // two bytes each
+    AdInitializer::InformationDialogueText = huge;
+    AdInitializer::InformationDialogueHeading = accented;
+    AdInitializer::WillShowInformationDialogue = true;
+    engine.Frame(1.0f / 60);
+    const std::string text = TextOf("InformationDialogue/Card/Text");
+    EXPECT_EQ(text, huge.substr(0, 2000) + "\u2026");
+    EXPECT_EQ(TextOf("InformationDialogue/Card/Heading"), accented.substr(0, 4000) + "\u2026") << "cut between characters";
+
+    // Laid out in its own rectangle, no glyph lies outside it.
+    GameObject* body = engine.Find("InformationDialogue/Card/Text");
+    ASSERT_NE(body, nullptr);
+    const Vector2 size = body->GetComponent<RectTransform>()->sizeDelta;
+    std::vector<GlyphQuad> quads;
+    ASSERT_NE(LayoutText(*body->GetComponent<Text>(), Rect{0, 0, size.x, size.y}, 1.0f, quads), nullptr);
+    ASSERT_FALSE(quads.empty());
+    for (const GlyphQuad& q : quads) {
+        EXPECT_GE(q.rect.y, -2.0f);
+        EXPECT_LE(q.rect.yMax(), size.y + 2.0f);
+    }
 }
 
 TEST_F(NoticeDialoguesTest, NoticesRaisedTogetherComeOneAtATime) {

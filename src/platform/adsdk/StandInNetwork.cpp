@@ -89,6 +89,12 @@ bool StandInNetwork::Close() {
     return true;
 }
 
+bool StandInNetwork::Click() {
+    if (!showing_ || shownPlacement_ >= 0) return false;
+    End(ShowResult::Skipped);
+    return true;
+}
+
 void StandInNetwork::End(ShowResult result) {
     showing_ = false;
     shownFor_ = 0;

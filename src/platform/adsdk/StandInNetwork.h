@@ -66,6 +66,10 @@ public:
     bool canClose() const { return showing_ && shownFor_ >= behaviour_.closableAfter; }
     // False (and nothing happens) while the close button is not there yet.
     bool Close();
+    // The player took the ad's offer: it ends at once, as one closed early.
+    // Not for a placement's video (its reward is for watching it out).
+    bool Click();
+    bool showingPlacement() const { return showing_ && shownPlacement_ >= 0; }
 
     void LoadBanner();
     void ShowBanner();

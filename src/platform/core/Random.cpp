@@ -31,6 +31,17 @@ int RandomSource::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(r % span));
 }
 
+std::int64_t RandomSource::Range64(std::int64_t minInclusive, std::int64_t maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    const std::uint64_t span = std::uint64_t(maxExclusive) - std::uint64_t(minInclusive);
+    // Values below 2^64 mod span would come up once more often than the rest.
+    const std::uint64_t threshold = (0 - span) % span;
+    std::uint64_t r;
+    do r = (std::uint64_t(NextU32()) << 32) | NextU32();
+    while (r < threshold);
+    return std::int64_t(std::uint64_t(minInclusive) + r % span);
+}
+
 float RandomSource::Value() { return static_cast<float>(NextU32() >> 8) / static_cast<float>((1u << 24) - 1); }
 
 float RandomSource::Range(float minInclusive, float maxInclusive) {

@@ -13,6 +13,8 @@ public:
     std::uint32_t NextU32();
     // Uniform in [minInclusive, maxExclusive); min when the range is empty.
     int Range(int minInclusive, int maxExclusive);
+    // The same over 64 bits (two draws of 32).
+    std::int64_t Range64(std::int64_t minInclusive, std::int64_t maxExclusive);
     // Uniform in [minInclusive, maxInclusive].
     float Range(float minInclusive, float maxInclusive);
     // Uniform in [0, 1].

@@ -275,6 +275,13 @@ Font* LayoutText(const Text& text, const Rect& rect, float scale, std::vector<Gl
         if (height <= rect.height && widest <= rect.width) break;
         size = Mathf::Max(minSize, size - Mathf::Max(1, size / 10));
     }
+    // Best fit at its smallest and still too tall: the lines that fit, from
+    // the top, rather than text spilling over whatever lies around.
+    if (text.resizeTextForBestFit) {
+        const float step = font->lineHeight() * spacing;
+        const std::size_t fit = std::size_t(Mathf::Max(1.0f, std::floor((rect.height - font->lineHeight()) / step) + 1));
+        if (lines.size() > fit) lines.resize(fit);
+    }
     // Glyphs were baked at the rounded size; draw them 1:1 on the pixel grid.
     const float lineStep = font->lineHeight() * spacing;
     const float block = lineStep * float(lines.size() - 1) + font->lineHeight();

@@ -61,6 +61,40 @@ struct GlyphQuad {
     Rect rect;
     float u0, v0, u1, v1;
 };
+// What a label's layout depends on, and the layout itself.
+struct Text::LayoutCache {
+    std::string text;
+    Rect rect{};
+    float scale = 0;
+    int fontSize = 0, minSize = 0;
+    FontStyle style = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 0;
+    bool wrap = false, bestFit = false, valid = false;
+    Font* font = nullptr;
+    std::vector<GlyphQuad> quads;
+
+    bool Matches(const Text& t, const Rect& r, float s) const {
+        return valid && s == scale && r.x == rect.x && r.y == rect.y && r.width == rect.width &&
+            r.height == rect.height && t.fontSize == fontSize && t.resizeTextMinSize == minSize &&
+            t.fontStyle == style && t.alignment == alignment && t.lineSpacing == lineSpacing && t.wrap == wrap &&
+            t.resizeTextForBestFit == bestFit && t.text == text;
+    }
+    void Remember(const Text& t, const Rect& r, float s) {
+        text = t.text;
+        rect = r;
+        scale = s;
+        fontSize = t.fontSize;
+        minSize = t.resizeTextMinSize;
+        style = t.fontStyle;
+        alignment = t.alignment;
+        lineSpacing = t.lineSpacing;
+        wrap = t.wrap;
+        bestFit = t.resizeTextForBestFit;
+        valid = true;
+    }
+};
+
 // Lays `text` out in `rect` (screen pixels) at `scale` screen pixels per
 // reference pixel: wrapping, best fit and alignment. Returns the font used
 // (null when no font is available); quads go to `out`.

@@ -1,6 +1,7 @@
 #pragma once
 // A text label of the retained UI, drawn with DejaVu Sans in its
 // RectTransform. fontSize is in reference pixels.
+#include <memory>
 #include <string>
 
 #include "platform/ui/Graphic.h"
@@ -29,9 +30,16 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1;
     bool wrap = true;  // break lines at the rect's width
-    // Shrinks the size (down to resizeTextMinSize) until the text fits.
+    // Shrinks the size (down to resizeTextMinSize) until the text fits;
+    // what still does not fit is cut at the bottom.
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
+
+    // The drawing's last layout of this label (UiBatch), reused for as long
+    // as the text, its look and its rectangle stay: a long text is laid out
+    // once, not every frame.
+    struct LayoutCache;
+    mutable std::shared_ptr<LayoutCache> layoutCache;
 };
 
 }  // namespace bc

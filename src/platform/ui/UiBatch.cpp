@@ -64,9 +64,7 @@ void DrawImage(OverlayBatch& b, const Image& img, const Rect& r, Color c) {
     DrawnTexts::NotePicture(rect, c.a);
 }
 
-void DrawText(OverlayBatch& b, const Text& t, const Rect& r, float scale, Color c) {
-    thread_local std::vector<GlyphQuad> quads;
-    Font* font = LayoutText(t, r, scale, quads);
+void DrawQuads(OverlayBatch& b, const Text& t, Font* font, const std::vector<GlyphQuad>& quads, Color c) {
     if (!font) return;
     if (!quads.empty() && DrawnTexts::recording()) {
         DrawnTexts::Note(t.text);
@@ -81,6 +79,24 @@ void DrawText(OverlayBatch& b, const Text& t, const Rect& r, float scale, Color 
         DrawnTexts::NoteLabel(t.text, box);
     }
     for (const GlyphQuad& q : quads) AddQuad(b, q.rect, q.u0, q.v0, q.u1, q.v1, c, font->atlas().get());
+}
+
+// A label of the scene: laid out again only when something the layout
+// depends on changed.
+void DrawText(OverlayBatch& b, const Text& t, const Rect& r, float scale, Color c) {
+    if (!t.layoutCache) t.layoutCache = std::make_shared<Text::LayoutCache>();
+    Text::LayoutCache& cache = *t.layoutCache;
+    if (!cache.Matches(t, r, scale)) {
+        cache.font = LayoutText(t, r, scale, cache.quads);
+        cache.Remember(t, r, scale);
+    }
+    DrawQuads(b, t, cache.font, cache.quads, c);
+}
+
+// A label made for this draw only (the open dropdown's rows).
+void DrawPassingText(OverlayBatch& b, const Text& t, const Rect& r, float scale, Color c) {
+    thread_local std::vector<GlyphQuad> quads;
+    DrawQuads(b, t, LayoutText(t, r, scale, quads), quads, c);
 }
 
 void DrawTree(OverlayBatch& b, const GameObject& o, float alpha, float scale, bool root) {
@@ -117,7 +133,8 @@ void DrawOpenDropdown(OverlayBatch& b) {
         AddQuad(b, {row.x, row.y, row.width, 1}, 0, 0, 1, 1, {0.6f, 0.6f, 0.6f, 1}, nullptr);
         label.text = d->options[std::size_t(i)];
         label.color = {0.1f, 0.1f, 0.1f, 1};
-        DrawText(b, label, {row.x + 10 * scale, row.y, row.width - 20 * scale, row.height}, scale, label.color);
+        DrawPassingText(b, label, {row.x + 10 * scale, row.y, row.width - 20 * scale, row.height}, scale,
+                        label.color);
     }
 }
 
