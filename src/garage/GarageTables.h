@@ -41,6 +41,14 @@ struct GarageVehicle {
     int adsRequired = 0;
 };
 
+// Besides the visible steering rate, each grip stage widens the tyres'
+// sideways grip (OffroadCarController::SidewaysGrip) by an even step, up to
+// this factor at the top stage, so a bought stage corners better.
+inline constexpr float kTopStageSidewaysGrip = 1.25f;
+// The factor at `stage` of a grip table of `stageCount` stages (1 at stage 0,
+// and for a table of one stage); a stage past either end is moved in.
+float SidewaysGripAt(int stage, int stageCount);
+
 struct GarageTables {
     UpgradeTable engine;  // drive torque (OffroadCarController::MotorPower)
     UpgradeTable brake;  // brake torque (OffroadCarController::BrakingTorque)

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -162,7 +163,8 @@ TEST(GarageTest, TheTopStageReadsMaxedOutAndBuysNothing) {
     s.SetInt("0_EnginePower", 4);
     s.Menu();
     s.Click("UpgradesButton");
-    s.Click("Upgrades_Bar/Engine/BuyButton");
+    const int buttons = s.Line(R"({"op":"buttons"})");
+    s.Tap("Upgrades_Bar/Engine/BuyButton");
     s.Frames(1);
     const int price = s.Text("Upgrades_Bar/Engine/Price"), coin = s.Active("Upgrades_Bar/Engine/PriceCoin");
     const int coins = s.Pref("TotalCoins");
@@ -170,6 +172,16 @@ TEST(GarageTest, TheTopStageReadsMaxedOutAndBuysNothing) {
     EXPECT_EQ(a[price]["text"].String(), "Maxed Out");
     EXPECT_FALSE(a[coin]["active"].Bool()) << "no coin beside a top stage";
     EXPECT_EQ(a[coins]["value"].Int(), 100000);
+    std::map<std::string, bool> live;  // buy button's row -> interactable
+    for (std::size_t i = 0; i < a[buttons]["buttons"].size(); ++i) {
+        const Json b = a[buttons]["buttons"][i];
+        const std::string path = b["path"].String();
+        for (const char* row : {"Engine", "Brake", "Grip"})
+            if (path.find(std::string("Upgrades_Bar/") + row + "/BuyButton") != std::string::npos)
+                live[row] = b["interactable"].Bool();
+    }
+    EXPECT_EQ(live, (std::map<std::string, bool>{{"Brake", true}, {"Engine", false}, {"Grip", true}}))
+        << "only the top stage's Buy is disabled";
 }
 
 TEST(GarageTest, ALockedWheelKitPreviewsButIsStoredOnlyOnceBought) {
@@ -259,8 +271,7 @@ TEST(GarageTest, AVehicleLockedByLevelsUnlocksOnceTheLevelIsUnlocked) {
     s.Frames(1);
     const int text = s.Text("LevelRequiredText"), play = s.Active("Canvas/VehicleSelection/Bar/NextButton");
     const int lock = s.Active("LockButton"), selected = s.Pref("SelectedVehicleNum");
-    s.Click("UpgradesButton");
-    s.Click("Upgrades_Bar/Engine/BuyButton");
+    const int panel = s.Active("Main_Bar");
     const int coins = s.Pref("TotalCoins"), first = s.Pref("0_EnginePower");
     s.SetInt("UnlockedLevelsCount", 3);
     s.Menu();
@@ -272,6 +283,7 @@ TEST(GarageTest, AVehicleLockedByLevelsUnlocksOnceTheLevelIsUnlocked) {
     EXPECT_EQ(a[text]["text"].String(), "Level 3 Required");
     EXPECT_FALSE(a[play]["active"].Bool());
     EXPECT_TRUE(a[lock]["active"].Bool());
+    EXPECT_FALSE(a[panel]["active"].Bool()) << "a locked vehicle has no panel to buy, tune or paint with";
     EXPECT_EQ(a[selected]["value"].Int(), 0) << "the last unlocked vehicle stays selected";
     EXPECT_EQ(a[coins]["value"].Int(), 5000) << "nothing is bought for a locked vehicle";
     EXPECT_EQ(a[first]["value"].Int(), 1) << "nor for the one selected before it";
