@@ -56,7 +56,7 @@ struct GarageTables {
     std::vector<Color> palette;  // entry 0 stands for each vehicle's own colour
     std::vector<int> palettePrices;  // same length as the palette
     std::vector<WheelKitLook> kits;
-    std::vector<GarageVehicle> vehicles;  // by name; order does not matter
+    std::vector<GarageVehicle> vehicles;  // in garage order: list position i is vehicle number i
 
     // The vehicle's entry, or a free one at stage 0 when the table has none.
     GarageVehicle VehicleNamed(const std::string& name) const;
