@@ -35,7 +35,9 @@ struct Layout {
     Vector2 card;
     Vector2 gap;
 };
-// Indexed by the gameplay settings' ButtonsTypeInLevelSelectionIndex.
+// Indexed by the gameplay settings' ButtonsTypeInLevelSelectionIndex. Both
+// hold twelve cards a page, as the menu's level panel does.
+constexpr int kPerPage = 12;
 constexpr Layout kLayouts[] = {
     {"SimpleButtons", 4, {170, 130}, {190, 148}},
     {"WideButtons", 6, {160, 150}, {178, 172}},
@@ -48,13 +50,16 @@ void ShowPick(Text& caption, const SelectionSceneButtons& screen) {
 void BuildLayout(GameObject& holder, const Layout& layout, int levels, SelectionSceneButtons& screen, Text& caption) {
     GameObject& parent = holder.CreateChild(layout.name);
     parent.AddComponent<RectTransform>().Stretch();
-    const int rows = (levels + layout.columns - 1) / layout.columns;
+    // A page is kPerPage cards; fewer levels take only the rows they fill.
+    const int onAPage = levels < kPerPage ? levels : kPerPage;
+    const int rows = (onAPage + layout.columns - 1) / layout.columns;
     const Ref<SelectionSceneButtons> s(&screen);
     const Ref<Text> c(&caption);
     for (int i = 0; i < levels; ++i) {
-        const int row = i / layout.columns, col = i % layout.columns;
-        const Vector2 at{(float(col) - float(layout.columns - 1) / 2) * layout.gap.x,
-                         (float(rows - 1) / 2 - float(row)) * layout.gap.y};
+        const int pageRows = kPerPage / layout.columns;
+        // Slots of a full page; the rows of a short last page stay where a full page has them.
+        const Vector2 at = LevelSlot(i, layout.columns, pageRows, layout.gap) +
+                           Vector2{0, (float(rows) - float(pageRows)) * layout.gap.y * 0.5f};
         GameObject& card = LevelCard(parent, i, kCentre, at, layout.card);
         card.GetComponent<Button>()->onClick.AddListener(
             [s, c, i] {
@@ -179,6 +184,12 @@ void BuildLevelSelection(Scene& scene) {
     std::vector<GameObject*> built;
     for (const auto& child : layouts.children()) built.push_back(child.get());
     LockHint(canvas, built);
+    // The pick ringed and the cards paged as on the menu's level panel; the
+    // layouts fill `Layouts`, so the ring shares their frame of reference.
+    LevelPick picked;
+    picked.screen = &screen;
+    LevelPickRing(layouts, picked, kLayouts[0].card);
+    LevelPageRow(canvas, {0.5f, 0}, {0, 128}, picked, kPerPage);
 
     auto& pick = root.AddComponent<PickCaption>();
     pick.screen = &screen;
