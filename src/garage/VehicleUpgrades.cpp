@@ -4,12 +4,12 @@
 
 #include "garage/CoinPurse.h"
 #include "garage/GarageKeys.h"
+#include "garage/GarageTables.h"
 #include "garage/ItemsLockController.h"
 #include "garage/MainMenuGarage.h"
-#include "garage/GarageTables.h"
 #include "garage/UI_ColorApply.h"
-#include "garage/VehicleStats.h"
 #include "garage/VehicleSpecfications.h"
+#include "garage/VehicleStats.h"
 #include "garage/WheelFitting.h"
 #include "levelplay/CoinsController.h"
 #include "platform/physics/Rigidbody.h"
@@ -440,10 +440,6 @@ void VehicleUpgrades::UpdateColorButtons() {
         if (images.size() >= 2) images[1]->color = colors[i];
     }
 }
-
-}  // namespace bc
-
-namespace bc {
 
 void VehicleUpgrades::ShowVehicle(int vehicle, bool locked) {
     if (locked) {

@@ -304,7 +304,8 @@ void BuildSelection(GameObject& panel, MainMenuGarage& g, const GaragePanelLinks
         },
         "MainMenuGarage.LockButtonPressed");
     g.LockButton = &lock;
-    Text& required = ThemedLabel(card, "LevelRequiredText", "", kCentre, {0, 40}, {400, 50}, 34, TextAnchor::MiddleCenter);
+    Text& required =
+        ThemedLabel(card, "LevelRequiredText", "", kCentre, {0, 40}, {400, 50}, 34, TextAnchor::MiddleCenter);
     required.fontStyle = FontStyle::Bold;
     g.LevelRequiredText = &required;
     // Watching pays coins through the rewarded video; no watch is counted
@@ -339,19 +340,16 @@ VehicleStats& BuildStats(GameObject& panel) {
     name.fontStyle = FontStyle::Bold;
     stats.NameText = &name;
     struct Row {
-        const char* name;
-        const char* label;
+        const char* name;  // the row's object and its label
         VehicleStats::Bar& bar;
     };
-    const Row rows[] = {{"Power", "Power", stats.Power},
-                        {"Brakes", "Brakes", stats.Brakes},
-                        {"Grip", "Grip", stats.Grip},
-                        {"Weight", "Weight", stats.Weight}};
+    const Row rows[] = {
+        {"Power", stats.Power}, {"Brakes", stats.Brakes}, {"Grip", stats.Grip}, {"Weight", stats.Weight}};
     float y = 30;
     for (const Row& r : rows) {
         GameObject& row = card.CreateChild(r.name);
         Place(row, kCentre, {0, y}, {290, 34});
-        ThemedLabel(row, "Label", r.label, kCentre, {-100, 0}, {84, 30}, 20);
+        ThemedLabel(row, "Label", r.name, kCentre, {-100, 0}, {84, 30}, 20);
         r.bar.fill = &StageBar(row, "Bar", {0, 0}, {108, 12}, 0, 1);
         r.bar.figure = &ThemedLabel(row, "Figure", "", kCentre, {100, 0}, {86, 30}, 18, TextAnchor::MiddleRight);
         y -= 38;

@@ -27,7 +27,8 @@ struct LevelPick {
 class LevelPickFrame : public Component {
 public:
     LevelPick pick;
-    Ref<GameObject> frame;  // a sibling of the cards' parent or inside it, drawn over them, in the same frame of reference
+    Ref<GameObject>
+        frame;  // a sibling of the cards' parent or inside it, drawn over them, in the same frame of reference
     void LateUpdate() override;
 
 private:

@@ -59,7 +59,7 @@ void BuildLayout(GameObject& holder, const Layout& layout, int levels, Selection
         const int pageRows = kPerPage / layout.columns;
         // Slots of a full page; the rows of a short last page stay where a full page has them.
         const Vector2 at = LevelSlot(i, layout.columns, pageRows, layout.gap) +
-                           Vector2{0, (float(rows) - float(pageRows)) * layout.gap.y * 0.5f};
+            Vector2{0, (float(rows) - float(pageRows)) * layout.gap.y * 0.5f};
         GameObject& card = LevelCard(parent, i, kCentre, at, layout.card);
         card.GetComponent<Button>()->onClick.AddListener(
             [s, c, i] {
@@ -96,7 +96,8 @@ void Landscapes(GameObject& canvas) {
 
 // While a level is still locked, a line under the cards says how locks open:
 // twice, then it goes. One watcher per layout, since only the layout shown
-// counts, and its last card is the last to unlock.
+// counts, on the last card of its first page (the page the screen opens on
+// for a new player), the last there to unlock.
 void LockHint(GameObject& canvas, const std::vector<GameObject*>& layouts) {
     Text& line = MenuLabel(canvas, "Hint", "Finish a level to open the next one", {0.5f, 0}, {0, 70}, {480, 44}, 24);
     line.color = MenuColours::kAccent;
@@ -111,8 +112,9 @@ void LockHint(GameObject& canvas, const std::vector<GameObject*>& layouts) {
     shows.SelfDestructAfter = true;
     hint.SetActive(false);
     for (GameObject* layout : layouts) {
-        Transform* lastLock =
-            layout->children().empty() ? nullptr : layout->children().back()->transform().Find("Lock");
+        const std::size_t cards = layout->children().size();
+        const std::size_t last = cards < std::size_t(kPerPage) ? cards : std::size_t(kPerPage);
+        Transform* lastLock = last == 0 ? nullptr : layout->children()[last - 1]->transform().Find("Lock");
         if (!lastLock) continue;
         GameObject& watch = canvas.CreateChild((std::string("HintWhenLocked") + layout->name).c_str());
         auto& when = watch.AddComponent<EnableWhenAllEnable>();

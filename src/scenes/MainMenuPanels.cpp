@@ -171,8 +171,8 @@ GameObject& BuildLevelPanel(GameObject& canvas, const MenuHandlers& h, int level
     constexpr int kColumns = 4, kRows = 3;
     const Vector2 cardSize{150, 130};
     for (int i = 0; i < levelCount; ++i) {
-        GameObject& card = LevelCard(grid, i, kCentre, LevelSlot(i, kColumns, kRows, {168, 150}) + Vector2{0, 30},
-                                     cardSize);
+        GameObject& card =
+            LevelCard(grid, i, kCentre, LevelSlot(i, kColumns, kRows, {168, 150}) + Vector2{0, 30}, cardSize);
         const Ref<LevelSelection> panelRef(&levels);
         card.GetComponent<Button>()->onClick.AddListener(
             [panelRef, i] {

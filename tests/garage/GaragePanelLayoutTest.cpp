@@ -38,7 +38,7 @@ bool Inside(const Rect& inner, const Rect& outer) {
 }
 
 // The panel's cards: a control is drawn on one of them or clear of them all.
-constexpr const char* kCards[] = {"Main_Bar",   "Upgrades_Bar", "Tuning_Bar", "Wheels_Bar", "Customization_Bar",
+constexpr const char* kCards[] = {"Main_Bar",    "Upgrades_Bar", "Tuning_Bar", "Wheels_Bar", "Customization_Bar",
                                   "LockDisplay", "VehicleStats", "CoinsBox",   "Bar"};
 
 class GaragePanelLayoutTest : public test::StoreEngineTest, public ::testing::WithParamInterface<int> {
