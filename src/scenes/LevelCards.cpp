@@ -46,13 +46,13 @@ LevelPages& LevelPageRow(GameObject& parent, Vector2 anchor, Vector2 position, c
     return pages;
 }
 
-void LevelPickRing(GameObject& parent, const LevelPick& pick, Vector2 cardSize) {
+void LevelPickRing(GameObject& parent, const LevelPick& pick, Vector2 cardSize, bool themed) {
     GameObject& frame = parent.CreateChild("PickFrame");
     Place(frame, kCentre, {0, 0}, cardSize);
     Image& ring = frame.AddComponent<Image>();
     ring.sprite = RingSprite(static_cast<int>(cardSize.x) + 14, static_cast<int>(cardSize.y) + 14, 24, 5);
     ring.color = MenuColours::kAccent;
-    FollowTheme(frame, MenuRole::Secondary);
+    if (themed) FollowTheme(frame, MenuRole::Secondary);
     ring.raycastTarget = false;
     auto& follow = parent.AddComponent<LevelPickFrame>();
     follow.pick = pick;

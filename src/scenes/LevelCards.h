@@ -24,8 +24,10 @@ Vector2 LevelSlot(int level, int columns, int rows, Vector2 gap);
 // `pick`'s cards `perPage` at a time (a LevelPages on the row).
 LevelPages& LevelPageRow(GameObject& parent, Vector2 anchor, Vector2 position, const LevelPick& pick, int perPage);
 // Both level screens' frame around the picked card: a ring under `parent`,
-// which must share the cards' frame of reference, following `pick`.
-void LevelPickRing(GameObject& parent, const LevelPick& pick, Vector2 cardSize);
+// which must share the cards' frame of reference, following `pick`. With
+// `themed`, it takes the interface theme's second colour (the menu, which
+// publishes the theme); else the menus' accent.
+void LevelPickRing(GameObject& parent, const LevelPick& pick, Vector2 cardSize, bool themed);
 // A landscape in the colours of the level's environment (forest, snow,
 // dirt, canyon).
 std::shared_ptr<Texture> LevelPicture(int level);

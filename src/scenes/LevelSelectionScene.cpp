@@ -190,7 +190,7 @@ void BuildLevelSelection(Scene& scene) {
     // layouts fill `Layouts`, so the ring shares their frame of reference.
     LevelPick picked;
     picked.screen = &screen;
-    LevelPickRing(layouts, picked, kLayouts[0].card);
+    LevelPickRing(layouts, picked, kLayouts[0].card, false);
     LevelPageRow(canvas, {0.5f, 0}, {0, 128}, picked, kPerPage);
 
     auto& pick = root.AddComponent<PickCaption>();

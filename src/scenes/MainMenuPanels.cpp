@@ -186,7 +186,7 @@ GameObject& BuildLevelPanel(GameObject& canvas, const MenuHandlers& h, int level
     levels.Maps = {&grid};
     LevelPick pick;
     pick.panel = &levels;
-    LevelPickRing(grid, pick, cardSize);
+    LevelPickRing(grid, pick, cardSize, true);
     LevelPageRow(grid, {0.5f, 0}, {0, 34}, pick, kColumns * kRows);
 
     GameObject& preview = Card(panel, "Preview", kCentre, {390, 0}, {400, 520});
