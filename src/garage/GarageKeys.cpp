@@ -24,6 +24,16 @@ int ReadIndex(int vehicle, std::string_view suffix, int count) {
     return kept;
 }
 
+int ReadChoice(int vehicle, std::string_view suffix, int count) {
+    const std::string key = Of(vehicle, suffix);
+    const int stored = PlayerPrefs::GetInt(key);
+    if (stored >= 0 && stored < count) return stored;
+    if (count > 0)
+        Log::Warning("Stored " + key + " = " + std::to_string(stored) + " is outside its table of " +
+                     std::to_string(count) + "; using 0");
+    return 0;
+}
+
 float ReadInRange(int vehicle, std::string_view suffix, float lo, float hi) {
     const std::string key = Of(vehicle, suffix);
     const float stored = PlayerPrefs::GetFloat(key);

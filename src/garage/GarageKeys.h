@@ -13,6 +13,10 @@ std::string Of(int vehicle, std::string_view suffix);
 // 0 for an empty table.
 int ReadIndex(int vehicle, std::string_view suffix, int count);
 
+// A stored choice (paint, wheel kit): outside [0, count) it reads as 0, the
+// free default, logged; the key is left as it is. 0 for an empty table.
+int ReadChoice(int vehicle, std::string_view suffix, int count);
+
 // The stored float kept inside [lo, hi]; a value moved in (NaN included,
 // which reads as lo) is logged.
 float ReadInRange(int vehicle, std::string_view suffix, float lo, float hi);

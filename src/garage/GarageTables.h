@@ -41,6 +41,14 @@ struct GarageVehicle {
     int adsRequired = 0;
 };
 
+// Besides the visible steering rate, each grip stage widens the tyres'
+// sideways grip (OffroadCarController::SidewaysGrip) by an even step, up to
+// this factor at the top stage, so a bought stage corners better.
+inline constexpr float kTopStageSidewaysGrip = 1.25f;
+// The factor at `stage` of a grip table of `stageCount` stages (1 at stage 0,
+// and for a table of one stage); a stage past either end is moved in.
+float SidewaysGripAt(int stage, int stageCount);
+
 struct GarageTables {
     UpgradeTable engine;  // drive torque (OffroadCarController::MotorPower)
     UpgradeTable brake;  // brake torque (OffroadCarController::BrakingTorque)
@@ -48,7 +56,7 @@ struct GarageTables {
     std::vector<Color> palette;  // entry 0 stands for each vehicle's own colour
     std::vector<int> palettePrices;  // same length as the palette
     std::vector<WheelKitLook> kits;
-    std::vector<GarageVehicle> vehicles;  // by name; order does not matter
+    std::vector<GarageVehicle> vehicles;  // in garage order: list position i is vehicle number i
 
     // The vehicle's entry, or a free one at stage 0 when the table has none.
     GarageVehicle VehicleNamed(const std::string& name) const;

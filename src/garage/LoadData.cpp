@@ -1,6 +1,7 @@
 #include "garage/LoadData.h"
 
 #include "garage/GarageKeys.h"
+#include "garage/GarageTables.h"
 #include "garage/TuningRanges.h"
 #include "garage/VehicleColor.h"
 #include "garage/WheelFitting.h"
@@ -27,7 +28,7 @@ float Entry(const std::vector<float>& table, int level) {
 
 int LoadData::Vehicle() const {
     const GameplayController* gp = gpController.get();
-    return static_cast<int>(StoredIndex::Read("SelectedVehicleNum", gp ? gp->Vehicles.size() : 0, false));
+    return static_cast<int>(StoredIndex::ReadChoice("SelectedVehicleNum", gp ? gp->Vehicles.size() : 0, false));
 }
 
 OffroadCarController* LoadData::Car() const {
@@ -52,7 +53,9 @@ void LoadData::BrakePower(int level) {
 }
 
 void LoadData::GripPower(int level) {
-    if (SuspensionOffroadCar* rig = Rig(); rig && !Grip.empty()) rig->SteeringSpeed = Entry(Grip, level);
+    if (Grip.empty()) return;
+    if (SuspensionOffroadCar* rig = Rig()) rig->SteeringSpeed = Entry(Grip, level);
+    if (OffroadCarController* car = Car()) car->SidewaysGrip = SidewaysGripAt(level, Count(Grip));
 }
 
 void LoadData::WheelsRadiusValueChanged() {
@@ -104,7 +107,7 @@ void LoadData::Paint() {
     const GameObject* vehicle = gp ? gp->currentVehicle.get() : nullptr;
     const VehicleColor* paint = vehicle ? vehicle->GetComponent<VehicleColor>() : nullptr;
     if (!paint || !paint->BodyMat) return;
-    const int index = GarageKeys::ReadIndex(Vehicle(), "_SelectedColor", static_cast<int>(colors.size()));
+    const int index = GarageKeys::ReadChoice(Vehicle(), "_SelectedColor", static_cast<int>(colors.size()));
     paint->BodyMat->SetColor("_DiffuseColor", index == 0 ? paint->OriginalColor : colors[index]);
 }
 
@@ -112,7 +115,7 @@ void LoadData::WheelSelection() {
     SuspensionOffroadCar* rig = Rig();
     const int v = Vehicle();
     if (!rig || wheels.empty() || !Stored(v, "_SelectedWheel")) return;
-    FitWheelKit(*rig, wheels[GarageKeys::ReadIndex(v, "_SelectedWheel", static_cast<int>(wheels.size()))]);
+    FitWheelKit(*rig, wheels[GarageKeys::ReadChoice(v, "_SelectedWheel", static_cast<int>(wheels.size()))]);
 }
 
 void LoadData::LoadAllData() {

@@ -20,7 +20,7 @@ void Show(const Ref<GameObject>& o, bool on) {
 }  // namespace
 
 int MainMenuGarage::SelectedVehicle() const {
-    return static_cast<int>(StoredIndex::Read("SelectedVehicleNum", Vehicles.size(), false));
+    return static_cast<int>(StoredIndex::ReadChoice("SelectedVehicleNum", Vehicles.size(), false));
 }
 
 bool MainMenuGarage::ShownVehicleLocked() const {
@@ -43,7 +43,7 @@ VehicleSpecfications* MainMenuGarage::SelectedSpecifications() const {
 }
 
 void MainMenuGarage::Start() {
-    VehicleIndex = static_cast<int>(StoredIndex::Read("SelectedVehicleNum", Vehicles.size(), true));
+    VehicleIndex = static_cast<int>(StoredIndex::ReadChoice("SelectedVehicleNum", Vehicles.size(), true));
     Show(PrevBtn, VehicleIndex > 0);
     Show(NextBtn, VehicleIndex < count() - 1);
     VehicleDisplay();
@@ -55,6 +55,8 @@ void MainMenuGarage::VehicleDisplay() {
     if (VehicleIndex < 0 || VehicleIndex >= count()) return;
     GameObject* shown = Vehicles[VehicleIndex].get();
     currentVehicle = shown ? shown->GetComponent<SuspensionOffroadCar>() : nullptr;
+    // What the padlock said was about the vehicle shown before.
+    Show(LockNotice, false);
     for (int i = 0; i < count(); ++i) {
         GameObject* v = Vehicles[i].get();
         if (!v) continue;
@@ -67,6 +69,8 @@ void MainMenuGarage::VehicleLockController(int index) {
     const GameObject* v = index >= 0 && index < count() ? Vehicles[index].get() : nullptr;
     const LockController* lock = v ? v->GetComponent<LockController>() : nullptr;
     if (!lock) return;
+    Show(LockDisplay, lock->islocked);
+    if (VehicleUpgrades* u = upgrades.get()) u->ShowVehicle(index, lock->islocked);
     if (lock->islocked) {
         SetBlur(true);
         if (Text* t = LevelRequiredText.get()) t->text = "Level " + std::to_string(lock->LevelRequired) + " Required";

@@ -32,6 +32,9 @@ public:
     // unlocks it (a vehicle has no price; levels unlock it).
     Ref<GameObject> LockNotice;
     Ref<Text> LockNoticeText;
+    // The card holding the lock display (padlock, requirement, video), shown
+    // only with a locked vehicle.
+    Ref<GameObject> LockDisplay;
     // The game's number of levels, for "Coming Soon" while the store has not
     // been given "TotalLevels" yet (a fresh install before the level panel).
     int LevelCount = 0;

@@ -4,11 +4,15 @@
 
 #include "garage/CoinPurse.h"
 #include "garage/GarageKeys.h"
+#include "garage/GarageTables.h"
 #include "garage/ItemsLockController.h"
 #include "garage/MainMenuGarage.h"
+#include "garage/UI_ColorApply.h"
 #include "garage/VehicleSpecfications.h"
+#include "garage/VehicleStats.h"
 #include "garage/WheelFitting.h"
 #include "levelplay/CoinsController.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "progress/Balance.h"
@@ -42,6 +46,25 @@ void SetSliderValue(const Ref<Slider>& slider, float value) {
 float SliderValue(const Ref<Slider>& slider, float fallback) {
     const Slider* s = slider.get();
     return s ? s->value : fallback;
+}
+
+// Each item button's "Chosen" ring marks the stored choice of its row.
+void MarkChosen(const std::vector<Ref<Button>>& buttons, int chosen) {
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (const Button* b = buttons[i].get())
+            if (Transform* ring = b->transform().Find("Chosen"))
+                ring->gameObject().SetActive(static_cast<int>(i) == chosen);
+}
+
+// The open tab takes the standing-out (secondary) colour of the theme, its
+// caption too; the other one the main colour.
+void MarkTab(const Ref<GameObject>& tab, bool open) {
+    GameObject* t = tab.get();
+    if (!t) return;
+    const auto role = open ? UI_ColorApply::ContentType::Secondary : UI_ColorApply::ContentType::Main;
+    if (auto* apply = t->GetComponent<UI_ColorApply>()) apply->Type = role;
+    if (Transform* caption = t->transform().Find("Text"))
+        if (auto* apply = caption->gameObject().GetComponent<UI_ColorApply>()) apply->Type = role;
 }
 
 void HideParent(const Ref<Slider>& slider) {
@@ -84,13 +107,14 @@ VehicleUpgrades::Stage VehicleUpgrades::StageOf(Kind kind) {
     switch (kind) {
         case Kind::Engine:
             return {MotorPower,       MotorPower_Price, MotorPower_Slider, Motor_Stage,
-                    Engine_PriceText, Engine_CoinIcon,  "_EnginePower"};
+                    Engine_PriceText, Engine_CoinIcon,  Engine_BuyBtn,     "_EnginePower"};
         case Kind::Brake:
             return {BrakingTorque,   BrakePower_Price, BrakePower_Slider, Brake_Stage,
-                    Brake_PriceText, Brake_CoinIcon,   "_BrakePower"};
+                    Brake_PriceText, Brake_CoinIcon,   Brake_BuyBtn,      "_BrakePower"};
         case Kind::Grip:
         default:
-            return {Grip, GripPrice, GripPower_Slider, Grip_Stage, Grip_PriceText, Grip_CoinIcon, "_GripPower"};
+            return {Grip,           GripPrice,     GripPower_Slider, Grip_Stage,
+                    Grip_PriceText, Grip_CoinIcon, Grip_BuyBtn,      "_GripPower"};
     }
 }
 
@@ -109,6 +133,7 @@ void VehicleUpgrades::ShowStage(Kind kind, int level) {
     const bool more = level < last && level + 1 < static_cast<int>(s.prices.size());
     if (Text* t = s.priceText.get()) t->text = more ? std::to_string(s.prices[level + 1]) : "Maxed Out";
     Show(s.coinIcon, more);
+    if (Button* b = s.buy.get()) b->interactable = more;
 }
 
 void VehicleUpgrades::ApplyStage(Kind kind, int level) {
@@ -118,6 +143,7 @@ void VehicleUpgrades::ApplyStage(Kind kind, int level) {
     const float value = s.values[level < 0 ? 0 : level > last ? last : level];
     if (kind == Kind::Grip) {
         if (SuspensionOffroadCar* rig = Rig()) rig->SteeringSpeed = value;
+        if (OffroadCarController* car = Car()) car->SidewaysGrip = SidewaysGripAt(level, last + 1);
     } else if (OffroadCarController* car = Car()) {
         (kind == Kind::Engine ? car->MotorPower : car->BrakingTorque) = value;
     }
@@ -145,6 +171,11 @@ void VehicleUpgrades::NoCoins() {
     Show(c->NoCoinsWarning, true);
 }
 
+// The warning is about the panel, tab or vehicle on show: leaving them takes it down.
+void VehicleUpgrades::HideWarning() {
+    if (CoinsController* c = coins.get()) Show(c->NoCoinsWarning, false);
+}
+
 void VehicleUpgrades::CoinsChanged() {
     if (CoinsController* c = coins.get()) c->CoinsUpdate();
 }
@@ -167,6 +198,7 @@ void VehicleUpgrades::Purchase(Kind kind) {
     CoinsChanged();
     ShowStage(kind, level + 1);
     ApplyStage(kind, level + 1);
+    ShowStats(v);
 }
 
 void VehicleUpgrades::Purchase_EnginePower() { Purchase(Kind::Engine); }
@@ -260,22 +292,29 @@ void VehicleUpgrades::LoadAllData() {
     ShocksValueChanged();
     CentreHeightValueChanged();
     UpdateColorButtons();
-    WheelSelectionButtonPressed(GarageKeys::ReadIndex(v, "_SelectedWheel", static_cast<int>(Wheels.size())));
+    MarkChosen(colorButtons, GarageKeys::ReadChoice(v, "_SelectedColor", static_cast<int>(colors.size())));
+    WheelSelectionButtonPressed(GarageKeys::ReadChoice(v, "_SelectedWheel", static_cast<int>(Wheels.size())));
+}
+
+void VehicleUpgrades::PutBackColour() {
+    const GameObject* buy = Color_BuyBtn.get();
+    if (ShownLocked() || !buy || !buy->activeSelf()) return;
+    ColorSelectionButtonPressed(GarageKeys::ReadChoice(Vehicle(), "_SelectedColor", static_cast<int>(colors.size())));
+}
+
+void VehicleUpgrades::PutBackWheel() {
+    const GameObject* buy = Wheel_BuyBtn.get();
+    if (ShownLocked() || !buy || !buy->activeSelf()) return;
+    WheelSelectionButtonPressed(GarageKeys::ReadChoice(Vehicle(), "_SelectedWheel", static_cast<int>(Wheels.size())));
 }
 
 void VehicleUpgrades::BackButtonPressed() {
     if (SoundController* s = sound.get()) s->PlayButtonSound();
     // A locked item left on show would keep the way on hidden: leaving puts
     // the vehicle's own choice back on it.
-    if (!ShownLocked()) {
-        const int v = Vehicle();
-        const GameObject* colourBuy = Color_BuyBtn.get();
-        const GameObject* wheelBuy = Wheel_BuyBtn.get();
-        if (colourBuy && colourBuy->activeSelf())
-            ColorSelectionButtonPressed(GarageKeys::ReadIndex(v, "_SelectedColor", static_cast<int>(colors.size())));
-        if (wheelBuy && wheelBuy->activeSelf())
-            WheelSelectionButtonPressed(GarageKeys::ReadIndex(v, "_SelectedWheel", static_cast<int>(Wheels.size())));
-    }
+    PutBackColour();
+    PutBackWheel();
+    HideWarning();
     Show(Main_Bar, true);
     Show(Upgrades_Bar, false);
     Show(Tuning_Bar, false);
@@ -309,13 +348,26 @@ void VehicleUpgrades::WheelsButtonClicked() {
 }
 
 void VehicleUpgrades::ColorButtonPressed() {
+    PutBackWheel();
+    HideWarning();
     Show(ColorSelectionMenu, true);
     Show(WheelSelectionMenu, false);
+    MarkTabs();
 }
 
 void VehicleUpgrades::WheelButtonPressed() {
+    PutBackColour();
+    HideWarning();
     Show(ColorSelectionMenu, false);
     Show(WheelSelectionMenu, true);
+    MarkTabs();
+}
+
+void VehicleUpgrades::MarkTabs() {
+    const GameObject* colours = ColorSelectionMenu.get();
+    const bool paintOpen = colours && colours->activeSelf();
+    MarkTab(ColorTab, paintOpen);
+    MarkTab(WheelTab, !paintOpen);
 }
 
 void VehicleUpgrades::WheelSelectionButtonPressed(int kit) {
@@ -331,6 +383,7 @@ void VehicleUpgrades::WheelSelectionButtonPressed(int kit) {
     Show(Wheel_BuyBtn, false);
     Show(_NextBtn, true);
     PlayerPrefs::SetInt(GarageKeys::Of(Vehicle(), "_SelectedWheel"), kit);
+    MarkChosen(wheelButtons, kit);
 }
 
 void VehicleUpgrades::BuyWheel() {
@@ -360,6 +413,7 @@ void VehicleUpgrades::ColorSelectionButtonPressed(int index) {
     PlayerPrefs::SetInt(GarageKeys::Of(Vehicle(), "_SelectedColor"), index);
     Show(Color_BuyBtn, false);
     Show(_NextBtn, true);
+    MarkChosen(colorButtons, index);
 }
 
 void VehicleUpgrades::BuyColor() {
@@ -385,6 +439,51 @@ void VehicleUpgrades::UpdateColorButtons() {
         b->gameObject().GetComponentsInChildren<Image>(images, true);
         if (images.size() >= 2) images[1]->color = colors[i];
     }
+}
+
+void VehicleUpgrades::ShowVehicle(int vehicle, bool locked) {
+    if (locked) {
+        Show(Main_Bar, false);
+        Show(Upgrades_Bar, false);
+        Show(Tuning_Bar, false);
+        Show(Customization_Bar, false);
+        Show(Wheels_Bar, false);
+        HideWarning();
+    } else {
+        auto open = [](const Ref<GameObject>& bar) { return bar && bar->activeSelf(); };
+        if (!open(Upgrades_Bar) && !open(Tuning_Bar) && !open(Customization_Bar) && !open(Wheels_Bar))
+            Show(Main_Bar, true);
+    }
+    ShowStats(vehicle);
+}
+
+void VehicleUpgrades::ShowStats(int vehicle) {
+    VehicleStats* card = stats.get();
+    const MainMenuGarage* garage = vehicleController.get();
+    if (!card || !garage || vehicle < 0 || vehicle >= static_cast<int>(garage->Vehicles.size())) return;
+    auto top = [](const std::vector<float>& table) {
+        float hi = 0;
+        for (float v : table) hi = v > hi ? v : hi;
+        return hi;
+    };
+    auto at = [vehicle](const std::vector<float>& table, const char* suffix) {
+        return table.empty() ? 0.0f : table[GarageKeys::ReadIndex(vehicle, suffix, static_cast<int>(table.size()))];
+    };
+    VehicleStats::Figures f;
+    float heaviest = 0;
+    for (int i = 0; i < static_cast<int>(garage->Vehicles.size()); ++i) {
+        const GameObject* v = garage->Vehicles[i].get();
+        const Rigidbody* body = v ? v->GetComponent<Rigidbody>() : nullptr;
+        if (!body) continue;
+        heaviest = body->mass > heaviest ? body->mass : heaviest;
+        if (i == vehicle) f.weight = body->mass, f.name = v->name;
+    }
+    f.power = at(MotorPower, "_EnginePower"), f.powerTop = top(MotorPower);
+    f.brakes = at(BrakingTorque, "_BrakePower"), f.brakesTop = top(BrakingTorque);
+    const int grip = GarageKeys::ReadIndex(vehicle, "_GripPower", static_cast<int>(Grip.size()));
+    f.grip = SidewaysGripAt(grip, static_cast<int>(Grip.size())), f.gripTop = kTopStageSidewaysGrip;
+    f.weightTop = heaviest;
+    card->Show(f);
 }
 
 }  // namespace bc

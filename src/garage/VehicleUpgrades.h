@@ -23,6 +23,7 @@ class MainMenuGarage;
 class SoundController;
 class SuspensionOffroadCar;
 class OffroadCarController;
+class VehicleStats;
 
 class VehicleUpgrades : public Component {
 public:
@@ -33,9 +34,13 @@ public:
     Ref<Text> Motor_Stage, Brake_Stage, Grip_Stage;
     Ref<Text> Engine_PriceText, Brake_PriceText, Grip_PriceText;
     Ref<GameObject> Engine_CoinIcon, Brake_CoinIcon, Grip_CoinIcon;
+    // Disabled at the top stage, where there is nothing left to buy.
+    Ref<Button> Engine_BuyBtn, Brake_BuyBtn, Grip_BuyBtn;
     std::vector<float> MotorPower, BrakingTorque, Grip;
     std::vector<int> MotorPower_Price, BrakePower_Price, GripPrice;
     Ref<GameObject> ColorSelectionMenu, WheelSelectionMenu;
+    // The customisation tabs; the open one takes the standing-out colour.
+    Ref<GameObject> ColorTab, WheelTab;
     Ref<GameObject> _NextBtn, Color_BuyBtn, Wheel_BuyBtn;
     int SelectedColor = 0, SelectedWheel = 0;
     std::vector<Color> colors;
@@ -45,6 +50,7 @@ public:
     Ref<SoundController> sound;
     Ref<MainMenuGarage> vehicleController;
     Ref<CoinsController> coins;
+    Ref<VehicleStats> stats;  // the card of the vehicle on show
 
     void Start() override;
 
@@ -79,6 +85,11 @@ public:
     void BuyColor();
     void UpdateColorButtons();
 
+    // The garage shows another vehicle: a locked one gets no panel (nothing
+    // in it would buy, store or fit), and the card shows the vehicle's own
+    // name and figures from its stored stages either way.
+    void ShowVehicle(int vehicle, bool locked);
+
 private:
     enum class Kind { Engine, Brake, Grip };
     struct Stage {
@@ -88,6 +99,7 @@ private:
         Ref<Text>& stageText;
         Ref<Text>& priceText;
         Ref<GameObject>& coinIcon;
+        Ref<Button>& buy;
         const char* suffix;
     };
     Stage StageOf(Kind kind);
@@ -99,7 +111,13 @@ private:
     SuspensionOffroadCar* Rig() const;
     OffroadCarController* Car() const;
     void NoCoins();
+    void HideWarning();
     void CoinsChanged();
+    // A locked colour or kit left on show goes back to the stored choice.
+    void PutBackColour();
+    void PutBackWheel();
+    void MarkTabs();
+    void ShowStats(int vehicle);
 };
 
 }  // namespace bc

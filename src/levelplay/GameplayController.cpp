@@ -55,7 +55,7 @@ void GameplayController::ChooseVehicle() {
         Log::Error("The gameplay scene has no vehicles");
         return;
     }
-    const std::size_t n = StoredIndex::Read("SelectedVehicleNum", Vehicles.size(), true);
+    const std::size_t n = StoredIndex::ReadChoice("SelectedVehicleNum", Vehicles.size(), true);
     SetActive(Vehicles[n], true);
     currentVehicle = Vehicles[n];
     if (auto* loader = dynamic_cast<VehicleLoaderLink*>(loadData.get())) loader->LoadAllData();

@@ -18,6 +18,15 @@ std::size_t Read(std::string_view key, std::size_t count, bool logClamp) {
     return static_cast<std::size_t>(index);
 }
 
+std::size_t ReadChoice(std::string_view key, std::size_t count, bool logOutside) {
+    const int stored = PlayerPrefs::GetInt(key);
+    if (stored >= 0 && static_cast<std::size_t>(stored) < count) return static_cast<std::size_t>(stored);
+    if (count > 0 && logOutside)
+        Log::Warning("Stored " + std::string(key) + " " + std::to_string(stored) + " is outside the " +
+                     std::to_string(count) + " entries; using 0");
+    return 0;
+}
+
 std::size_t Settle(std::string_view key, std::size_t count) {
     const std::size_t index = Read(key, count, true);
     if (count > 0 && PlayerPrefs::GetInt(key) != static_cast<int>(index))

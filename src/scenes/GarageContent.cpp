@@ -76,6 +76,8 @@ void Vehicles(ContentCheck& c, const Json& j, GarageTables& t) {
         GarageVehicle g;
         g.name = v["name"].String();
         if (g.name.empty()) c.Bad(at + "name", "is missing");
+        for (const GarageVehicle& earlier : t.vehicles)
+            if (c.ok() && earlier.name == g.name) c.Bad(at + "name", "is listed twice");
         g.engine = Whole(c, v["engine"], at + "engine", 0, t.engine.lastStage());
         g.brake = Whole(c, v["brake"], at + "brake", 0, t.brake.lastStage());
         g.grip = Whole(c, v["grip"], at + "grip", 0, t.grip.lastStage());

@@ -8,6 +8,7 @@
 #include "garage/TuningRanges.h"
 #include "garage/UI_ColorApply.h"
 #include "garage/UI_ColorSelector.h"
+#include "garage/VehicleStats.h"
 #include "garage/VehicleUpgrades.h"
 #include "garage/WheelKitModels.h"
 #include "levelplay/CoinsController.h"
@@ -69,23 +70,24 @@ void BuildUpgrades(GameObject& panel, VehicleUpgrades& u, const GarageTables& t)
         float hi = 1;
         for (float v : r.table.values) hi = v > hi ? v : hi;
         Slider& level = StageBar(row, "StageBar", {0, 4}, {380, 14}, 0, hi);
-        const PriceTag price = Price(row, "Price", {-80, -30});
+        // Wide enough for "Maxed Out" on one line.
+        const PriceTag price = Price(row, "Price", {-80, -30}, 26, 220);
         Button& buy = ThemedButton(row, "BuyButton", "Buy", kCentre, {120, -30}, {130, 40});
         if (r.name == std::string("Engine")) {
             u.MotorPower_Slider = &level.gameObject(), u.Motor_Stage = &stage, u.Engine_PriceText = price.text,
-            u.Engine_CoinIcon = price.coin;
+            u.Engine_CoinIcon = price.coin, u.Engine_BuyBtn = &buy;
             On(buy, [up] {
                 if (up) up->Purchase_EnginePower();
             });
         } else if (r.name == std::string("Brake")) {
             u.BrakePower_Slider = &level.gameObject(), u.Brake_Stage = &stage, u.Brake_PriceText = price.text,
-            u.Brake_CoinIcon = price.coin;
+            u.Brake_CoinIcon = price.coin, u.Brake_BuyBtn = &buy;
             On(buy, [up] {
                 if (up) up->Purchase_BrakePower();
             });
         } else {
             u.GripPower_Slider = &level.gameObject(), u.Grip_Stage = &stage, u.Grip_PriceText = price.text,
-            u.Grip_CoinIcon = price.coin;
+            u.Grip_CoinIcon = price.coin, u.Grip_BuyBtn = &buy;
             On(buy, [up] {
                 if (up) up->Purchase_GripPower();
             });
@@ -157,12 +159,15 @@ Vector2 GridAt(std::size_t i, std::size_t perRow, float step, float top) {
 void BuildCustomization(GameObject& panel, VehicleUpgrades& u, const GarageTables& t) {
     Ref<VehicleUpgrades> up(&u);
     GameObject& bar = SubPanel(panel, "Customization_Bar", "Customise");
-    On(ThemedButton(bar, "ColorTab", "Paint", kTop, {-100, -90}, {170, 50}), [up] {
+    // The paint row opens first: its tab stands out, the other takes the main colour.
+    Button& paintTab = On(ThemedButton(bar, "ColorTab", "Paint", kTop, {-100, -90}, {170, 50}), [up] {
         if (up) up->ColorButtonPressed();
     });
-    On(ThemedButton(bar, "WheelTab", "Wheel kits", kTop, {100, -90}, {170, 50}), [up] {
+    Button& kitTab = On(ThemedButton(bar, "WheelTab", "Wheel kits", kTop, {100, -90}, {170, 50}, Role::Main), [up] {
         if (up) up->WheelButtonPressed();
     });
+    u.ColorTab = &paintTab.gameObject();
+    u.WheelTab = &kitTab.gameObject();
 
     GameObject& colours = bar.CreateChild("ColorSelectionMenu");
     Place(colours, kCentre, {0, 0}, {420, 300});
@@ -263,7 +268,8 @@ CoinsController& BuildCoins(GameObject& panel) {
     // from its own purchases.
     box.AddComponent<CoinsDiamondsDisplayCount>().CoinsCountDisplay = &count;
 
-    GameObject& warning = Backing(panel, "NoCoinsWarning", kCentre, {0, 200}, {460, 70}, Role::Secondary, 0.95f);
+    // Over the stage, clear of the panels' column on the left.
+    GameObject& warning = Backing(panel, "NoCoinsWarning", kCentre, {50, 200}, {400, 70}, Role::Secondary, 0.95f);
     Caption(warning, "Not enough coins", 32).fontStyle = FontStyle::Bold;
     warning.AddComponent<AutoHide>().seconds = 2;
     warning.SetActive(false);
@@ -271,21 +277,25 @@ CoinsController& BuildCoins(GameObject& panel) {
     return coins;
 }
 
-// Next and previous at the sides, the lock display in the middle, play at
-// the bottom right.
+// Next and previous at the sides of the stage, clear of the panels' column;
+// a locked vehicle's lock display in that column, where its panel would be;
+// play at the bottom right.
 void BuildSelection(GameObject& panel, MainMenuGarage& g, const GaragePanelLinks& links) {
     Ref<MainMenuGarage> garage(&g);
     Button& next = On(ThemedButton(panel, "NextVehicleButton", ">", kRight, {-60, 0}, {80, 120}, Role::Main), [garage] {
         if (garage) garage->Nextclick();
     });
-    Button& prev = On(ThemedButton(panel, "PrevVehicleButton", "<", kLeft, {330, 0}, {80, 120}, Role::Main), [garage] {
+    Button& prev = On(ThemedButton(panel, "PrevVehicleButton", "<", kLeft, {540, 0}, {80, 120}, Role::Main), [garage] {
         if (garage) garage->PrevClick();
     });
     g.NextBtn = &next.gameObject();
     g.PrevBtn = &prev.gameObject();
 
-    GameObject& lock = panel.CreateChild("LockButton");
-    Place(lock, kCentre, {360, 60}, {84, 84});
+    GameObject& card = Backing(panel, "LockDisplay", kLeft, kBarAt, {kBarSize.x, 400});
+    card.SetActive(false);
+    g.LockDisplay = &card;
+    GameObject& lock = card.CreateChild("LockButton");
+    Place(lock, kCentre, {0, 120}, {84, 84});
     Image& padlock = lock.AddComponent<Image>();
     padlock.sprite = PadlockSprite(128);
     lock.AddComponent<Button>().onClick.AddListener(
@@ -294,22 +304,22 @@ void BuildSelection(GameObject& panel, MainMenuGarage& g, const GaragePanelLinks
         },
         "MainMenuGarage.LockButtonPressed");
     g.LockButton = &lock;
-    GameObject& notice = Backing(panel, "LockNotice", kCentre, {360, 150}, {460, 64}, Role::Secondary, 0.95f);
-    g.LockNoticeText = &Caption(notice, "", 28);
-    g.LockNoticeText->fontStyle = FontStyle::Bold;
-    notice.AddComponent<AutoHide>().seconds = 2.5f;
-    notice.SetActive(false);
-    g.LockNotice = &notice;
     Text& required =
-        ThemedLabel(panel, "LevelRequiredText", "", kCentre, {360, -10}, {400, 50}, 34, TextAnchor::MiddleCenter);
+        ThemedLabel(card, "LevelRequiredText", "", kCentre, {0, 40}, {400, 50}, 34, TextAnchor::MiddleCenter);
     required.fontStyle = FontStyle::Bold;
     g.LevelRequiredText = &required;
     // Watching pays coins through the rewarded video; no watch is counted
     // towards the vehicle.
-    Button& video = ThemedButton(panel, "VideoAdButton", "Watch: +10000", kCentre, {360, -75}, {300, 52});
+    Button& video = ThemedButton(card, "VideoAdButton", "Watch: +10000", kCentre, {-30, -40}, {300, 52});
     Bind(video, video.gameObject().AddComponent<WatchVideoGetCoins>(), "WatchVideoGetCoins", "WatchVideoAndGetCoins");
     g.VideoAdButton = &video.gameObject();
     g.AdsRequiredText = &ThemedLabel(video.gameObject(), "AdsRequiredText", "", kRight, {40, 0}, {80, 40}, 24);
+    GameObject& notice = Backing(card, "LockNotice", kCentre, {0, -130}, {410, 64}, Role::Secondary, 0.95f);
+    g.LockNoticeText = &Caption(notice, "", 26);
+    g.LockNoticeText->fontStyle = FontStyle::Bold;
+    notice.AddComponent<AutoHide>().seconds = 2.5f;
+    notice.SetActive(false);
+    g.LockNotice = &notice;
 
     // The panel's way on to the levels is the play button of the design: it
     // stores the vehicle on show, and a locked vehicle hides it.
@@ -320,6 +330,31 @@ void BuildSelection(GameObject& panel, MainMenuGarage& g, const GaragePanelLinks
             });
         g.PlayButton = forward;
     }
+}
+
+// The shown vehicle's name and figures, top right under the balance.
+VehicleStats& BuildStats(GameObject& panel) {
+    GameObject& card = Backing(panel, "VehicleStats", kTopRight, {-170, -190}, {300, 210}, Role::Main, 0.8f);
+    auto& stats = card.AddComponent<VehicleStats>();
+    Text& name = ThemedLabel(card, "VehicleName", "", kCentre, {0, 72}, {280, 44}, 32, TextAnchor::MiddleCenter);
+    name.fontStyle = FontStyle::Bold;
+    stats.NameText = &name;
+    struct Row {
+        const char* name;  // the row's object and its label
+        VehicleStats::Bar& bar;
+    };
+    const Row rows[] = {
+        {"Power", stats.Power}, {"Brakes", stats.Brakes}, {"Grip", stats.Grip}, {"Weight", stats.Weight}};
+    float y = 30;
+    for (const Row& r : rows) {
+        GameObject& row = card.CreateChild(r.name);
+        Place(row, kCentre, {0, y}, {290, 34});
+        ThemedLabel(row, "Label", r.name, kCentre, {-100, 0}, {84, 30}, 20);
+        r.bar.fill = &StageBar(row, "Bar", {0, 0}, {108, 12}, 0, 1);
+        r.bar.figure = &ThemedLabel(row, "Figure", "", kCentre, {100, 0}, {86, 30}, 18, TextAnchor::MiddleRight);
+        y -= 38;
+    }
+    return stats;
 }
 
 }  // namespace
@@ -357,6 +392,7 @@ MainMenuGarage& FillGaragePanel(Scene& scene, GameObject& panel, const GaragePan
     BuildTuning(panel, upgrades);
     BuildCustomization(panel, upgrades, t);
     upgrades.coins = &BuildCoins(panel);
+    upgrades.stats = &BuildStats(panel);
     BuildSelection(panel, garage, links);
     // The menu's own title of the panel follows the theme too.
     if (Transform* title = panel.transform().Find("Title"))

@@ -114,9 +114,9 @@ Slider& TuningSlider(GameObject& parent, const char* groupName, const char* labe
     return slider;
 }
 
-PriceTag Price(GameObject& parent, const char* name, Vector2 position, int fontSize) {
+PriceTag Price(GameObject& parent, const char* name, Vector2 position, int fontSize, float width) {
     GameObject& o = parent.CreateChild(name);
-    Place(o, kCentre, position, {130, 34});
+    Place(o, kCentre, position - Vector2{(width - 130) * 0.5f, 0}, {width, 34});
     Text& t = o.AddComponent<Text>();
     t.fontSize = fontSize;
     t.fontStyle = FontStyle::Bold;
@@ -151,6 +151,13 @@ ItemButton Item(GameObject& parent, const char* name, Vector2 position, float si
     Image& lockImage = padlock.AddComponent<Image>();
     lockImage.sprite = PadlockSprite(64);
     lockImage.raycastTarget = false;
+    GameObject& chosen = o.CreateChild("Chosen");
+    Place(chosen, kCentre, {0, 0}, {side + 10, side + 10});
+    Image& ring = chosen.AddComponent<Image>();
+    ring.sprite = RingSprite(static_cast<int>(side) + 10, static_cast<int>(side) + 10, 8, 4);
+    ring.color = Color{1, 0.86f, 0.35f, 1};
+    ring.raycastTarget = false;
+    chosen.SetActive(false);
     GameObject& price = o.CreateChild("Price");
     Place(price, kCentre, {0, -side * 0.5f - 16}, {side + 30, 26});
     Text& t = price.AddComponent<Text>();

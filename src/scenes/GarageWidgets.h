@@ -35,8 +35,9 @@ struct PriceTag {
     Text* text;
     GameObject* coin;
 };
-// A price reading right-aligned against a coin icon at its right.
-PriceTag Price(GameObject& parent, const char* name, Vector2 position, int fontSize = 26);
+// A price reading right-aligned against a coin icon at its right; `width`
+// grows the text leftwards from the same right edge.
+PriceTag Price(GameObject& parent, const char* name, Vector2 position, int fontSize = 26, float width = 130);
 
 struct ItemButton {
     Button* button;
@@ -45,7 +46,8 @@ struct ItemButton {
 };
 // A square button: frame image first, swatch image second (its colour is
 // the item's), a padlock over it and the price under it; `picture`, when
-// given, is drawn over the swatch and under the padlock.
+// given, is drawn over the swatch and under the padlock. Its "Chosen" ring,
+// off at first, marks the item in use.
 ItemButton Item(GameObject& parent, const char* name, Vector2 position, float side,
                 const std::shared_ptr<Texture>& picture = {});
 

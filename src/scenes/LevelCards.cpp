@@ -12,11 +12,52 @@
 #include "platform/ui/Image.h"
 #include "scenes/HudSprites.h"
 #include "scenes/MenuSprites.h"
+#include "scenes/MenuTheme.h"
 #include "scenes/MenuUi.h"
 #include "scenes/UiBuild.h"
 #include "scenes/dressing/EnvironmentLook.h"
 
 namespace bc::scenes {
+
+Vector2 LevelSlot(int level, int columns, int rows, Vector2 gap) {
+    const int slot = level % (columns * rows), row = slot / columns, col = slot % columns;
+    return {(float(col) - float(columns - 1) / 2) * gap.x, (float(rows - 1) / 2 - float(row)) * gap.y};
+}
+
+LevelPages& LevelPageRow(GameObject& parent, Vector2 anchor, Vector2 position, const LevelPick& pick, int perPage) {
+    GameObject& row = parent.CreateChild("PageRow");
+    Place(row, anchor, position, {330, 48});
+    auto& pages = row.AddComponent<LevelPages>();
+    pages.pick = pick;
+    pages.perPage = perPage;
+    pages.Controls = &row;
+    MenuButtonStyle arrow;
+    arrow.size = {70, 48};
+    arrow.fontSize = 30;
+    arrow.hasIcon = false;
+    arrow.colour = MenuColours::kQuiet;
+    Button& prev = MenuButton(row, "PrevPageButton", "<", {0, 0.5f}, {35, 0}, arrow);
+    Bind(prev, pages, "LevelPages", "PrevPage");
+    Button& next = MenuButton(row, "NextPageButton", ">", {1, 0.5f}, {-35, 0}, arrow);
+    Bind(next, pages, "LevelPages", "NextPage");
+    pages.PrevPageButton = &prev.gameObject();
+    pages.NextPageButton = &next.gameObject();
+    pages.PageText = &MenuLabel(row, "PageText", "Page 1 / 1", kCentre, {0, 0}, {170, 44}, 24);
+    return pages;
+}
+
+void LevelPickRing(GameObject& parent, const LevelPick& pick, Vector2 cardSize, bool themed) {
+    GameObject& frame = parent.CreateChild("PickFrame");
+    Place(frame, kCentre, {0, 0}, cardSize);
+    Image& ring = frame.AddComponent<Image>();
+    ring.sprite = RingSprite(static_cast<int>(cardSize.x) + 14, static_cast<int>(cardSize.y) + 14, 24, 5);
+    ring.color = MenuColours::kAccent;
+    if (themed) FollowTheme(frame, MenuRole::Secondary);
+    ring.raycastTarget = false;
+    auto& follow = parent.AddComponent<LevelPickFrame>();
+    follow.pick = pick;
+    follow.frame = &frame;
+}
 
 GameObject& LevelCard(GameObject& parent, int level, Vector2 anchor, Vector2 position, Vector2 size) {
     GameObject& card = parent.CreateChild("Level" + std::to_string(level + 1));

@@ -4,15 +4,35 @@
 
 namespace bc::scenes {
 
+int LevelPick::Level() const {
+    if (const LevelSelection* p = panel.get()) return p->sLevelNo;
+    if (const SelectionSceneButtons* s = screen.get()) return s->sLevelNo;
+    return -1;
+}
+
+const std::vector<Ref<GameObject>>* LevelPick::Cards() const {
+    if (const LevelSelection* p = panel.get()) return &p->LevelButtons;
+    if (const SelectionSceneButtons* s = screen.get()) return &s->LevelButtons;
+    return nullptr;
+}
+
+GameObject* LevelPick::Card(int level) const {
+    const std::vector<Ref<GameObject>>* cards = Cards();
+    if (!cards || level < 0 || level >= static_cast<int>(cards->size())) return nullptr;
+    return (*cards)[static_cast<std::size_t>(level)].get();
+}
+
 void LevelPickFrame::LateUpdate() {
-    LevelSelection* l = panel.get();
     GameObject* f = frame.get();
-    if (!l || !f || l->sLevelNo == shown_) return;
-    shown_ = l->sLevelNo;
-    const bool valid = shown_ >= 0 && shown_ < static_cast<int>(l->LevelButtons.size());
-    GameObject* card = valid ? l->LevelButtons[std::size_t(shown_)].get() : nullptr;
-    f->SetActive(card != nullptr);
-    if (!card) return;
+    if (!f) return;
+    GameObject* card = pick.Card(pick.Level());
+    // The picked card may sit on a page not on show.
+    const bool visible = card && card->activeInHierarchy();
+    if (card == shown_ && visible == visible_) return;
+    shown_ = card;
+    visible_ = visible;
+    f->SetActive(visible);
+    if (!visible) return;
     RectTransform* from = card->GetComponent<RectTransform>();
     RectTransform* to = f->GetComponent<RectTransform>();
     if (!from || !to) return;

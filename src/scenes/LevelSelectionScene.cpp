@@ -35,7 +35,9 @@ struct Layout {
     Vector2 card;
     Vector2 gap;
 };
-// Indexed by the gameplay settings' ButtonsTypeInLevelSelectionIndex.
+// Indexed by the gameplay settings' ButtonsTypeInLevelSelectionIndex. Both
+// hold twelve cards a page, as the menu's level panel does.
+constexpr int kPerPage = 12;
 constexpr Layout kLayouts[] = {
     {"SimpleButtons", 4, {170, 130}, {190, 148}},
     {"WideButtons", 6, {160, 150}, {178, 172}},
@@ -48,13 +50,16 @@ void ShowPick(Text& caption, const SelectionSceneButtons& screen) {
 void BuildLayout(GameObject& holder, const Layout& layout, int levels, SelectionSceneButtons& screen, Text& caption) {
     GameObject& parent = holder.CreateChild(layout.name);
     parent.AddComponent<RectTransform>().Stretch();
-    const int rows = (levels + layout.columns - 1) / layout.columns;
+    // A page is kPerPage cards; fewer levels take only the rows they fill.
+    const int onAPage = levels < kPerPage ? levels : kPerPage;
+    const int rows = (onAPage + layout.columns - 1) / layout.columns;
     const Ref<SelectionSceneButtons> s(&screen);
     const Ref<Text> c(&caption);
     for (int i = 0; i < levels; ++i) {
-        const int row = i / layout.columns, col = i % layout.columns;
-        const Vector2 at{(float(col) - float(layout.columns - 1) / 2) * layout.gap.x,
-                         (float(rows - 1) / 2 - float(row)) * layout.gap.y};
+        const int pageRows = kPerPage / layout.columns;
+        // Slots of a full page; the rows of a short last page stay where a full page has them.
+        const Vector2 at = LevelSlot(i, layout.columns, pageRows, layout.gap) +
+            Vector2{0, (float(rows) - float(pageRows)) * layout.gap.y * 0.5f};
         GameObject& card = LevelCard(parent, i, kCentre, at, layout.card);
         card.GetComponent<Button>()->onClick.AddListener(
             [s, c, i] {
@@ -91,7 +96,8 @@ void Landscapes(GameObject& canvas) {
 
 // While a level is still locked, a line under the cards says how locks open:
 // twice, then it goes. One watcher per layout, since only the layout shown
-// counts, and its last card is the last to unlock.
+// counts, on the last card of its first page (the page the screen opens on
+// for a new player), the last there to unlock.
 void LockHint(GameObject& canvas, const std::vector<GameObject*>& layouts) {
     Text& line = MenuLabel(canvas, "Hint", "Finish a level to open the next one", {0.5f, 0}, {0, 70}, {480, 44}, 24);
     line.color = MenuColours::kAccent;
@@ -106,8 +112,9 @@ void LockHint(GameObject& canvas, const std::vector<GameObject*>& layouts) {
     shows.SelfDestructAfter = true;
     hint.SetActive(false);
     for (GameObject* layout : layouts) {
-        Transform* lastLock =
-            layout->children().empty() ? nullptr : layout->children().back()->transform().Find("Lock");
+        const std::size_t cards = layout->children().size();
+        const std::size_t last = cards < std::size_t(kPerPage) ? cards : std::size_t(kPerPage);
+        Transform* lastLock = last == 0 ? nullptr : layout->children()[last - 1]->transform().Find("Lock");
         if (!lastLock) continue;
         GameObject& watch = canvas.CreateChild((std::string("HintWhenLocked") + layout->name).c_str());
         auto& when = watch.AddComponent<EnableWhenAllEnable>();
@@ -179,6 +186,12 @@ void BuildLevelSelection(Scene& scene) {
     std::vector<GameObject*> built;
     for (const auto& child : layouts.children()) built.push_back(child.get());
     LockHint(canvas, built);
+    // The pick ringed and the cards paged as on the menu's level panel; the
+    // layouts fill `Layouts`, so the ring shares their frame of reference.
+    LevelPick picked;
+    picked.screen = &screen;
+    LevelPickRing(layouts, picked, kLayouts[0].card, false);
+    LevelPageRow(canvas, {0.5f, 0}, {0, 128}, picked, kPerPage);
 
     auto& pick = root.AddComponent<PickCaption>();
     pick.screen = &screen;

@@ -166,11 +166,13 @@ GameObject& BuildLevelPanel(GameObject& canvas, const MenuHandlers& h, int level
 
     GameObject& grid = Card(panel, "LevelButtons", kCentre, {-200, 0}, {720, 520});
     SlidesIn(grid, {0, -300});
-    constexpr int kColumns = 4;
-    const Vector2 cardSize{150, 140};
+    // Twelve cards a page, as many pages as there are courses; the page row
+    // along the card's foot shows only with more than one page.
+    constexpr int kColumns = 4, kRows = 3;
+    const Vector2 cardSize{150, 130};
     for (int i = 0; i < levelCount; ++i) {
-        const int row = i / kColumns, col = i % kColumns;
-        GameObject& card = LevelCard(grid, i, kCentre, {(float(col) - 1.5f) * 168, 165 - float(row) * 160}, cardSize);
+        GameObject& card =
+            LevelCard(grid, i, kCentre, LevelSlot(i, kColumns, kRows, {168, 150}) + Vector2{0, 30}, cardSize);
         const Ref<LevelSelection> panelRef(&levels);
         card.GetComponent<Button>()->onClick.AddListener(
             [panelRef, i] {
@@ -182,16 +184,10 @@ GameObject& BuildLevelPanel(GameObject& canvas, const MenuHandlers& h, int level
     }
     levels.LevelButtonsParent = &grid;
     levels.Maps = {&grid};
-    GameObject& frame = grid.CreateChild("PickFrame");
-    Place(frame, kCentre, {0, 0}, cardSize);
-    Image& frameImage = frame.AddComponent<Image>();
-    frameImage.sprite = RingSprite(164, 154, 24, 5);
-    frameImage.color = MenuColours::kAccent;
-    FollowTheme(frame, MenuRole::Secondary);
-    frameImage.raycastTarget = false;
-    auto& follow = grid.AddComponent<LevelPickFrame>();
-    follow.panel = &levels;
-    follow.frame = &frame;
+    LevelPick pick;
+    pick.panel = &levels;
+    LevelPickRing(grid, pick, cardSize, true);
+    LevelPageRow(grid, {0.5f, 0}, {0, 34}, pick, kColumns * kRows);
 
     GameObject& preview = Card(panel, "Preview", kCentre, {390, 0}, {400, 520});
     SlidesIn(preview, {400, 0}, 0.05f);

@@ -519,11 +519,6 @@ std::string PathOf(std::string_view name) { return ContentFolder::File("vehicles
 
 }  // namespace
 
-const std::vector<std::string>& VehicleNames() {
-    static const std::vector<std::string> names = {"ridgeback", "mule", "badger", "ox"};
-    return names;
-}
-
 std::vector<GameObject*> BuildVehicleList(Scene& scene, Transform* parent) {
     std::vector<GameObject*> list;
     for (const std::string& name : VehicleNames()) {

@@ -20,7 +20,8 @@ class Transform;
 
 namespace scenes {
 
-// The vehicle file names (without ".json"), in garage order.
+// The vehicle file names (without ".json"), in garage order: the order of
+// content/garage/garage.json's vehicles (src/scenes/VehicleNames.cpp).
 const std::vector<std::string>& VehicleNames();
 
 // Builds every vehicle of VehicleNames() under `parent`, in that order, for

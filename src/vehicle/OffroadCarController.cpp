@@ -95,6 +95,7 @@ void OffroadCarController::Update() {
         WheelCollider* collider = wheel.wheelCollider.get();
         if (!collider) continue;  // destroyed after the start-up check
         collider->motorTorque = fade * (throttle * MotorPower);
+        collider->sidewaysFriction.stiffness = SidewaysGrip;
         if (wheel.Steering) collider->steerAngle = steer;
         collider->brakeTorque = WheelBrakes(throttle, collider->rpm(), spaceHeld) ? BrakingTorque : 0.0f;
     }

@@ -28,6 +28,9 @@ public:
     float SteeringAngle = 0;  // degrees at full steering input
     float BrakingTorque = 0;  // torque on a braking wheel
     float MaxSpeed = 1;  // units/s at which the drive torque has faded out
+    // Scales the tyres' sideways friction (1: as the wheels were built); the
+    // garage's grip stages raise it.
+    float SidewaysGrip = 1;
     Ref<GameObject> CenterOfMass;  // optional marker; the chase camera follows it
     Ref<Rigidbody> m_rigidbody;  // looked up on this object at creation
     Ref<AudioSource> engineSound;

@@ -5,71 +5,15 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "e2e/RunGame.h"
+#include "e2e/GarageScript.h"
 #include "platform/data/Json.h"
 
 namespace bc::e2e {
 namespace {
-
-// A script that remembers which answer each of its lines gets.
-class Script {
-public:
-    int Line(const std::string& json) {
-        text_ += json + "\n";
-        return lines_++;
-    }
-    int SetInt(const std::string& key, long long v) {
-        return Line(R"({"op":"set_pref","key":")" + key + R"(","int":)" + std::to_string(v) + "}");
-    }
-    int SetFloat(const std::string& key, float v) {
-        return Line(R"({"op":"set_pref","key":")" + key + R"(","float":)" + std::to_string(v) + "}");
-    }
-    int Pref(const std::string& key) { return Line(R"({"op":"pref","key":")" + key + "\"}"); }
-    int Click(const std::string& o) { return Line(R"({"op":"click","object":")" + o + "\"}"); }
-    int Tap(const std::string& o) { return Line(R"({"op":"tap","object":")" + o + "\"}"); }
-    int LogCount(const std::string& line) { return Line(R"({"op":"log","contains":")" + line + "\"}"); }
-    int Text(const std::string& o) { return Line(R"({"op":"text","object":")" + o + "\"}"); }
-    int Active(const std::string& o) { return Line(R"({"op":"active","object":")" + o + "\"}"); }
-    int Where(const std::string& o) { return Line(R"({"op":"transform","object":")" + o + "\"}"); }
-    int Paint(const std::string& o) {
-        return Line(R"({"op":"material","object":")" + o + R"(","property":"_DiffuseColor"})");
-    }
-    int Frames(int n) { return Line(R"({"op":"frames","n":)" + std::to_string(n) + "}"); }
-    int Advance(float s) { return Line(R"({"op":"advance","seconds":)" + std::to_string(s) + "}"); }
-    void Menu() {
-        Line(R"({"op":"load","scene":"MainMenu"})");
-        Frames(3);
-        // A fresh store is offered the first daily reward over the first menu of a run.
-        if (!menuSeen_) Click("DailyRewardDialogue/CloseButton");
-        menuSeen_ = true;
-        Click("Canvas/MainMenu/Buttons/PlayButton");
-        Frames(2);
-    }
-    void Gameplay() {
-        Line(R"({"op":"load","scene":"Gameplay"})");
-        Frames(3);
-    }
-
-    std::vector<Json> Play(const std::string& dir, const std::vector<std::string>& extra = {}) const {
-        // The garage's taps are its own: the first menu's notices are seen already.
-        std::vector<std::string> args = {"--headless", "--data-dir", WithNoticesSeen(dir), "--script", "-"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        const RunResult r = RunGame(args, text_);
-        EXPECT_EQ(r.exitCode, 0) << r.log;
-        std::vector<Json> a = Answers(r);
-        EXPECT_EQ(a.size(), static_cast<std::size_t>(lines_)) << r.log;
-        a.resize(lines_);
-        return a;
-    }
-
-private:
-    bool menuSeen_ = false;
-    std::string text_;
-    int lines_ = 0;
-};
 
 // The shipped tables: the first vehicle starts at engine stage 1, and
 // stage 2 costs 900 coins.
@@ -162,7 +106,8 @@ TEST(GarageTest, TheTopStageReadsMaxedOutAndBuysNothing) {
     s.SetInt("0_EnginePower", 4);
     s.Menu();
     s.Click("UpgradesButton");
-    s.Click("Upgrades_Bar/Engine/BuyButton");
+    const int buttons = s.Line(R"({"op":"buttons"})");
+    s.Tap("Upgrades_Bar/Engine/BuyButton");
     s.Frames(1);
     const int price = s.Text("Upgrades_Bar/Engine/Price"), coin = s.Active("Upgrades_Bar/Engine/PriceCoin");
     const int coins = s.Pref("TotalCoins");
@@ -170,6 +115,16 @@ TEST(GarageTest, TheTopStageReadsMaxedOutAndBuysNothing) {
     EXPECT_EQ(a[price]["text"].String(), "Maxed Out");
     EXPECT_FALSE(a[coin]["active"].Bool()) << "no coin beside a top stage";
     EXPECT_EQ(a[coins]["value"].Int(), 100000);
+    std::map<std::string, bool> live;  // buy button's row -> interactable
+    for (std::size_t i = 0; i < a[buttons]["buttons"].size(); ++i) {
+        const Json b = a[buttons]["buttons"][i];
+        const std::string path = b["path"].String();
+        for (const char* row : {"Engine", "Brake", "Grip"})
+            if (path.find(std::string("Upgrades_Bar/") + row + "/BuyButton") != std::string::npos)
+                live[row] = b["interactable"].Bool();
+    }
+    EXPECT_EQ(live, (std::map<std::string, bool>{{"Brake", true}, {"Engine", false}, {"Grip", true}}))
+        << "only the top stage's Buy is disabled";
 }
 
 TEST(GarageTest, ALockedWheelKitPreviewsButIsStoredOnlyOnceBought) {
@@ -259,8 +214,7 @@ TEST(GarageTest, AVehicleLockedByLevelsUnlocksOnceTheLevelIsUnlocked) {
     s.Frames(1);
     const int text = s.Text("LevelRequiredText"), play = s.Active("Canvas/VehicleSelection/Bar/NextButton");
     const int lock = s.Active("LockButton"), selected = s.Pref("SelectedVehicleNum");
-    s.Click("UpgradesButton");
-    s.Click("Upgrades_Bar/Engine/BuyButton");
+    const int panel = s.Active("Main_Bar");
     const int coins = s.Pref("TotalCoins"), first = s.Pref("0_EnginePower");
     s.SetInt("UnlockedLevelsCount", 3);
     s.Menu();
@@ -272,6 +226,7 @@ TEST(GarageTest, AVehicleLockedByLevelsUnlocksOnceTheLevelIsUnlocked) {
     EXPECT_EQ(a[text]["text"].String(), "Level 3 Required");
     EXPECT_FALSE(a[play]["active"].Bool());
     EXPECT_TRUE(a[lock]["active"].Bool());
+    EXPECT_FALSE(a[panel]["active"].Bool()) << "a locked vehicle has no panel to buy, tune or paint with";
     EXPECT_EQ(a[selected]["value"].Int(), 0) << "the last unlocked vehicle stays selected";
     EXPECT_EQ(a[coins]["value"].Int(), 5000) << "nothing is bought for a locked vehicle";
     EXPECT_EQ(a[first]["value"].Int(), 1) << "nor for the one selected before it";
@@ -316,6 +271,69 @@ TEST(GarageTest, ALockedVehiclesPadlockSaysWhatUnlocksItAndItsVideoPaysCoins) {
     EXPECT_EQ(a[paid]["count"].Int(), 1);
     EXPECT_EQ(a[selected]["value"].Int(), 0) << "watching unlocks and selects nothing";
     EXPECT_TRUE(a[stillLocked]["active"].Bool());
+}
+
+// The second vehicle's panel is as much the player's as the first's: a tap
+// on a swatch or a Buy under the previous-vehicle button's old place acts
+// on the panel and keeps the vehicle on show.
+TEST(GarageTest, TapsOnTheSecondVehiclesPanelLandOnThePanel) {
+    Script s;
+    s.SetInt("UnlockedLevelsCount", 12);
+    s.SetInt("TotalCoins", 5000);
+    s.Menu();
+    s.Click("NextVehicleButton");
+    s.Click("CustomizationButton");
+    s.Tap("Color6");  // #1E1E23, 800 coins: previewed, its Buy up
+    s.Frames(1);
+    const int buy = s.Active("Color_BuyBtn"), paint = s.Paint("GarageVehicles/Mule/CarBody");
+    s.Click("Customization_Bar/BackButton");
+    s.Click("UpgradesButton");
+    s.Tap("Upgrades_Bar/Brake/BuyButton");
+    s.Frames(1);
+    const int brake = s.Pref("1_BrakePower"), vehicle = s.Pref("SelectedVehicleNum");
+    const int name = s.Text("VehicleStats/VehicleName");
+    const auto a = s.Play(FreshDataDir("second-vehicle-taps"));
+    EXPECT_TRUE(a[buy]["active"].Bool());
+    EXPECT_NEAR(a[paint]["value"][0].Float(), 0x1E / 255.0f, 1e-4) << "the tapped swatch is previewed";
+    EXPECT_NEAR(a[paint]["value"][2].Float(), 0x23 / 255.0f, 1e-4);
+    EXPECT_EQ(a[brake]["value"].Int(), 1) << "the brakes' first stage bought";
+    EXPECT_EQ(a[vehicle]["value"].Int(), 1) << "still the second vehicle";
+    EXPECT_EQ(a[name]["text"].String(), "Mule");
+}
+
+// A stored vehicle, paint or wheel kit outside its list is not the last
+// entry (a locked vehicle, an unbought kit) but the first, free one; the
+// keys stay as they were and each reading is logged.
+TEST(GarageTest, StoredChoicesOutsideTheirListsReadAsTheFreeFirstEntry) {
+    const char* keys[] = {"SelectedVehicleNum", "0_SelectedColor", "0_SelectedWheel"};
+    Script s;
+    for (const char* k : keys) s.SetInt(k, 99);
+    s.Gameplay();
+    const int driven = s.Line(R"({"op":"vehicle"})");
+    const int body = s.Paint("Vehicles/Ridgeback/CarBody");
+    const int rim = s.Line(R"({"op":"material","object":"Wheel0/WheelModel/Rim","property":"_Color"})");
+    std::vector<int> kept, logged;
+    for (const char* k : keys) kept.push_back(s.Pref(k));
+    logged.push_back(s.LogCount("Stored SelectedVehicleNum 99 is outside the 4 entries; using 0"));
+    logged.push_back(s.LogCount("Stored 0_SelectedColor = 99 is outside its table of 8; using 0"));
+    logged.push_back(s.LogCount("Stored 0_SelectedWheel = 99 is outside its table of 5; using 0"));
+    s.SetInt("0_SelectedWheel", 99);
+    s.Menu();
+    const int shown = s.Text("VehicleStats/VehicleName"), play = s.Active("Canvas/VehicleSelection/Bar/NextButton");
+    const int kitBuy = s.Active("Wheel_BuyBtn");
+    const auto a = s.Play(FreshDataDir("choices-outside"));
+    EXPECT_EQ(a[driven]["name"].String(), "Ridgeback") << "the free first vehicle, not the locked last";
+    const float own[] = {0x8A / 255.0f, 0x2B / 255.0f, 0x1E / 255.0f};  // the Ridgeback's own paint
+    const float stock[] = {0x9A / 255.0f, 0x9A / 255.0f, 0x9E / 255.0f};  // the free kit's rim
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(a[body]["value"][c].Float(), own[c], 1e-4) << c;
+        EXPECT_NEAR(a[rim]["value"][c].Float(), stock[c], 1e-4) << c;
+    }
+    for (int i : kept) EXPECT_EQ(a[i]["value"].Int(), 99) << "the key is kept";
+    for (int i : logged) EXPECT_EQ(a[i]["count"].Int(), 1) << i;
+    EXPECT_EQ(a[shown]["text"].String(), "Ridgeback");
+    EXPECT_TRUE(a[play]["active"].Bool()) << "the free kit leaves the way on open";
+    EXPECT_FALSE(a[kitBuy]["active"].Bool());
 }
 
 TEST(GarageTest, UpgradesAndTuningSurviveAReturnToTheMenuAndARestart) {
@@ -459,6 +477,37 @@ TEST(GarageLoaderRoadTest, BetterBrakesStopShorter) {
     const Straight top = DriveStraight(FreshDataDir("brake4"), 2, 4);
     EXPECT_NEAR(top.driven, low.driven, low.driven * 0.05f) << "the same speed before braking";
     EXPECT_LT(top.stopped, low.stopped) << low.stopped << " vs " << top.stopped;
+}
+
+// Full throttle to the course's top speed, then full lock for two seconds:
+// how far the vehicle has turned, in degrees.
+float TurnAtFullLock(const std::string& dir, int gripStage) {
+    Script s;
+    s.SetInt("SelectedLevel", 0);
+    s.SetInt("StarsOfLevel0", 1);
+    s.SetInt("0_EnginePower", 4);
+    s.SetInt("0_GripPower", gripStage);
+    s.Gameplay();
+    s.Click("OkButton");
+    s.Advance(3.5f);  // the countdown
+    s.Line(R"({"op":"axis","name":"Vertical","value":1})");
+    s.Advance(2.5f);
+    const int before = s.Where("Vehicles/Ridgeback");
+    s.Line(R"({"op":"axis","name":"Horizontal","value":1})");
+    s.Advance(2);
+    const int after = s.Where("Vehicles/Ridgeback");
+    const auto a = s.Play(dir);
+    float turn = a[after]["euler"][1].Float() - a[before]["euler"][1].Float();
+    return turn < 0 ? turn + 360 : turn;
+}
+
+// The grip upgrade is felt in the corners: the top stage's tyres hold a
+// tighter line at the same speed and lock.
+TEST(GarageLoaderRoadTest, TheTopGripStageTurnsTighterAtFullLock) {
+    const float low = TurnAtFullLock(FreshDataDir("grip0"), 0);
+    const float top = TurnAtFullLock(FreshDataDir("grip4"), 4);
+    EXPECT_GT(low, 20.0f) << "the vehicle turns at all";
+    EXPECT_GT(top, low + 5.0f) << low << " vs " << top;
 }
 
 }  // namespace

@@ -113,12 +113,14 @@ TEST_F(MainMenuGarageTest, SteppingStopsAtTheEndsAndShowsTheOtherButton) {
     EXPECT_FALSE(g.PrevBtn->activeSelf());
 }
 
-TEST_F(MainMenuGarageTest, AStoredChoiceOutsideTheListOpensOnAVehicleOfIt) {
-    PlayerPrefs::SetInt("SelectedVehicleNum", 9);
+// Not on the last vehicle, which may be locked: on the first, the free one.
+TEST_F(MainMenuGarageTest, AStoredChoiceOutsideTheListOpensOnTheFirstVehicle) {
+    PlayerPrefs::SetInt("SelectedVehicleNum", 2);  // one past the end
     MainMenuGarage& g = Build(0);
     Frames();
-    EXPECT_EQ(g.VehicleIndex, 1);
-    EXPECT_TRUE(g.Vehicles[1]->activeSelf());
+    EXPECT_EQ(g.VehicleIndex, 0);
+    EXPECT_TRUE(g.Vehicles[0]->activeSelf());
+    EXPECT_FALSE(g.Vehicles[1]->activeSelf());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // interface theme that the garage publishes, on the real menu scene.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "garage/UI_ColorSelector.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -55,6 +57,23 @@ TEST_F(MenuThemeTest, ANewThemeRecoloursTheMenusButtonsAndTexts) {
     ExpectColor(Ink("Canvas/MainMenu/Logo/Name"), next.TextColor, "the game's name");
     ExpectColor(Ink("Canvas/MainMenu/Coins/CoinsText"), next.TextColor, "the balance");
     ExpectColor(Part<Button>(kPlay).colors.pressedColor, next.MainColor, "pressed takes the other surface colour");
+}
+
+// The customisation sub-panel's open tab takes the standing-out colour.
+TEST_F(MenuThemeTest, TheOpenCustomisationTabStandsOut) {
+    constexpr const char* kPaint = "Canvas/VehicleSelection/Customization_Bar/ColorTab";
+    constexpr const char* kKits = "Canvas/VehicleSelection/Customization_Bar/WheelTab";
+    ASSERT_TRUE(Part<Button>(kPlay).Press());
+    ASSERT_TRUE(Part<Button>("Canvas/VehicleSelection/Main_Bar/CustomizationButton").Press());
+    Frames(2);
+    const UI_ColorBlock shipped = Theme();
+    ExpectColor(Drawn(kPaint), shipped.SecondaryColor, "the paint row opens first");
+    ExpectColor(Drawn(kKits), shipped.MainColor, "kits tab while closed");
+    ASSERT_TRUE(Part<Button>(kKits).Press());
+    Frames(2);
+    ExpectColor(Drawn(kKits), shipped.SecondaryColor, "kits tab once open");
+    ExpectColor(Drawn(kPaint), shipped.MainColor, "paint tab once closed");
+    ExpectColor(Ink((std::string(kKits) + "/Text").c_str()), shipped.SecondaryTextColor, "the open tab's caption");
 }
 
 }  // namespace
