@@ -33,6 +33,8 @@ namespace {
 std::string ContentProblem() {
     const auto folder = ContentFolder::Path();
     Log::Info("Reading the game's content from " + folder.string());
+    if (std::string odd = ContentFolder::NotAFile(folder); !odd.empty())
+        return "The game's content cannot be used: " + odd;
     if (!ContentFolder::LooksLikeContent(folder))
         return "The game's content cannot be used: there is no levels/levels.json in " + folder.string() +
             "; start the game with --content-dir DIR";
