@@ -133,6 +133,13 @@ const Breakage kBreakages[] = {
      "ridgeback.json", "\"wheels[0].radius\""},
     {"BodyLighterThanAFeather", Vehicle([](Json& v) { v.Set("body", Json(v["body"]).Set("mass", 1e-30)); }),
      "ridgeback.json", "\"body.mass\""},
+    {"ModelBiggerThanTheSky", Vehicle([](Json& v) {
+         Json model = Json::Array();
+         for (std::size_t i = 0; i < v["model"].size(); ++i)
+             model.Push(i == 0 ? Json(v["model"][i]).Set("size", Triple(1e39, 1, 1)) : v["model"][i]);
+         v.Set("model", model);
+     }),
+     "ridgeback.json", "\"model[0].size\" must be three numbers from 0.01 to 50"},
     {"TenThousandBodyBoxes",
      Vehicle([](Json& v) { v.Set("body", Json(v["body"]).Set("boxes", Many(10000, v["body"]["boxes"][0]))); }),
      "ridgeback.json", "\"body.boxes\" has 10000 entries"},
