@@ -1,8 +1,8 @@
 // Something other than a file where the game keeps its progress or its
-// stored advertisement settings (a FIFO, a link to a device): the game
-// starts all the same, says what it found, and plays on a fresh store or
-// the packaged settings. A FIFO there used to hold the game in open() for
-// ever, before it answered anything.
+// stored advertisement settings, or the analytics log it appends to (a
+// FIFO, a link to a device): the game starts all the same, says what it
+// found, and plays on a fresh store or the packaged settings. A FIFO there
+// used to hold the game in open() for ever.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -34,6 +34,9 @@ const Odd kOdd[] = {
      "could not be read (it is a device, not a regular file); keeping preferences in memory", false},
     {"StoredAdSettingsAreAFifo", "com.backcountry.offroad.xml", true, false,
      "com.backcountry.offroad.xml cannot be read: it is a FIFO, not a regular file", true},
+    {"LeftoverOfASaveIsAFifo", "com.backcountry.offroad.xml.new", true, false, "File written.", false},
+    {"AnalyticsLogIsAFifo", "analytics.jsonl", true, false, "analytics.jsonl (it is a FIFO, not a regular file)",
+     false},
 };
 
 class NotRegularFilesTest : public ::testing::TestWithParam<Odd> {};
@@ -58,13 +61,15 @@ TEST_P(NotRegularFilesTest, TheGameStartsSaysWhatItFoundAndFallsBack) {
 {"op":"ad","action":"wait"}
 {"op":"set_pref","key":"TotalCoins","int":7}
 {"op":"pref","key":"TotalCoins"}
+{"op":"load","scene":"Gameplay"}
+{"op":"frames","n":2}
 {"op":"scene"}
 )");
     ASSERT_EQ(r.exitCode, 0) << r.log;
     const auto a = Answers(r);
-    ASSERT_EQ(a.size(), 5u) << r.log;
+    ASSERT_EQ(a.size(), 7u) << r.log;
     EXPECT_EQ(a[3]["value"].Int(), 7);
-    EXPECT_EQ(a[4]["scene"].String(), "MainMenu");
+    EXPECT_EQ(a[6]["scene"].String(), "Gameplay") << "a level starts (and logs its start for analytics)";
     EXPECT_NE(r.log.find(odd.says), std::string::npos) << r.log;
     if (odd.replaced) {
         EXPECT_TRUE(fs::is_regular_file(at)) << at;

@@ -32,6 +32,22 @@ std::string NotRegular(const std::filesystem::path& path) {
     return Kind(st.st_mode);
 }
 
+namespace {
+// Keeps `fd` when it is a regular file; else closes it and says what it is.
+int OnlyRegular(int fd, std::string* error) {
+    struct stat st{};
+    const bool known = ::fstat(fd, &st) == 0;
+    if (known && S_ISREG(st.st_mode)) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return fd;
+    }
+    const std::string kind = known ? Kind(st.st_mode) : "of an unknown kind";
+    ::close(fd);
+    Fail(error, "it is " + kind + ", not a regular file");
+    return -1;
+}
+}  // namespace
+
 int Open(const std::filesystem::path& path, std::string* error) {
     // Non-blocking, so a FIFO's open returns at once; the kind is then told
     // from the descriptor itself, which no rename can swap under us.
@@ -40,16 +56,22 @@ int Open(const std::filesystem::path& path, std::string* error) {
         Fail(error, std::string("cannot open it (") + std::strerror(errno) + ")");
         return -1;
     }
-    struct stat st{};
-    const bool known = ::fstat(fd, &st) == 0;
-    if (!known || !S_ISREG(st.st_mode)) {
-        const std::string kind = known ? Kind(st.st_mode) : "of an unknown kind";
-        ::close(fd);
+    return OnlyRegular(fd, error);
+}
+
+int OpenForWriting(const std::filesystem::path& path, int flags, std::string* error) {
+    // Told apart first, as a FIFO without a reader fails the open below
+    // with a reason that names nothing the player knows.
+    if (const std::string kind = NotRegular(path); !kind.empty()) {
         Fail(error, "it is " + kind + ", not a regular file");
         return -1;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | flags, 0644);
+    if (fd < 0) {
+        Fail(error, std::string("cannot open it to write (") + std::strerror(errno) + ")");
+        return -1;
+    }
+    return OnlyRegular(fd, error);
 }
 
 std::optional<std::string> Read(const std::filesystem::path& path, std::string* error) {

@@ -21,6 +21,11 @@ std::string NotRegular(const std::filesystem::path& path);
 // Never blocks in the open, whatever stands there.
 int Open(const std::filesystem::path& path, std::string* error = nullptr);
 
+// A write-only descriptor of the regular file at `path`, made when absent
+// (mode 0644); `flags` adds O_TRUNC or O_APPEND. -1 with `error` for
+// anything else standing there: opening a FIFO to write waits for a reader.
+int OpenForWriting(const std::filesystem::path& path, int flags, std::string* error = nullptr);
+
 // The whole regular file; nothing, with `error`, as for Open or a failed read.
 std::optional<std::string> Read(const std::filesystem::path& path, std::string* error = nullptr);
 

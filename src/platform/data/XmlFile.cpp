@@ -67,8 +67,11 @@ bool Replace(const fs::path& path, std::string_view text, std::string* error, co
         return Fail(error, "cannot write " + temporary.string() + " (" + why + ")");
     };
     {
-        Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        if (fd.get() < 0) return Fail(error, "cannot create " + temporary.string() + " (" + Why() + ")");
+        // The temporary name is ours: whatever a crash or a stranger left there goes.
+        ::unlink(temporary.c_str());
+        std::string why;
+        Fd fd(RegularFile::OpenForWriting(temporary, O_TRUNC, &why));
+        if (fd.get() < 0) return Fail(error, "cannot create " + temporary.string() + ": " + why);
         if (!WriteAll(fd.get(), text)) return abandon(Why());
         if (::fsync(fd.get()) != 0) return abandon(Why());
         if (!fd.Close()) return abandon(Why());
