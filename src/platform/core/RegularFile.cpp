@@ -16,7 +16,7 @@ const char* Kind(mode_t mode) {
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
     if (S_ISSOCK(mode)) return "a socket";
     if (S_ISDIR(mode)) return "a folder";
-    return "not a file";
+    return "something other than a file";
 }
 
 bool Fail(std::string* error, std::string message) {
@@ -24,15 +24,6 @@ bool Fail(std::string* error, std::string message) {
     return false;
 }
 
-}  // namespace
-
-std::string NotRegular(const std::filesystem::path& path) {
-    struct stat st{};
-    if (::stat(path.c_str(), &st) != 0) return {};
-    return Kind(st.st_mode);
-}
-
-namespace {
 // Keeps `fd` when it is a regular file; else closes it and says what it is.
 int OnlyRegular(int fd, std::string* error) {
     struct stat st{};
@@ -47,6 +38,12 @@ int OnlyRegular(int fd, std::string* error) {
     return -1;
 }
 }  // namespace
+
+std::string NotRegular(const std::filesystem::path& path) {
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return Kind(st.st_mode);
+}
 
 int Open(const std::filesystem::path& path, std::string* error) {
     // Non-blocking, so a FIFO's open returns at once; the kind is then told
