@@ -15,6 +15,7 @@
 #include "platform/core/ContentFolder.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlFile.h"
 #include "platform/net/HttpDownload.h"
@@ -47,6 +48,16 @@ std::optional<XmlDocument> ParseSettings(std::string_view data, const std::strin
     std::optional<XmlDocument> doc = XmlDocument::Parse(data, &error);
     if (!doc) Log::Warning(what + " is not XML (" + error + "); keeping the settings in force");
     return doc;
+}
+
+// The text of a stored or packaged copy; nothing when there is none, with a
+// warning when something stands there that cannot be read (a FIFO, a folder).
+std::optional<std::string> ReadCopy(const std::string& path, const std::string& what) {
+    std::string why;
+    std::optional<std::string> text = XmlFile::Read(path, &why);
+    if (!text && !RegularFile::NotRegular(path).empty())
+        Log::Warning(what + " " + path + " cannot be read: " + why);
+    return text;
 }
 
 std::string Value(const XmlNode& node) { return node.Attribute("Value"); }
@@ -135,7 +146,7 @@ AdvertisementHandler::AdvertisementHandler() {
     const std::string stored = StoredCopyPath();
     Log::Info("Trying to Read Persistance Storage " + stored);
     std::optional<XmlDocument> doc;
-    if (std::optional<std::string> text = XmlFile::Read(stored)) doc = ParseSettings(*text, "The stored copy");
+    if (std::optional<std::string> text = ReadCopy(stored, "The stored copy")) doc = ParseSettings(*text, "The stored copy");
     if (doc) {
         Log::Info("Read File Done");
         startedFromLocalCopy = true;
@@ -143,7 +154,7 @@ AdvertisementHandler::AdvertisementHandler() {
         Log::Error("No File Found At Persistance Storage... Trying To Save Assets File To Storage");
         const std::string packaged = PackagedCopyPath();
         Log::Info("Trying to Read " + packaged);
-        if (std::optional<std::string> text = XmlFile::Read(packaged)) {
+        if (std::optional<std::string> text = ReadCopy(packaged, "The packaged copy")) {
             doc = ParseSettings(*text, "The packaged copy");
             if (doc) {
                 ReplaceLocalXMLFileWithFileData(*text);

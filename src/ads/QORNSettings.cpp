@@ -2,10 +2,14 @@
 
 #include "platform/core/ContentFolder.h"
 #include "platform/core/Log.h"
+#include "platform/data/ContentCheck.h"
 #include "platform/data/Json.h"
 
 namespace bc {
 namespace {
+
+// A day between interstitials is as good as none; more is a slip in the file.
+constexpr double kMostAdShowDelay = 24 * 60 * 60;
 
 void ReadText(const Json& j, const char* key, std::string& field) {
     if (!j.Has(key)) return;
@@ -48,11 +52,9 @@ QORNSettings QORNSettings::FromFile(const std::string& path) {
 #define BC_QORN_READ(F) ReadText(j, #F, s.F);
     BC_QORN_TEXT_FIELDS(BC_QORN_READ)
 #undef BC_QORN_READ
-    if (j.Has("AD_SHOW_DELAY")) {
-        const Json delay = j["AD_SHOW_DELAY"];
-        if (delay.isNumber() && delay.Number() >= 0) s.AD_SHOW_DELAY = delay.Float();
-        else Log::Warning("Application settings: \"AD_SHOW_DELAY\" is not a number of seconds; keeping 60");
-    }
+    ContentCheck delay;
+    s.AD_SHOW_DELAY = static_cast<float>(delay.Number(j["AD_SHOW_DELAY"], "AD_SHOW_DELAY", 0, kMostAdShowDelay, s.AD_SHOW_DELAY));
+    if (!delay.ok()) Log::Warning("Application settings: " + delay.problem() + " (seconds); keeping 60");
     ReadText(j, "ADS_SERVER_URL", s.ADS_SERVER_URL);
     ReadText(j, "STORE_PAGE_PREFIX", s.STORE_PAGE_PREFIX);
     ReadBrand(j["Brand"], s.Brand);

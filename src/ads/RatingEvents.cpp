@@ -1,7 +1,6 @@
 #include "ads/RatingEvents.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/core/ContentFolder.h"
 #include "platform/core/Log.h"
@@ -35,13 +34,13 @@ std::vector<RateEvent> Read(const std::string& path) {
             continue;
         }
         ContentCheck check;
-        const double limit = check.Number(entry["RateEventLimit"], "RateEventLimit", 1, kMostOccurrences, 0, true);
-        if (!check.ok() || limit != std::floor(limit)) {
-            Log::Warning(where + "\"RateEventLimit\" must be a whole number from 1 to " +
-                         std::to_string(kMostOccurrences) + "; skipped");
+        const int limit = check.Whole(entry["RateEventLimit"], "events[" + std::to_string(i) + "].RateEventLimit", 1,
+                                      kMostOccurrences, 0, true);
+        if (!check.ok()) {
+            Log::Warning(where + check.problem() + "; skipped");
             continue;
         }
-        out.push_back({name, static_cast<int>(limit)});
+        out.push_back({name, limit});
     }
     return out;
 }

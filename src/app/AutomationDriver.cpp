@@ -1,7 +1,6 @@
 #include "app/AutomationDriver.h"
 
 #include <cmath>
-#include <istream>
 #include <limits>
 #include <ostream>
 
@@ -305,11 +304,23 @@ std::string AutomationDriver::Execute(std::string_view line) {
     return answer.Dump();
 }
 
-bool AutomationDriver::Run(std::istream& in, std::ostream& out) {
+bool AutomationDriver::Run(ScriptLines& in, std::ostream& out) {
     std::string line;
-    while (!quit_ && !runtime_.quitRequested() && std::getline(in, line)) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;  // blank lines are no commands
-        out << Execute(line) << '\n';
+    while (!quit_ && !runtime_.quitRequested()) {
+        const ScriptLines::Read read = in.Next(line);
+        if (read == ScriptLines::Read::End || read == ScriptLines::Read::Failed) break;
+        if (read == ScriptLines::Read::TooLong) {
+            ++failures_;
+            out << Json::Object()
+                       .Set("error", "line " + std::to_string(in.lineNumber()) + " is longer than " +
+                                std::to_string(ScriptLines::kMaxLine) + " bytes; skipped")
+                       .Dump()
+                << '\n';
+        } else if (line.find_first_not_of(" \t\r") == std::string::npos) {
+            continue;  // blank lines are no commands
+        } else {
+            out << Execute(line) << '\n';
+        }
         out.flush();
     }
     return failures_ == 0;

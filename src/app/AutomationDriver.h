@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/ScriptLines.h"
 #include "platform/data/Json.h"
 
 namespace bc {
@@ -25,8 +26,10 @@ public:
 
     // Runs one line and returns the answer line.
     std::string Execute(std::string_view line);
-    // Runs every line of `in`, answers on `out`; true when no line failed.
-    bool Run(std::istream& in, std::ostream& out);
+    // Runs every line of `in`, answers on `out`; true when no line failed
+    // (a line too long to keep answers an error). A script that cannot be
+    // read on ends the run: see in.failure().
+    bool Run(ScriptLines& in, std::ostream& out);
 
     bool quitRequested() const { return quit_; }
     int failures() const { return failures_; }

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/core/WallClock.h"
+
 namespace bc {
 
 const char* UsageText() {
     return "usage: backcountry [--headless] [--data-dir DIR] [--no-save] [--content-dir DIR] [--seed N]\n"
-           "                   [--frame-dt SECONDS] [--clock-offset SECONDS] [--script FILE|-]\n"
+           "                   [--frame-dt SECONDS] [--clock-offset SECONDS] [--clock-at ISO8601]\n"
+           "                   [--script FILE|-]\n"
            "                   [--quality 0-5] [--window WIDTHxHEIGHT] [--fullscreen] [--uncapped]\n"
            "                   [--ad-networks FILE] [--ads-server URL] [--dev-tools]\n"
            "  --headless     run without a window (the demo, or the script)\n"
@@ -18,6 +21,8 @@ const char* UsageText() {
            "  --seed         seed of the game's random draws (default 1)\n"
            "  --frame-dt     real seconds per headless frame (default 1/60)\n"
            "  --clock-offset start with the date and time the game reads moved by SECONDS (negative: back)\n"
+           "  --clock-at     start the date and time the game reads at ISO8601 (2026-12-25T03:30:00Z) and\n"
+           "                 run it on the frames' time, so a scripted run reads the same dates every time\n"
            "  --script       automation commands, one JSON object per line ('-' = standard input)\n"
            "  --quality      graphics quality, 0 (fastest) to 5 (best); default 3\n"
            "  --window       window size in pixels (default 1280x720)\n"
@@ -122,6 +127,13 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::
                 return false;
             }
             options.clockOffset = offset;
+        } else if (arg == "--clock-at") {
+            if (!value(v)) return false;
+            options.clockAt = WallClock::ParseIso(v);
+            if (!options.clockAt) {
+                error = "--clock-at needs a UTC date and time like 2026-12-25T03:30:00Z, not '" + std::string(v) + "'";
+                return false;
+            }
         } else if (arg == "--ad-networks") {
             if (!value(v)) return false;
             options.adNetworks = std::string(v);

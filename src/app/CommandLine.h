@@ -1,7 +1,7 @@
 #pragma once
 // The runner's command line:
 //   backcountry [--headless] [--data-dir DIR] [--no-save] [--content-dir DIR] [--seed N] [--frame-dt S]
-//               [--clock-offset S] [--script FILE|-] [--quality N] [--window WxH] [--fullscreen] [--uncapped]
+//               [--clock-offset S] [--clock-at ISO8601] [--script FILE|-] [--quality N] [--window WxH] [--fullscreen] [--uncapped]
 //               [--ad-networks FILE] [--ads-server URL] [--dev-tools]
 #include <cstdint>
 #include <optional>
@@ -17,6 +17,7 @@ struct Options {
     std::uint64_t seed = 1;
     float frameDt = 1.0f / 60.0f;  // seconds of real time per frame in headless runs
     double clockOffset = 0;  // seconds the date and time the game reads is moved
+    std::optional<std::int64_t> clockAt;  // that date and time at the start, then run on the frames' time
     std::optional<std::string> script;  // "-" reads standard input
     std::optional<int> quality;  // 0..5; unset = the game's default
     int windowWidth = 1280, windowHeight = 720;

@@ -33,6 +33,8 @@ namespace {
 std::string ContentProblem() {
     const auto folder = ContentFolder::Path();
     Log::Info("Reading the game's content from " + folder.string());
+    if (std::string odd = ContentFolder::NotAFile(folder); !odd.empty())
+        return "The game's content cannot be used: " + odd;
     if (!ContentFolder::LooksLikeContent(folder))
         return "The game's content cannot be used: there is no levels/levels.json in " + folder.string() +
             "; start the game with --content-dir DIR";
@@ -80,6 +82,8 @@ GameRuntime::GameRuntime(const Options& options) : options_(options) {
     if (options.contentDir) ContentFolder::SetOverride(*options.contentDir);
     Random::InitState(options.seed);
     WallClock::SetOffset(options.clockOffset);
+    if (options.clockAt)
+        WallClock::StartAt(*options.clockAt, [this] { return engine_ ? engine_->clock().unscaledTime : 0.0; });
     ScreenShotScript::DeveloperKeys = options.devTools;
     // The advertising layer starts afresh with each run: its networks drawn
     // from the run's seed, links recorded rather than opened without a window.
@@ -144,10 +148,16 @@ GameRuntime::~GameRuntime() {
     }
     engine_->RemoveModule(*flush_);
     Analytics::Stop();
-    // The scene goes first: its last steps may still write progress.
+    // The scene goes first: its last steps may still write progress, and
+    // read the date where the frames left it.
+    if (options_.clockAt) {
+        const double end = engine_->clock().unscaledTime;
+        WallClock::StartAt(*options_.clockAt, [end] { return end; });
+    }
     engine_.reset();
     window_.reset();
     Presentation::SetShown(false);
+    WallClock::FollowSystemClock();
     prefs_->Flush();
     PlayerPrefs::Bind(nullptr);
     prefs_.reset();

@@ -1,7 +1,6 @@
 // backcountry: a window where a display exists, the headless demo otherwise;
 // --script drives either through the automation driver.
 #include <chrono>
-#include <fstream>
 #include <iostream>
 
 #include "app/AutomationDriver.h"
@@ -9,23 +8,41 @@
 #include "app/GameCommands.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessDemo.h"
+#include "app/ScriptLines.h"
 #include "app/StartupProblemScreen.h"
 #include "platform/core/Log.h"
 #include "scenes/AllScenes.h"
 
 namespace {
 
+// A script that cannot be read ends the run with this code, as a bad command line does.
+constexpr int kUnreadableScript = 2;
+
+bool OpenScript(bc::ScriptLines& lines, const std::string& script) {
+    std::string error;
+    if (lines.Open(script, error)) return true;
+    bc::Log::Error("Cannot read " + error);
+    return false;
+}
+
+// Drives the run from the script; the exit code.
+int Drive(bc::AutomationDriver& driver, bc::ScriptLines& lines, const std::string& script) {
+    const bool clean = driver.Run(lines, std::cout);
+    if (!lines.failure().empty()) {
+        bc::Log::Error("Cannot read the script " + script + " past line " + std::to_string(lines.lineNumber()) + " (" +
+                       lines.failure() + ")");
+        return kUnreadableScript;
+    }
+    return clean ? 0 : 1;
+}
+
 int RunScript(bc::GameRuntime& runtime, const std::string& script) {
+    bc::ScriptLines lines;
+    if (!OpenScript(lines, script)) return kUnreadableScript;
     bc::AutomationDriver driver(runtime);
     bc::RegisterGameCommands(driver, runtime);
     runtime.engine().LoadScene(bc::scenes::FirstScene());
-    if (script == "-") return driver.Run(std::cin, std::cout) ? 0 : 1;
-    std::ifstream in(script);
-    if (!in) {
-        bc::Log::Error("Cannot read the script " + script);
-        return 2;
-    }
-    return driver.Run(in, std::cout) ? 0 : 1;
+    return Drive(driver, lines, script);
 }
 
 // A run that cannot start ends with this code, after saying why.
@@ -46,10 +63,9 @@ int CannotStart(bc::GameRuntime& runtime, const bc::Options& options) {
     if (options.headless || !runtime.OpenWindow(false)) return kCannotStart;
     bc::ShowStartupProblem(runtime, runtime.startupProblem());
     if (options.script) {
+        bc::ScriptLines lines;
         bc::AutomationDriver driver(runtime);
-        std::ifstream file;
-        if (*options.script != "-") file.open(*options.script);
-        driver.Run(*options.script == "-" ? std::cin : file, std::cout);
+        if (OpenScript(lines, *options.script)) Drive(driver, lines, *options.script);
     } else {
         RunUntilClosed(runtime);
     }

@@ -4,10 +4,17 @@
 
 #include "platform/core/ContentFolder.h"
 #include "platform/core/Log.h"
+#include "platform/data/ContentCheck.h"
 #include "platform/data/Json.h"
 
 namespace bc {
 namespace {
+
+// Past these a value is a slip in the file: more levels than a level file
+// may hold, a layout index no screen has, a reward more than a year apart.
+constexpr int kMostLevels = 100;
+constexpr int kMostLayoutIndex = 100;
+constexpr double kFewestHours = 0.01, kMostHours = 366 * 24;
 
 // Why a field cannot be taken, or empty when it is absent or fine. A
 // present field of the wrong kind or out of range spoils the whole record:
@@ -15,19 +22,16 @@ namespace {
 // defaults alone.
 std::string Check(const Json& j) {
     auto wrongKind = [&](const char* key, bool (Json::*is)() const) { return j.Has(key) && !(j[key].*is)(); };
-    for (const char* key : {"TotalLevels", "ButtonsTypeInLevelSelection", "ButtonsTypeInLevelSelectionIndex",
-                            "HoursToCheckBeforeNextReward"})
-        if (wrongKind(key, &Json::isNumber)) return std::string(key) + " is not a number";
     for (const char* key : {"AlwaysShowDailyRewardOnStart", "DailyRewards"})
         if (wrongKind(key, &Json::isBool)) return std::string(key) + " is not true or false";
     if (wrongKind("MAIN_MENU_NAME", &Json::isString)) return "MAIN_MENU_NAME is not a text";
-    if (j.Has("TotalLevels") && j["TotalLevels"].Int() < 1) return "TotalLevels is below 1";
-    const int type = j["ButtonsTypeInLevelSelection"].Int(0);
-    if (type < 0 || type > static_cast<int>(SelectionScreenButtonsType::CustomIndex))
-        return "ButtonsTypeInLevelSelection is not a layout kind";
-    if (j["ButtonsTypeInLevelSelectionIndex"].Int(0) < 0) return "ButtonsTypeInLevelSelectionIndex is below 0";
     if (j.Has("MAIN_MENU_NAME") && j["MAIN_MENU_NAME"].String().empty()) return "MAIN_MENU_NAME is empty";
-    return {};
+    ContentCheck c;
+    c.Whole(j["TotalLevels"], "TotalLevels", 1, kMostLevels);
+    c.Whole(j["ButtonsTypeInLevelSelection"], "ButtonsTypeInLevelSelection", 0,
+            static_cast<int>(SelectionScreenButtonsType::CustomIndex));
+    c.Whole(j["ButtonsTypeInLevelSelectionIndex"], "ButtonsTypeInLevelSelectionIndex", 0, kMostLayoutIndex);
+    return c.problem();
 }
 
 }  // namespace
@@ -61,7 +65,13 @@ QORNGameplaySettings QORNGameplaySettings::FromFile(const std::string& path) {
     s.ButtonsTypeInLevelSelection = static_cast<SelectionScreenButtonsType>(j["ButtonsTypeInLevelSelection"].Int(0));
     s.ButtonsTypeInLevelSelectionIndex = j["ButtonsTypeInLevelSelectionIndex"].Int(s.ButtonsTypeInLevelSelectionIndex);
     s.AlwaysShowDailyRewardOnStart = j["AlwaysShowDailyRewardOnStart"].Bool(s.AlwaysShowDailyRewardOnStart);
-    s.HoursToCheckBeforeNextReward = j["HoursToCheckBeforeNextReward"].Float(s.HoursToCheckBeforeNextReward);
+    // An interval the rewards cannot use is replaced on its own, with a line
+    // naming it: the rest of the record (daily rewards on) stands.
+    ContentCheck interval;
+    const double hours = interval.Number(j["HoursToCheckBeforeNextReward"], "HoursToCheckBeforeNextReward",
+                                         kFewestHours, kMostHours, s.HoursToCheckBeforeNextReward);
+    if (interval.ok()) s.HoursToCheckBeforeNextReward = static_cast<float>(hours);
+    else Log::Warning(interval.problem() + " in " + path + " is not an interval the rewards can use; waiting 24 hours");
     s.DailyRewards = j["DailyRewards"].Bool(s.DailyRewards);
     s.MAIN_MENU_NAME = j["MAIN_MENU_NAME"].String(s.MAIN_MENU_NAME);
     return s;

@@ -4,28 +4,29 @@
 
 #include "platform/core/ContentFolder.h"
 #include "platform/core/Log.h"
+#include "platform/data/ContentCheck.h"
 #include "platform/data/Json.h"
 #include "rewards/DailyRewardTable.h"
 
 namespace bc {
 namespace {
 
-std::vector<int> Amounts(const Json& list, int most, const std::string& where) {
+// A level index or a tier id past this is a slip in the file.
+constexpr int kMostGiftLevel = 1000;
+constexpr int kMostTierId = 1000;
+
+std::vector<int> Amounts(const Json& list, int most, const std::string& entry, const std::string& where) {
     std::vector<int> out;
     if (list.isNull()) return out;
     if (!list.isArray()) {
-        Log::Warning(where + " is not a list; no amounts");
+        Log::Warning(where + "\"" + entry + "\" is not a list; no amounts");
         return out;
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const Json v = list[i];
-        const double n = v.Number(-1);
-        if (!v.isNumber() || n != static_cast<double>(static_cast<long long>(n)) || n < 1 || n > most) {
-            Log::Warning(where + " entry " + std::to_string(i + 1) + " is not a whole number from 1 to " +
-                         std::to_string(most) + "; dropped");
-            continue;
-        }
-        out.push_back(static_cast<int>(n));
+        ContentCheck c;
+        const int n = c.Whole(list[i], entry + "[" + std::to_string(i) + "]", 1, most);
+        if (c.ok()) out.push_back(n);
+        else Log::Warning(where + c.problem() + "; dropped");
     }
     return out;
 }
@@ -47,26 +48,26 @@ CardGiftTable CardGiftTable::Read(const std::string& path) {
                      "); no level ends with a card");
         return table;
     }
+    const std::string where = "Card gift file " + path + ": ";
     const Json levels = doc["giftLevels"];
     for (std::size_t i = 0; i < levels.size() && levels.isArray(); ++i) {
-        const Json v = levels[i];
-        if (v.isNumber() && v.Number() == static_cast<double>(v.Int(-1)) && v.Int(-1) >= 0) {
-            table.giftLevels.push_back(v.Int());
-        } else {
-            Log::Warning("Card gift file " + path + ": gift level " + std::to_string(i + 1) +
-                         " is not a level index; dropped");
-        }
+        ContentCheck c;
+        const int level = c.Whole(levels[i], "giftLevels[" + std::to_string(i) + "]", 0, kMostGiftLevel);
+        if (c.ok()) table.giftLevels.push_back(level);
+        else Log::Warning(where + c.problem() + "; dropped");
     }
     const Json tiers = doc["tiers"];
     for (std::size_t i = 0; i < tiers.size() && tiers.isArray(); ++i) {
         const Json t = tiers[i];
-        const std::string where = "Card gift file " + path + ", tier " + std::to_string(i + 1);
+        const std::string at = "tiers[" + std::to_string(i) + "].";
         RandomCardTier tier;
-        tier.TierId = t["TierId"].Int(static_cast<int>(i + 1));
+        ContentCheck c;
+        tier.TierId = c.Whole(t["TierId"], at + "TierId", 1, kMostTierId, static_cast<int>(i + 1));
+        if (!c.ok()) Log::Warning(where + c.problem() + "; numbering the tier " + std::to_string(i + 1));
         tier.GiveCoins = t["GiveCoins"].Bool(true);
         tier.GiveDiamonds = t["GiveDiamonds"].Bool(true);
-        tier.Coins = Amounts(t["Coins"], DailyRewardTable::kMostCoins, where + " \"Coins\"");
-        tier.Diamonds = Amounts(t["Diamonds"], DailyRewardTable::kMostDiamonds, where + " \"Diamonds\"");
+        tier.Coins = Amounts(t["Coins"], DailyRewardTable::kMostCoins, at + "Coins", where);
+        tier.Diamonds = Amounts(t["Diamonds"], DailyRewardTable::kMostDiamonds, at + "Diamonds", where);
         table.tiers.push_back(std::move(tier));
     }
     if (table.tiers.empty() && !table.giftLevels.empty()) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/ContentFolder.h"
 #include "platform/core/Log.h"
+#include "platform/data/ContentCheck.h"
 #include "platform/data/Json.h"
 
 namespace bc::DailyRewardTable {
@@ -12,14 +13,6 @@ DailyReward Day(RewardType type, int amount) {
     d.Reward = type;
     (type == RewardType::Coins ? d.CoinsToGive : d.DiamondsToGive) = amount;
     return d;
-}
-
-bool WholeIn(const Json& v, int lo, int hi, int& out) {
-    if (!v.isNumber()) return false;
-    const double n = v.Number();
-    if (n != static_cast<double>(static_cast<long long>(n)) || n < lo || n > hi) return false;
-    out = static_cast<int>(n);
-    return true;
 }
 
 }  // namespace
@@ -46,24 +39,20 @@ std::vector<DailyReward> Read(const std::string& path) {
         const Json day = days[i];
         const std::string kind = day["Reward"].String();
         const std::string where = "Daily reward file " + path + ", day " + std::to_string(i + 1) + ": ";
-        int amount = 0;
-        if (kind == "Coins") {
-            if (!WholeIn(day["CoinsToGive"], 1, kMostCoins, amount)) {
-                Log::Warning(where + "\"CoinsToGive\" must be a whole number from 1 to " + std::to_string(kMostCoins) +
-                             "; day skipped");
-                continue;
-            }
-            out.push_back(Day(RewardType::Coins, amount));
-        } else if (kind == "Diamonds") {
-            if (!WholeIn(day["DiamondsToGive"], 1, kMostDiamonds, amount)) {
-                Log::Warning(where + "\"DiamondsToGive\" must be a whole number from 1 to " +
-                             std::to_string(kMostDiamonds) + "; day skipped");
-                continue;
-            }
-            out.push_back(Day(RewardType::Diamonds, amount));
-        } else {
-            Log::Warning(where + "\"Reward\" must be \"Coins\" or \"Diamonds\"; day skipped");
+        const std::string at = "days[" + std::to_string(i) + "].";
+        const bool coins = kind == "Coins";
+        if (!coins && kind != "Diamonds") {
+            Log::Warning(where + "\"" + at + "Reward\" must be \"Coins\" or \"Diamonds\"; day skipped");
+            continue;
         }
+        ContentCheck c;
+        const int amount = coins ? c.Whole(day["CoinsToGive"], at + "CoinsToGive", 1, kMostCoins, 0, true)
+                                 : c.Whole(day["DiamondsToGive"], at + "DiamondsToGive", 1, kMostDiamonds, 0, true);
+        if (!c.ok()) {
+            Log::Warning(where + c.problem() + "; day skipped");
+            continue;
+        }
+        out.push_back(Day(coins ? RewardType::Coins : RewardType::Diamonds, amount));
     }
     if (days.size() > kMostDays) Log::Warning("Daily reward file " + path + ": only the first 31 days are used");
     if (out.empty()) {

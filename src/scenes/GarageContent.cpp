@@ -18,9 +18,7 @@ Color ColorOf(ContentCheck& c, const Json& j, const std::string& entry, Color fa
 
 int Whole(ContentCheck& c, const Json& j, const std::string& entry, double lo, double hi, int fallback = 0,
           bool required = false) {
-    const double v = c.Number(j, entry, lo, hi, fallback, required);
-    if (c.ok() && v != static_cast<double>(static_cast<int>(v))) c.Bad(entry, "must be a whole number");
-    return static_cast<int>(v);
+    return c.ok() ? c.Whole(j, entry, lo, hi, fallback, required) : fallback;
 }
 
 UpgradeTable Stages(ContentCheck& c, const Json& j, const std::string& name, double maxValue) {

@@ -9,6 +9,25 @@ std::string At(const char* list, std::size_t i, const char* key) {
     return std::string(list) + "[" + std::to_string(i) + "]." + key;
 }
 
+// The shapes a model is drawn with (see BuildModelMesh).
+void CheckModel(ContentCheck& c, const Json& model, const std::string& entry) {
+    c.List(model, entry, 0, kMaxShapes);
+    for (std::size_t i = 0; c.ok() && i < model.size(); ++i) {
+        const Json s = model[i];
+        const std::string at = entry + "[" + std::to_string(i) + "].";
+        c.Object(s, entry + "[" + std::to_string(i) + "]");
+        if (!c.ok()) return;
+        c.Vector(s["center"], at + "center", -kExtent, kExtent, {});
+        c.Vector(s["euler"], at + "euler", -kMaxTurn, kMaxTurn, {});
+        c.Vector(s["size"], at + "size", kMinBoxSide, kMaxBoxSide, {});
+        c.Numbers(s["top"], at + "top", 2, kMinBoxSide, kMaxBoxSide);
+        c.Number(s["shift"], at + "shift", -kExtent, kExtent, 0);
+        c.Number(s["bevel"], at + "bevel", 0, kMaxBoxSide, 0);
+        for (const char* key : {"radius", "length", "thickness", "width"})
+            c.Number(s[key], at + key, kMinBoxSide, kMaxBoxSide, 0);
+    }
+}
+
 void CheckBody(ContentCheck& c, const Json& body) {
     c.Object(body, "body");
     if (!c.ok()) return;
@@ -65,6 +84,7 @@ void CheckWheels(ContentCheck& c, const Json& wheels) {
         if (!c.ok()) return;
         c.Number(w["radius"], At("wheels", i, "radius"), kMinWheelRadius, kMaxWheelRadius, 0, true);
         c.Number(w["mass"], At("wheels", i, "mass"), kMinWheelMass, kMaxWheelMass, 0);
+        c.Number(w["width"], At("wheels", i, "width"), kMinWheelWidth, kMaxWheelWidth, 0);
         c.Vector(w["position"], At("wheels", i, "position"), -kExtent, kExtent, {});
         c.Bool(w["steering"], At("wheels", i, "steering"), false);
     }
@@ -82,6 +102,11 @@ void CheckParts(ContentCheck& c, const Json& parts) {
         c.Number(p["breakForce"], At("parts", i, "breakForce"), 0, kMaxBreakForce, 0);
         c.Number(p["breakTorque"], At("parts", i, "breakTorque"), 0, kMaxBreakForce, 0);
         c.Vector(p["axis"], At("parts", i, "axis"), -1, 1, {});
+        c.Vector(p["anchor"], At("parts", i, "anchor"), -kExtent, kExtent, {});
+        c.Numbers(p["limits"], At("parts", i, "limits"), 2, -kMaxHingeLimit, kMaxHingeLimit);
+        c.Number(p["score"], At("parts", i, "score"), 0, kMaxPartScore, 0);
+        c.Numbers(p["glassSize"], At("parts", i, "glassSize"), 2, kMinBoxSide, kMaxBoxSide);
+        if (c.ok()) CheckModel(c, p["model"], At("parts", i, "model"));
     }
 }
 
@@ -98,6 +123,9 @@ std::string Check(const Json& data) {
     for (std::size_t i = 0; c.ok() && i < data["brakeLights"].size(); ++i)
         c.Vector(data["brakeLights"][i], "brakeLights[" + std::to_string(i) + "]", -kExtent, kExtent, {}, true);
     if (c.ok()) CheckParts(c, data["parts"]);
+    if (c.ok()) CheckModel(c, data["model"], "model");
+    if (c.ok()) c.Vector(data["smoke"], "smoke", -kExtent, kExtent, {});
+    if (c.ok()) c.Numbers(data["brakeLightSize"], "brakeLightSize", 2, kMinBoxSide, kMaxBoxSide);
     return c.problem();
 }
 

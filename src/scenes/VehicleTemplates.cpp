@@ -560,7 +560,8 @@ GameObject* BuildVehicleFromFile(Scene& scene, std::string_view name, Transform*
 std::string CheckVehicleFile(std::string_view name) {
     std::string problem;
     const Json data = Json::ReadFile(PathOf(name), &problem);
-    if (problem.empty()) problem = Check(data);
+    if (!problem.empty()) return problem;  // it names the file
+    problem = Check(data);
     return problem.empty() ? problem : PathOf(name) + ": " + problem;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "e2e/RunGame.h"
@@ -67,6 +68,26 @@ std::function<void(const fs::path&)> Vehicle(std::function<void(Json& vehicle)> 
 
 void Replace(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::trunc) << bytes; }
 
+// Something other than a file where a content file should be.
+std::function<void(const fs::path&)> Fifo(const char* relative) {
+    return [relative](const fs::path& c) {
+        fs::remove(c / relative);
+        ASSERT_EQ(::mkfifo((c / relative).c_str(), 0644), 0);
+    };
+}
+std::function<void(const fs::path&)> LinkTo(const char* relative, const char* target) {
+    return [relative, target](const fs::path& c) {
+        fs::remove(c / relative);
+        fs::create_symlink(target, c / relative);
+    };
+}
+std::function<void(const fs::path&)> Folder(const char* relative) {
+    return [relative](const fs::path& c) {
+        fs::remove(c / relative);
+        fs::create_directory(c / relative);
+    };
+}
+
 const Breakage kBreakages[] = {
     {"LevelFileTruncated",
      [](const fs::path& c) {
@@ -112,9 +133,21 @@ const Breakage kBreakages[] = {
      "ridgeback.json", "\"wheels[0].radius\""},
     {"BodyLighterThanAFeather", Vehicle([](Json& v) { v.Set("body", Json(v["body"]).Set("mass", 1e-30)); }),
      "ridgeback.json", "\"body.mass\""},
+    {"ModelBiggerThanTheSky", Vehicle([](Json& v) {
+         Json model = Json::Array();
+         for (std::size_t i = 0; i < v["model"].size(); ++i)
+             model.Push(i == 0 ? Json(v["model"][i]).Set("size", Triple(1e39, 1, 1)) : v["model"][i]);
+         v.Set("model", model);
+     }),
+     "ridgeback.json", "\"model[0].size\" must be three numbers from 0.01 to 50"},
     {"TenThousandBodyBoxes",
      Vehicle([](Json& v) { v.Set("body", Json(v["body"]).Set("boxes", Many(10000, v["body"]["boxes"][0]))); }),
      "ridgeback.json", "\"body.boxes\" has 10000 entries"},
+    {"LevelFileIsAFifo", Fifo("levels/levels.json"), "levels.json", "is a FIFO, not a regular file"},
+    {"EnvironmentFileIsAFifo", Fifo("environments/snow.json"), "snow.json", "is a FIFO, not a regular file"},
+    {"SettingsFileIsAFifo", Fifo("settings/QORN Ids.json"), "QORN Ids.json", "is a FIFO, not a regular file"},
+    {"GarageFileEndsNever", LinkTo("garage/garage.json", "/dev/zero"), "garage.json", "is a device, not a regular"},
+    {"VehicleFileIsAFolder", Folder("vehicles/mule.json"), "mule.json", "it is a folder, not a regular file"},
     {"VehicleFileTruncated", [](const fs::path& c) { Replace(c / "vehicles" / "mule.json", "{\"name\": \"Mu"); },
      "mule.json", "mule.json:"},
 };
@@ -138,7 +171,8 @@ TEST_P(BrokenContentTest, StopsTheLaunchWithOneMessageNamingTheFileAndTheEntry) 
         SCOPED_TRACE(scripted ? "scripted run" : "headless demo");
         std::vector<std::string> args = {"--headless", "--data-dir", data, "--content-dir", content_.string()};
         if (scripted) args.insert(args.end(), {"--script", "-"});
-        const RunResult r = RunGame(args, R"({"op":"scene"})");
+        // A launch that waits on what it reads must fail here, not hang the suite.
+        const RunResult r = RunGameVia("timeout 60 '" BC_BACKCOUNTRY "'", args, R"({"op":"scene"})");
         EXPECT_EQ(r.exitCode, 3) << r.log;
         EXPECT_TRUE(r.answers.empty()) << "nothing may run: " << r.answers.front();
         const auto line = r.log.find(GetParam().says);

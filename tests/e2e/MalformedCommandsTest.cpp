@@ -2,6 +2,11 @@
 // clear error answer and the run goes on.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "e2e/RunGame.h"
@@ -54,6 +59,50 @@ TEST(MalformedCommandsTest, DeepNestingRepeatedKeysAndFloatsOutOfRangeAreRefused
     EXPECT_EQ(a[10]["type"].String(), "absent") << "no refused float was stored";
     EXPECT_FLOAT_EQ(a[12]["value"].Float(), 3.4e38f);
     EXPECT_EQ(a[13]["scene"].String(), "BalanceTest") << "the run went on after every refusal";
+}
+
+
+// A script that is no file of lines ends the run with code 2 before any
+// line, as the usage says; one line too long to be a command is answered
+// with an error and skipped, without being read into memory whole.
+TEST(UnreadableScriptTest, WhatIsNoScriptEndsTheRunAndAnOverlongLineIsSkipped) {
+    namespace fs = std::filesystem;
+    const fs::path dir = FreshDataDir("unreadable-script");
+    const std::string fifo = (dir / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    // Two gigabytes without a newline (sparse, so it costs no disk), then a command.
+    const fs::path endless = dir / "endless.jsonl";
+    std::ofstream(endless).close();
+    fs::resize_file(endless, std::uintmax_t(2) << 30);
+    std::ofstream(endless, std::ios::app) << "\n{\"op\":\"scene\"}\n";
+    const std::string game = "timeout 120 '" BC_BACKCOUNTRY "'";
+    struct Case {
+        const char* name;
+        std::string script, launcher;
+        int exitCode;
+        std::size_t answers;
+        const char* says;  // in the log, or in the first answer
+    };
+    const Case cases[] = {
+        {"a folder", dir.string(), game, 2, 0, "is a folder, not a regular file or a pipe"},
+        {"a device", "/dev/zero", game, 2, 0, "is a device, not a regular file or a pipe"},
+        {"no file", (dir / "absent").string(), game, 2, 0, "cannot open it (No such file"},
+        {"an overlong line", endless.string(), game, 1, 2, "line 1 is longer than 1048576 bytes; skipped"},
+        {"a pipe", fifo, "(printf '{\"op\":\"scene\"}\\n' > '" + fifo + "' &); " + game, 0, 1, "Reading"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult r =
+            RunGameVia(c.launcher, {"--headless", "--data-dir", (dir / "data").string(), "--script", c.script}, "");
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.log;
+        ASSERT_EQ(r.answers.size(), c.answers) << r.log;
+        const std::string said = r.log + (r.answers.empty() ? "" : r.answers[0]);
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        if (c.answers > 0) {
+            EXPECT_EQ(Answers(r).back()["scene"].String(), "StartUp");
+        }
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

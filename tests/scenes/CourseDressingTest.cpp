@@ -494,7 +494,7 @@ TEST_F(CourseDressing, GoodKeysAreReadBesideBadOnes) {
     EXPECT_EQ(look.props[0].kind, PropKind::Cactus);
     // A sun shining upwards is refused.
     EXPECT_EQ(look.sunDirection, fallback.sunDirection);
-    EXPECT_EQ(Log::CountContaining("\"direction\""), 1u);
+    EXPECT_EQ(Log::CountContaining("\"sun.direction\""), 1u);
     std::remove(path.c_str());
 }
 

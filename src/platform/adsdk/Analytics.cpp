@@ -1,11 +1,15 @@
 #include "platform/adsdk/Analytics.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <map>
 #include <string>
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/Time.h"
 #include "platform/data/Json.h"
 
@@ -80,15 +84,22 @@ void Flush() {
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
     if (!ec && size + s.buffer.size() > kMaxBytes) std::filesystem::rename(file, s.folder / "analytics.1.jsonl", ec);
-    if (std::FILE* f = std::fopen(file.c_str(), "ab")) {
-        const std::size_t n = std::fwrite(s.buffer.data(), 1, s.buffer.size(), f);
-        std::fclose(f);
-        if (n == s.buffer.size()) {
+    std::string why;
+    if (const int fd = RegularFile::OpenForWriting(file, O_APPEND, &why); fd >= 0) {
+        std::size_t done = 0;
+        while (done < s.buffer.size()) {
+            const ssize_t n = ::write(fd, s.buffer.data() + done, s.buffer.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        if (done == s.buffer.size()) {
             for (char c : s.buffer) s.written += c == '\n';
         }
     } else if (!s.warned) {
         s.warned = true;
-        Log::Warning("Analytics: cannot write " + file.string() + "; events of this run are dropped");
+        Log::Warning("Analytics: cannot write " + file.string() + " (" + why + "); events of this run are dropped");
     }
     s.buffer.clear();  // keeps its capacity: no allocation on the next frame's lines
 }

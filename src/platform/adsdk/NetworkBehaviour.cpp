@@ -1,10 +1,10 @@
 #include "platform/adsdk/NetworkBehaviour.h"
 
-#include <cmath>
 #include <map>
 
 #include "platform/core/ContentFolder.h"
 #include "platform/core/Log.h"
+#include "platform/data/ContentCheck.h"
 #include "platform/data/Json.h"
 
 namespace bc::NetworkBehaviours {
@@ -16,14 +16,10 @@ std::map<std::string, NetworkBehaviour, std::less<>>& Table() {
 }
 
 void ReadNumber(const Json& j, const std::string& network, const char* key, float lo, float hi, float& field) {
-    if (!j.Has(key)) return;
-    const Json v = j[key];
-    const double n = v.Number(NAN);
-    if (!v.isNumber() || !std::isfinite(n) || n < lo || n > hi) {
-        Log::Warning("Ad networks: \"" + network + "." + key + "\" is not a number in range; keeping the default");
-        return;
-    }
-    field = float(n);
+    ContentCheck c;
+    const double n = c.Number(j[key], network + "." + key, lo, hi, field);
+    if (c.ok()) field = float(n);
+    else Log::Warning("Ad networks: " + c.problem() + "; keeping the default");
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include "platform/core/CacheFolder.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 
 namespace bc::CacheFolder {
 namespace {
@@ -33,6 +36,17 @@ fs::path Choose() {
     if (!Override().empty()) return Override();
     if (fs::path p = FromEnv("XDG_CACHE_HOME", "backcountry"); !p.empty()) return p;
     return FromEnv("HOME", ".cache/backcountry");
+}
+
+bool ReadExactly(int fd, std::uint8_t* into, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::read(fd, into, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        into += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 // FNV-1a over 64-bit words (the tail byte by byte): megabytes of land are
@@ -85,22 +99,28 @@ void SetOverride(fs::path folder) { Override() = std::move(folder); }
 std::optional<std::vector<std::uint8_t>> Read(const std::string& name, std::uint64_t key) {
     const fs::path folder = Path();
     if (folder.empty()) return std::nullopt;
-    std::ifstream in(folder / name, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;  // not made yet
-    const std::streamoff length = in.tellg();
+    std::string why;
+    const int fd = RegularFile::Open(folder / name, &why);
+    if (fd < 0) {
+        if (!RegularFile::NotRegular(folder / name).empty())
+            Log::Warning("The cached " + name + " cannot be read: " + why + "; making it again in memory");
+        return std::nullopt;  // not made yet, as a rule
+    }
+    struct stat st{};
+    const std::streamoff length = ::fstat(fd, &st) == 0 ? std::streamoff(st.st_size) : 0;
     if (length > kLargestEntry) {
+        ::close(fd);
         Log::Info("The cached " + name + " is too large to be an entry; making it again");
         return std::nullopt;
     }
     // The header and the bytes are read apart, so the bytes land where they
     // are returned: megabytes of paint are not moved down after reading.
     std::vector<std::uint8_t> header(kHeader);
-    in.seekg(0);
-    const bool headed = length >= std::streamoff(kHeader) &&
-        in.read(reinterpret_cast<char*>(header.data()), std::streamsize(kHeader)).good() &&
+    const bool headed = length >= std::streamoff(kHeader) && ReadExactly(fd, header.data(), header.size()) &&
         std::memcmp(header.data(), kMagic, sizeof kMagic) == 0 && Get(header, 16) == std::uint64_t(length) - kHeader;
     std::vector<std::uint8_t> bytes(headed ? std::size_t(length) - kHeader : 0);
-    const bool read = headed && in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())).good();
+    const bool read = headed && ReadExactly(fd, bytes.data(), bytes.size());
+    ::close(fd);
     if (!read || Get(header, 8) != key || Checksum(bytes.data(), bytes.size()) != Get(header, 24)) {
         Log::Info("The cached " + name + " is damaged or out of date; making it again");
         return std::nullopt;

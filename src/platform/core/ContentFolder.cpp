@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "platform/core/RegularFile.h"
+
 namespace bc::ContentFolder {
 namespace {
 namespace fs = std::filesystem;
@@ -34,6 +36,19 @@ fs::path Search() {
 bool LooksLikeContent(const fs::path& folder) {
     std::error_code ec;
     return fs::is_regular_file(folder / "levels" / "levels.json", ec);
+}
+
+std::string NotAFile(const fs::path& folder) {
+    std::error_code ec;
+    // Links are followed to what they name, but not into folders: a loop of
+    // links then cannot keep the walk going.
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (it->is_directory(ec) || it->is_regular_file(ec)) continue;
+        const std::string kind = RegularFile::NotRegular(it->path());
+        if (!kind.empty()) return it->path().string() + " is " + kind + ", not a regular file";
+    }
+    return {};
 }
 
 fs::path Path() {

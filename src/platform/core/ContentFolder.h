@@ -16,6 +16,11 @@ std::string File(const std::string& relative);
 
 // An empty path goes back to searching.
 void SetOverride(std::filesystem::path folder);
+// The first thing in the folder that is neither a file nor a folder (a FIFO,
+// a device, a socket), as "PATH is a FIFO, not a regular file"; empty when
+// there is none. Content is only ever files: such a thing would hold the
+// game in open() or feed it bytes without end.
+std::string NotAFile(const std::filesystem::path& folder);
 // True when the folder holds the level file (the one file every run needs).
 bool LooksLikeContent(const std::filesystem::path& folder);
 

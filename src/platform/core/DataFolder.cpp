@@ -87,12 +87,13 @@ Claim ClaimFolder(std::string* detail) {
     ReleaseFolder();
     const fs::path file = folder / kLockFileName;
     bool writable = true;
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Non-blocking: a FIFO left in the lock file's place must not hold the start.
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) {
         // A folder we cannot write: a lock file already there still tells
         // whether someone else is playing from it.
         writable = false;
-        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     }
     if (fd < 0) return Claim::ReadOnly;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

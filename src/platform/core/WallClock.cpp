@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -9,6 +10,9 @@ namespace bc::WallClock {
 namespace {
 
 double gOffset = 0;
+// Set while the clock runs from a fixed start on the frames' time.
+std::int64_t gStart = 0;
+std::function<double()> gSinceStart;
 
 // Days from 1970-01-01 to a civil date (proleptic Gregorian).
 std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
@@ -65,7 +69,7 @@ std::int64_t Seconds(int y, int mo, int d, int h, int mi, int se) {
     return DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 + mi * 60 + se;
 }
 
-std::optional<std::int64_t> ParseIso(std::string_view s) {
+std::optional<std::int64_t> ParseIsoText(std::string_view s) {
     std::size_t p = 0;
     int y, mo, d, h, mi, se;
     if (!Digits(s, p, 4, 4, y) || !Expect(s, p, '-') || !Digits(s, p, 2, 2, mo) || !Expect(s, p, '-') ||
@@ -108,10 +112,18 @@ std::optional<std::int64_t> ParseLocalGeneral(std::string_view s) {
 }  // namespace
 
 std::int64_t Now() {
+    if (gSinceStart) return gStart + static_cast<std::int64_t>(std::floor(gSinceStart() + gOffset));
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     const double seconds = std::chrono::duration<double>(since).count() + gOffset;
     return static_cast<std::int64_t>(seconds);
 }
+
+void StartAt(std::int64_t start, std::function<double()> secondsSinceStart) {
+    gStart = start;
+    gSinceStart = std::move(secondsSinceStart);
+}
+
+void FollowSystemClock() { gSinceStart = nullptr; }
 
 double Offset() { return gOffset; }
 void SetOffset(double seconds) { gOffset = seconds; }
@@ -134,8 +146,10 @@ std::string Format(std::int64_t seconds) {
     return buf;
 }
 
+std::optional<std::int64_t> ParseIso(std::string_view text) { return ParseIsoText(text); }
+
 std::optional<std::int64_t> Parse(std::string_view text) {
-    if (auto iso = ParseIso(text)) return iso;
+    if (auto iso = ParseIsoText(text)) return iso;
     return ParseLocalGeneral(text);
 }
 

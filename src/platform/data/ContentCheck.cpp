@@ -26,6 +26,23 @@ double ContentCheck::Number(const Json& j, const std::string& entry, double lo, 
     return fallback;
 }
 
+int ContentCheck::Whole(const Json& j, const std::string& entry, double lo, double hi, int fallback,
+                        bool required) {
+    const double v = Number(j, entry, lo, hi, fallback, required);
+    if (v != static_cast<double>(static_cast<int>(v))) {
+        Bad(entry, "must be a whole number from " + Text(lo) + " to " + Text(hi));
+        return fallback;
+    }
+    return static_cast<int>(v);
+}
+
+void ContentCheck::Numbers(const Json& j, const std::string& entry, std::size_t count, double lo, double hi) {
+    if (j.isNull()) return;
+    bool good = j.isArray() && j.size() == count;
+    for (std::size_t i = 0; good && i < count; ++i) good = j[i].isNumber() && Within(j[i].Number(), lo, hi);
+    if (!good) Bad(entry, "must be " + std::to_string(count) + " numbers from " + Text(lo) + " to " + Text(hi));
+}
+
 Vector3 ContentCheck::Vector(const Json& j, const std::string& entry, float lo, float hi, Vector3 fallback,
                              bool required) {
     if (j.isNull() && !required) return fallback;

@@ -22,6 +22,11 @@ public:
     // failure when `required`.
     double Number(const Json& j, const std::string& entry, double lo, double hi, double fallback,
                   bool required = false);
+    // A whole number from lo to hi, as Number.
+    int Whole(const Json& j, const std::string& entry, double lo, double hi, int fallback = 0,
+              bool required = false);
+    // A list of exactly `count` numbers each from lo to hi; absent is fine.
+    void Numbers(const Json& j, const std::string& entry, std::size_t count, double lo, double hi);
     // Three numbers each from lo to hi (NaN never passes).
     Vector3 Vector(const Json& j, const std::string& entry, float lo, float hi, Vector3 fallback,
                    bool required = false);

@@ -1,10 +1,11 @@
 #include "platform/data/Json.h"
 
 #include <cmath>
-#include <fstream>
+#include <optional>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/core/RegularFile.h"
 
 namespace bc {
 
@@ -147,15 +148,13 @@ Json Json::Parse(std::string_view text, std::string* error) {
 }
 
 Json Json::ReadFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open " + path;
+    std::string why;
+    const std::optional<std::string> text = RegularFile::Read(path, &why);
+    if (!text) {
+        if (error) *error = path + ": " + why;
         return Json();
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string why;
-    Json j = Parse(buffer.str(), &why);
+    Json j = Parse(*text, &why);
     if (!why.empty() && error) *error = path + ": " + why;
     return j;
 }

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/core/RegularFile.h"
+
 namespace bc::XmlFile {
 namespace {
 namespace fs = std::filesystem;
@@ -55,24 +57,7 @@ fs::path TemporaryFor(const fs::path& path) {
 }
 
 std::optional<std::string> Read(const fs::path& path, std::string* error) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        Fail(error, Why());
-        return std::nullopt;
-    }
-    std::string text;
-    char chunk[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            Fail(error, Why());
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        text.append(chunk, static_cast<std::size_t>(n));
-    }
-    return text;
+    return RegularFile::Read(path, error);
 }
 
 bool Replace(const fs::path& path, std::string_view text, std::string* error, const BeforeRename& beforeRename) {
@@ -82,8 +67,11 @@ bool Replace(const fs::path& path, std::string_view text, std::string* error, co
         return Fail(error, "cannot write " + temporary.string() + " (" + why + ")");
     };
     {
-        Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        if (fd.get() < 0) return Fail(error, "cannot create " + temporary.string() + " (" + Why() + ")");
+        // The temporary name is ours: whatever a crash or a stranger left there goes.
+        ::unlink(temporary.c_str());
+        std::string why;
+        Fd fd(RegularFile::OpenForWriting(temporary, O_TRUNC, &why));
+        if (fd.get() < 0) return Fail(error, "cannot create " + temporary.string() + ": " + why);
         if (!WriteAll(fd.get(), text)) return abandon(Why());
         if (::fsync(fd.get()) != 0) return abandon(Why());
         if (!fd.Close()) return abandon(Why());

@@ -23,7 +23,8 @@ enum class StoreAccess { ReadWrite, ReadOnly };
 
 class PreferenceStore {
 public:
-    // Loads every stored key. A damaged file is moved aside (never deleted)
+    // Loads every stored key. A damaged file, or something that is not a
+    // file at all (a FIFO, a device), is moved aside (never deleted)
     // and a fresh store started in its place. A file that cannot be written
     // is read and left alone, and nothing is saved. A store that cannot be
     // created or written at start (a full disk) keeps its keys in memory and

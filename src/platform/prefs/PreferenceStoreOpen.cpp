@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace bc {
@@ -55,6 +56,19 @@ std::string UriPath(const fs::path& file) {
         }
     }
     return out;
+}
+
+// The store and the log and index beside it must be plain files: SQLite
+// opening a FIFO left in their place would wait in open() for ever, and a
+// device would feed it bytes without end. Empty when all is well.
+std::string NotAPlainStore(const fs::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::path part = file;
+        part += suffix;
+        if (std::string kind = RegularFile::NotRegular(part); !kind.empty())
+            return (*suffix ? part.filename().string() + " is " : "it is ") + kind + ", not a regular file";
+    }
+    return {};
 }
 
 std::string Message(sqlite3* db, int rc) { return db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc); }
@@ -241,6 +255,7 @@ PreferenceStore::Attempt PreferenceStore::TryOpenBusy(const fs::path& file, bool
 }
 
 PreferenceStore::Attempt PreferenceStore::TryOpen(const fs::path& file, bool create) {
+    if (std::string why = NotAPlainStore(file); !why.empty()) return {Outcome::Unreadable, why};
     return TryOpenAt(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0));
 }
 
@@ -263,6 +278,10 @@ PreferenceStore::Attempt PreferenceStore::TryOpenAt(const std::string& name, int
 // file alone is the whole store and opens as immutable; with one, a private
 // copy of both opens and replays the log, so nothing committed is missed.
 bool PreferenceStore::ReadWithoutWriting(std::string* reason) {
+    if (std::string why = NotAPlainStore(file_); !why.empty()) {
+        if (reason) *reason = why;
+        return false;
+    }
     Attempt attempt = TryOpenAt(file_.string(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
     if (attempt.outcome != Outcome::Ok && attempt.outcome != Outcome::ReadOnly) {
         std::error_code ec;

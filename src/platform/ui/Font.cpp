@@ -5,13 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/core/CacheEntryBytes.h"
 #include "platform/core/CacheFolder.h"
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/TextureCache.h"
 
@@ -31,11 +32,8 @@ std::vector<unsigned char>* LoadFile(FontStyle style) {
     FontFile& f = files[style == FontStyle::Bold ? 1 : 0];
     if (!f.tried) {
         f.tried = true;
-        std::ifstream in(kFontPaths[style == FontStyle::Bold ? 1 : 0], std::ios::binary | std::ios::ate);
-        const std::streamoff length = in ? std::streamoff(in.tellg()) : 0;
-        f.bytes.resize(length > 0 ? std::size_t(length) : 0);
-        in.seekg(0);
-        if (!in.read(reinterpret_cast<char*>(f.bytes.data()), std::streamsize(f.bytes.size()))) f.bytes.clear();
+        if (std::optional<std::string> text = RegularFile::Read(kFontPaths[style == FontStyle::Bold ? 1 : 0]))
+            f.bytes.assign(text->begin(), text->end());
         if (f.bytes.empty())
             Log::Error(std::string("Font: cannot read ") + kFontPaths[style == FontStyle::Bold ? 1 : 0] +
                        "; text is not drawn (install fonts-dejavu-core)");

@@ -7,10 +7,16 @@
 #include "menus/EnviornmentSelection.h"
 #include "platform/core/ContentFolder.h"
 #include "platform/core/Log.h"
+#include "platform/data/ContentCheck.h"
 #include "platform/data/Json.h"
 
 namespace bc::scenes {
 namespace {
+
+// A direction is written as about a unit vector (it is normalised); a prop's
+// weight is its share against the others.
+constexpr float kMaxDirection = 10;
+constexpr double kMinPropWeight = 0.001, kMaxPropWeight = 1000;
 
 constexpr std::array<std::string_view, kEnvironmentCount> kFileNames{"forest", "snow", "dirt", "canyon"};
 
@@ -43,27 +49,22 @@ public:
         }
         Bad(key, "is not a colour like \"#RRGGBB\"");
     }
-    void NumberAt(const Json& node, std::string_view key, float lo, float hi, float& out) const {
-        const Json v = node[key];
+    void NumberAt(const Json& node, std::string_view entry, float lo, float hi, float& out) const {
+        ContentCheck c;
+        const double v = c.Number(node[Leaf(entry)], std::string(entry), lo, hi, out);
+        if (c.ok()) out = static_cast<float>(v);
+        else Bad(c.problem());
+    }
+    void DirectionAt(const Json& node, std::string_view entry, Vector3& out) const {
+        const Json v = node[Leaf(entry)];
         if (v.isNull()) return;
-        const float f = v.Float(-1e30f);
-        if (v.isNumber() && f >= lo && f <= hi) {
-            out = f;
+        ContentCheck c;
+        const Vector3 d = c.Vector(v, std::string(entry), -kMaxDirection, kMaxDirection, {});
+        if (c.ok() && d.SqrMagnitude() > 1e-6f && d.y < 0) {
+            out = d.Normalized();
             return;
         }
-        Bad(key, "must be a number from " + std::to_string(lo) + " to " + std::to_string(hi));
-    }
-    void DirectionAt(const Json& node, std::string_view key, Vector3& out) const {
-        const Json v = node[key];
-        if (v.isNull()) return;
-        if (v.isArray() && v.size() == 3 && v[0].isNumber() && v[1].isNumber() && v[2].isNumber()) {
-            const Vector3 d{v[0].Float(), v[1].Float(), v[2].Float()};
-            if (d.SqrMagnitude() > 1e-6f && d.y < 0) {
-                out = d.Normalized();
-                return;
-            }
-        }
-        Bad(key, "must be three numbers pointing down from the sky");
+        Bad(c.ok() ? "\"" + std::string(entry) + "\" must point down from the sky" : c.problem());
     }
     void WeatherAt(const Json& node, EnvironmentLook& look) const {
         const Json kind = node["kind"];
@@ -75,11 +76,11 @@ public:
             else if (k == "dust") look.weather = WeatherKind::Dust;
             else Bad("weather.kind", "must be clear, rain, snow or dust");
         }
-        NumberAt(node, "intensity", 0, 1, look.weatherIntensity);
+        NumberAt(node, "weather.intensity", 0, 1, look.weatherIntensity);
     }
     void PropsAt(const Json& node, EnvironmentLook& look) const {
         float count = float(look.propCount);
-        NumberAt(node, "count", 0, 400, count);
+        NumberAt(node, "props.count", 0, 400, count);
         look.propCount = int(count);
         const Json kinds = node["kinds"];
         if (kinds.isNull()) return;
@@ -89,23 +90,31 @@ public:
         }
         std::vector<PropChoice> read;
         for (std::size_t i = 0; i < kinds.size(); ++i) {
+            const std::string entry = "props.kinds[" + std::to_string(i) + "]";
             const std::string name = kinds[i]["kind"].String();
-            const float weight = kinds[i]["weight"].Float(1);
+            ContentCheck c;
+            const double weight = c.Number(kinds[i]["weight"], entry + ".weight", kMinPropWeight, kMaxPropWeight, 1);
             const auto it =
                 std::find_if(kPropNames.begin(), kPropNames.end(), [&](const PropName& p) { return p.name == name; });
-            if (it == kPropNames.end() || weight <= 0) {
-                Bad("props.kinds[" + std::to_string(i) + "]", "needs a known kind and a positive weight");
+            if (it == kPropNames.end()) c.Bad(entry + ".kind", "must be a known kind");
+            if (!c.ok()) {
+                Bad(c.problem() + "; skipping the entry");
                 continue;
             }
-            read.push_back({it->kind, weight});
+            read.push_back({it->kind, static_cast<float>(weight)});
         }
         if (!read.empty()) look.props = std::move(read);
     }
 
 private:
-    void Bad(std::string_view key, const std::string& why) const {
-        Log::Warning("Environment file " + path_ + ": \"" + std::string(key) + "\" " + why +
-                     "; keeping the built-in value");
+    void Bad(std::string_view key, const std::string& why) const { Bad("\"" + std::string(key) + "\" " + why); }
+    void Bad(const std::string& problem) const {
+        Log::Warning("Environment file " + path_ + ": " + problem + "; keeping the built-in value");
+    }
+    // "sun.direction" is "direction" of the "sun" object.
+    static std::string Leaf(std::string_view entry) {
+        const auto dot = entry.rfind('.');
+        return std::string(dot == std::string_view::npos ? entry : entry.substr(dot + 1));
     }
     std::string path_;
 };
@@ -125,20 +134,20 @@ EnvironmentLook LoadEnvironmentFile(const std::string& path, const EnvironmentLo
     r.ColorAt(root["sky"], "tint", look.skyTint);
     r.ColorAt(root["sky"], "horizon", look.horizonColor);
     r.ColorAt(root["fog"], "color", look.fogColor);
-    r.NumberAt(root["fog"], "density", 0, 0.1f, look.fogDensity);
+    r.NumberAt(root["fog"], "fog.density", 0, 0.1f, look.fogDensity);
     r.ColorAt(root["sun"], "color", look.sunColor);
-    r.NumberAt(root["sun"], "intensity", 0, 4, look.sunIntensity);
-    r.DirectionAt(root["sun"], "direction", look.sunDirection);
+    r.NumberAt(root["sun"], "sun.intensity", 0, 4, look.sunIntensity);
+    r.DirectionAt(root["sun"], "sun.direction", look.sunDirection);
     r.ColorAt(root, "ambient", look.ambientColor);
     const Json terrain = root["terrain"];
     r.ColorAt(terrain, "low", look.terrainLow);
     r.ColorAt(terrain, "high", look.terrainHigh);
     r.ColorAt(terrain, "slope", look.terrainSlope);
     r.ColorAt(terrain, "route", look.terrainRoute);
-    r.NumberAt(terrain, "heightAmplitude", 0, 60, look.heightAmplitude);
-    r.NumberAt(terrain, "roughness", 0, 1, look.roughness);
-    r.NumberAt(terrain, "rimHeight", 0, 120, look.rimHeight);
-    r.NumberAt(terrain, "terraceMetres", 0, 30, look.terraceMetres);
+    r.NumberAt(terrain, "terrain.heightAmplitude", 0, 60, look.heightAmplitude);
+    r.NumberAt(terrain, "terrain.roughness", 0, 1, look.roughness);
+    r.NumberAt(terrain, "terrain.rimHeight", 0, 120, look.rimHeight);
+    r.NumberAt(terrain, "terrain.terraceMetres", 0, 30, look.terraceMetres);
     r.PropsAt(root["props"], look);
     r.WeatherAt(root["weather"], look);
     return look;
