@@ -35,7 +35,7 @@ void Title(GameObject& screen) {
         title.wrap = false;
         title.gameObject().GetComponent<RectTransform>()->sizeDelta = {1000, 140};
     }
-    Text& tagline = Label(screen, "Tagline", "offroad driving", kTop, {0, -262}, 34);
+    Text& tagline = Label(screen, "Tagline", "offroad trials", kTop, {0, -262}, 34);
     tagline.color = Color{1, 0.95f, 0.85f, 0.9f};
 }
 
