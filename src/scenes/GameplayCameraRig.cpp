@@ -18,6 +18,7 @@
 #include "scenes/CameraSwitchSprite.h"
 #include "scenes/DriverCockpit.h"
 #include "scenes/UiBuild.h"
+#include "scenes/VehicleShapes.h"
 #include "scenes/dressing/MeshAssembly.h"
 
 namespace bc::scenes {
@@ -75,15 +76,25 @@ void BuildGameplayCameraRigs(Scene& scene, GameplayController& gp, GameObject& m
     // One arrow for the scene: it follows whichever vehicle is driven.
     GameObject& arrow = scene.CreateObject("Player Arrow");
     arrow.AddComponent<PlayerArrow>().gameplay = &gp;
+    // A solid arrow with bevelled edges, lit by the level's light so its top
+    // and sides read apart; a little glow keeps it in sight in shade and fog.
     auto arrowMesh = std::make_shared<Mesh>();
-    const Color arrowColour{1, 0.78f, 0.1f, 1};
-    AppendPart(*arrowMesh, *Mesh::Box({0.36f, 0.14f, 1.1f}), {{0, 0, -0.35f}}, arrowColour);
-    AppendPart(*arrowMesh, *Mesh::Cone(0.6f, 0.85f, 3), {{0, 0, 0.2f}, Quaternion::Euler(90, 0, 0), {1, 1, 0.25f}},
-               arrowColour);
+    const Color arrowColour{1, 0.74f, 0.08f, 1}, arrowEdge{0.9f, 0.5f, 0.05f, 1};
+    AppendPart(*arrowMesh, *BevelBox({0.36f, 0.2f, 1.0f}, 0.05f), {{0, 0, -0.4f}}, arrowColour);
+    // The head: a wedge pointing ahead, wide at the shaft, as deep as the shaft.
+    AppendPart(*arrowMesh, *TaperedBlock({1.0f, 0.75f, 0.24f}, 0.03f, 0.24f, 0),
+               {{0, 0, 0.45f}, Quaternion::Euler(90, 0, 0)}, arrowColour);
+    AppendPart(*arrowMesh, *TaperedBlock({1.06f, 0.8f, 0.06f}, 0.03f, 0.06f, 0),
+               {{0, -0.13f, 0.45f}, Quaternion::Euler(90, 0, 0)}, arrowEdge);
+    AppendPart(*arrowMesh, *Mesh::Box({0.42f, 0.06f, 1.02f}), {{0, -0.13f, -0.4f}}, arrowEdge);
     GameObject& shape = arrow.CreateChild("Shape");
+    // Nose up a little: its top faces the chase camera behind it, so it
+    // reads as an arrow even pointing straight away.
+    shape.transform().SetLocalRotation(Quaternion::Euler(-28, 0, 0));
+    shape.transform().SetLocalScale({1.25f, 1.25f, 1.25f});
     shape.AddComponent<MeshFilter>().mesh = FinishAssembly(arrowMesh);
-    auto arrowPaint = VertexColorMaterial();
-    arrowPaint->SetColor("_Emission", Color{0.35f, 0.25f, 0.02f, 1});  // reads in shade and fog
+    auto arrowPaint = VertexColorMaterial(0.6f);
+    arrowPaint->SetColor("_Emission", Color{0.16f, 0.1f, 0.0f, 1});
     shape.AddComponent<MeshRenderer>().SetMaterial(arrowPaint);
 
     for (const Ref<GameObject>& v : gp.Vehicles) {
