@@ -92,6 +92,49 @@ double ChangedShare(const std::vector<Color32>& a, const std::vector<Color32>& b
     return double(changed) / double(std::max(1, (bottom - top) * width));
 }
 
+// The guide arrow over the vehicle is a solid arrow in the level's light,
+// big enough to read: its faces shade apart (a flat glowing shape is one
+// even colour).
+TEST(CameraViewTest, TheGuideArrowIsShadedLikeASolidThing) {
+    if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const std::string dir = FreshDataDir("arrow-shots");
+    const RunResult r = RunGame({"--data-dir", FreshDataDir("arrow"), "--script", "-"},
+                                R"({"op":"set_pref","key":"SelectedLevel","int":0}
+{"op":"set_pref","key":"StarsOfLevel0","int":1}
+{"op":"load","scene":"Gameplay"}
+{"op":"frames","n":2}
+{"op":"click","object":"OkButton"}
+{"op":"frames","n":20}
+{"op":"screenshot","path":")" + dir +
+                                    R"(/with.png"}
+{"op":"renderers","object":"Player Arrow","enabled":false}
+{"op":"screenshot","path":")" + dir +
+                                    R"(/without.png"}
+)");
+    if (r.answers.size() > 6 && r.answers[6].find("nothing renders") != std::string::npos)
+        GTEST_SKIP() << "no window can be opened here";
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    int w = 0, h = 0;
+    std::vector<Color32> with, without;
+    std::string error;
+    ASSERT_TRUE(PngFile::Read(dir + "/with.png", w, h, with, &error)) << error;
+    ASSERT_TRUE(PngFile::Read(dir + "/without.png", w, h, without, &error)) << error;
+    std::vector<double> lit;
+    for (std::size_t i = 0; i < with.size(); ++i) {
+        const Color32 p = with[i], q = without[i];
+        if (std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 40)
+            lit.push_back(0.299 * p.r + 0.587 * p.g + 0.114 * p.b);
+    }
+    // Big enough over the vehicle to read at a glance.
+    EXPECT_GT(lit.size(), 1500u) << "the arrow is in sight";
+    ASSERT_GT(lit.size(), 20u);
+    std::sort(lit.begin(), lit.end());
+    const double dark = lit[lit.size() / 10], middle = lit[lit.size() / 2], bright = lit[lit.size() * 9 / 10];
+    // A glowing shape is one even, clipped brightness over most of it.
+    EXPECT_GT(bright - middle, 15) << "its faces shade apart: " << middle << " to " << bright;
+    EXPECT_GT(bright - dark, 45) << "lit top against shaded sides: " << dark << " to " << bright;
+}
+
 // From the driver's seat of every vehicle the road lies open: the vehicle's
 // own bonnet, dashboard and wheel keep to the lower fifth of the view. Each
 // view is shot twice in one frame, with the vehicle drawn and without it.

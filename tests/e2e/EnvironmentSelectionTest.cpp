@@ -255,7 +255,7 @@ TEST(EnvironmentSelectionWindowed, RainGreysTheSkyAndDawnAndDuskLookApart) {
                  {"dusk, dry", Sel::Dusk_, false}};
     int seeds[4] = {};
     for (int seed = 1; seed <= 500; ++seed) {
-        RandomSource random(std::uint64_t(seed));
+        RandomSource random{std::uint64_t(seed)};
         const Sel::Choice c = Sel::Decide(1, random);
         for (int k = 0; k < 4; ++k)
             if (!seeds[k] && c.phase == looks[k].phase && c.rain == looks[k].rain) seeds[k] = seed;
@@ -276,6 +276,40 @@ TEST(EnvironmentSelectionWindowed, RainGreysTheSkyAndDawnAndDuskLookApart) {
     EXPECT_LT(rainSpread, 25) << "the rain's sky is grey: " << sky[1].r << " " << sky[1].g << " " << sky[1].b;
     const double dawnWarmth = sky[2].r - sky[2].b, duskWarmth = sky[3].r - sky[3].b;
     EXPECT_GT(duskWarmth, dawnWarmth + 40) << "dawn " << dawnWarmth << ", dusk " << duskWarmth;
+}
+
+// In a window, from the driver's seat at night: the headlights' pool starts
+// at the bonnet, so the road just ahead is as lit as the road further on.
+TEST(EnvironmentSelectionWindowed, AtNightTheHeadlightsLightTheRoadFromTheBonnetOn) {
+    if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    int seed = 0;
+    for (int s = 1; s <= 500 && !seed; ++s) {
+        RandomSource random{std::uint64_t(s)};
+        const EnviornmentSelection::Choice c = EnviornmentSelection::Decide(1, random);
+        if (c.phase == EnviornmentSelection::Night_ && !c.rain) seed = s;
+    }
+    ASSERT_TRUE(seed);
+    const std::string shot = (std::filesystem::path(FreshDataDir("headlight-shots")) / "seat.png").string();
+    const Start run = StartLevel(1, seed,
+                                 R"({"op":"tap","object":"OkButton"}
+{"op":"frames","n":20}
+{"op":"key","key":"C","state":"tap"}
+{"op":"frames","n":3}
+{"op":"screenshot","path":")" + shot +
+                                     "\"}\n",
+                                 {});
+    if (run.answers.empty() || run.answers.back().find("nothing renders") != std::string::npos)
+        GTEST_SKIP() << "no window can be opened here";
+    ASSERT_TRUE(run.line.ends_with("night, dry")) << run.line;
+    auto light = [&](double y0, double y1) {
+        const Tone t = ToneOf(shot, 0.42, y0, 0.58, y1);
+        return 0.299 * t.r + 0.587 * t.g + 0.114 * t.b;
+    };
+    // Just over the cockpit (the lower fifth), and a stretch further on.
+    const double near = light(0.7, 0.78), on = light(0.58, 0.64);
+    // A pool that starts well down the road leaves it at about 80.
+    EXPECT_GT(near, 130) << "the road over the bonnet is lit";
+    EXPECT_GT(near, on * 0.8) << "near " << near << ", further on " << on;
 }
 
 // Rain reads as rain at every quality: at the lowest, which thins the
