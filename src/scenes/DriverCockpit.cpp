@@ -6,7 +6,6 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/VehicleShapes.h"
 #include "scenes/dressing/MeshAssembly.h"
@@ -22,13 +21,8 @@ float DropFor(float degrees, float ahead) { return ahead * std::tan(degrees * Ma
 
 GameObject& Piece(GameObject& vehicle, const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> look,
                   Vector3 at, Quaternion turn = Quaternion::identity()) {
-    GameObject& o = vehicle.CreateChild(name);
-    o.transform().SetLocalPosition(at);
-    o.transform().SetLocalRotation(turn);
-    o.AddComponent<MeshFilter>().mesh = std::move(mesh);
-    auto& r = o.AddComponent<MeshRenderer>();
-    r.SetMaterial(std::move(look));
-    r.castShadows = false;  // inside the cab, under its roof
+    GameObject& o = MeshObject(vehicle, name, std::move(mesh), std::move(look), at, turn);
+    o.GetComponent<MeshRenderer>()->castShadows = false;  // inside the cab, under its roof
     o.SetActive(false);
     return o;
 }

@@ -24,7 +24,7 @@ public:
     // much thicker it gets and the sky's panorama (none keeps the sky's own).
     // With the sun hidden the light comes from the whole sky, so the
     // ambient turns towards a grey as bright as it was: flat light.
-    float rainLight = 0.85f;
+    float rainLight = 0.7f;
     Color rainFog{0.42f, 0.45f, 0.48f, 1};
     float rainFogFactor = 1.8f;
     std::shared_ptr<Texture> overcastSky;
