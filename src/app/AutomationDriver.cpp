@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <vector>
 
 #include "app/GameRuntime.h"
 #include "platform/core/Log.h"
@@ -11,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -159,6 +161,21 @@ void AutomationDriver::AddBuiltins() {
         GameObject* o = findObject(cmd, error);
         if (!o) return {};
         return Json::Object().Set("active", o->activeInHierarchy()).Set("self", o->activeSelf());
+    });
+    // Switches the mesh renderers at and under an object on or off: a view
+    // shot with and without an object shows how much of it that object is.
+    AddCommand("renderers", [findObject](const Json& cmd, std::string& error) -> Json {
+        GameObject* o = findObject(cmd, error);
+        if (!o) return {};
+        const Json enabled = cmd["enabled"];
+        if (!enabled.isBool()) {
+            error = "\"enabled\" must be true or false";
+            return {};
+        }
+        std::vector<MeshRenderer*> renderers;
+        o->GetComponentsInChildren(renderers, true);
+        for (MeshRenderer* r : renderers) r->SetEnabled(enabled.Bool());
+        return Ok().Set("count", static_cast<std::int64_t>(renderers.size()));
     });
     AddCommand("transform", [findObject](const Json& cmd, std::string& error) -> Json {
         GameObject* o = findObject(cmd, error);

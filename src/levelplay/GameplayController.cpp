@@ -6,6 +6,7 @@
 
 #include "levelplay/CheckPointsController.h"
 #include "levelplay/DamageManager.h"
+#include "levelplay/Deactive.h"
 #include "levelplay/FollowCameraLink.h"
 #include "levelplay/GameplayScreensHandler.h"
 #include "levelplay/StoredIndex.h"
@@ -167,11 +168,26 @@ void GameplayController::ResetButtonPressed() {
     if (SoundController* s = sound.get()) SoundController::PlayIfSet(s->Reset);
     GameObject* checkpoint = currentCheckPoint.get();
     GameObject* vehicle = currentVehicle.get();
-    if (!checkpoint || !vehicle) return;
+    if (!vehicle) return;
+    if (!checkpoint) {
+        ShowResetHint();
+        return;
+    }
     auto* cp = checkpoint->GetComponent<CheckPointsController>();
     GameObject* pose = cp ? cp->VehiclePos.get() : nullptr;
     // Only the position: heading and speed stay as they were.
     if (pose) vehicle->transform().SetPosition(pose->transform().position());
+}
+
+void GameplayController::ShowResetHint() {
+    GameObject* hint = ResetHint.get();
+    if (!hint) return;
+    hint->SetActive(true);
+    // Again from the start on every press: it stays up while it is pressed.
+    if (auto* away = hint->GetComponent<Deactive>()) {
+        away->CancelInvoke();
+        away->Invoke("Deactivate", kResetHintSeconds);
+    }
 }
 
 void GameplayController::BrakesApplied(bool applied) {

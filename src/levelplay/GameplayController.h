@@ -40,6 +40,10 @@ public:
     int seconds = 0;
     Ref<GameObject> ObjectiveScreen;
     Ref<GameObject> GameplayUI;
+    // Shown for a moment when Reset has no gate to go back to yet (it
+    // carries a Deactive that puts it away).
+    Ref<GameObject> ResetHint;
+    static constexpr float kResetHintSeconds = 2.5f;
     Ref<Slider> TimeSlider;
     Ref<starFxController> stars;
     Ref<Text> LevelnoHeading;
@@ -75,6 +79,7 @@ public:
 
 private:
     void SetBlur(bool on);
+    void ShowResetHint();
     void SplitElapsedTime();
     void ChooseVehicle();
     void StartLevel();

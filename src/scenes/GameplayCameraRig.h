@@ -16,10 +16,10 @@ namespace bc::scenes {
 // Call once the vehicles, the main camera and the in-level controls are built.
 void BuildGameplayCameraRigs(Scene& scene, GameplayController& gp, GameObject& mainCamera, GameObject& gameplayUi);
 
-// Where the driver's eyes are in a vehicle's own frame: behind and above
-// its steering wheel, under the roof of its cab (the highest box of its
-// body); without a steering wheel, on the left of the cab towards the
-// windscreen, or above the body of a vehicle that has no cab.
+// Where the driver's eyes are in a vehicle's own frame: behind its steering
+// wheel at the roof line of its cab (the highest box of its body), or a
+// seated driver's height over the wheel of a vehicle that has no cab;
+// without a steering wheel, on the left of the cab towards the windscreen.
 Vector3 DriverEyePoint(const GameObject& vehicle);
 
 }  // namespace bc::scenes

@@ -14,6 +14,7 @@
 #include "platform/kits/DaylightSetup.h"
 #include "platform/kits/SkyAtmosphere.h"
 #include "platform/kits/SkyDayNightCamera.h"
+#include "platform/kits/SkyGradient.h"
 #include "platform/kits/Weather.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/Light.h"
@@ -26,7 +27,7 @@ namespace {
 
 constexpr std::array<const char*, kEnvironmentCount> kEnvironmentNames{"Forest", "Snow", "Dirt", "Canyon"};
 
-// One light set-up: the sun (or moon) and the air that goes with it.
+// One light set-up: the sun (or moon), the air and the sky that go with it.
 struct Daylight {
     const char* name;
     Color sun;
@@ -35,40 +36,63 @@ struct Daylight {
     Color ambient, fog;
     float fogDensity;
     LightShadows shadows;
+    // A sky of its own, `horizon` rising to `zenith` under the "_Tint" the
+    // time line gives it meanwhile; without, the environment's sky.
+    bool ownSky = false;
+    Color horizon, zenith, tint;
 };
 
-// Dawn and dusk are the environment's day with the sun low in the east or
-// west and the light and haze gone warm; night is moonlight.
+// Dawn and dusk are the environment's day with the sun low: dawn in the east,
+// a cool, pale, misty morning under a lilac sky with a rose horizon; dusk in
+// the west, a deep orange evening with a glowing horizon under a darkening
+// violet sky, warm light and long shadows. Night is moonlight.
 std::array<Daylight, 4> DaylightsOf(const EnvironmentLook& l) {
-    const Color dawnGlow{1.0f, 0.62f, 0.45f, 1}, duskGlow{1.0f, 0.48f, 0.26f, 1};
-    return {{
-        {"Dawn",
-         Color::Lerp(l.sunColor, dawnGlow, 0.85f),
-         l.sunIntensity * 0.7f,
-         {-0.85f, -0.3f, 0.42f},
-         l.ambientColor * Color::Lerp(Color::white(), dawnGlow, 0.35f) * 0.8f,
-         Color::Lerp(l.fogColor, dawnGlow, 0.5f),
-         l.fogDensity * 1.4f,
-         LightShadows::Soft},
-        {"Day", l.sunColor, l.sunIntensity, l.sunDirection, l.ambientColor, l.fogColor, l.fogDensity,
-         LightShadows::Soft},
-        {"Dusk",
-         Color::Lerp(l.sunColor, duskGlow, 0.9f),
-         l.sunIntensity * 0.6f,
-         {0.85f, -0.22f, 0.45f},
-         l.ambientColor * Color::Lerp(Color::white(), duskGlow, 0.45f) * 0.7f,
-         Color::Lerp(l.fogColor, duskGlow, 0.55f),
-         l.fogDensity * 1.3f,
-         LightShadows::Soft},
-        {"Night",
-         {0.6f, 0.7f, 1.0f, 1},
-         0.45f,
-         {0.25f, -0.8f, 0.5f},
-         {0.16f, 0.19f, 0.3f, 1},
-         {0.035f, 0.045f, 0.085f, 1},
-         0.009f,
-         LightShadows::None},
-    }};
+    const Color dawnGlow{1.0f, 0.8f, 0.72f, 1}, dawnCool{0.78f, 0.84f, 1.0f, 1}, duskGlow{1.0f, 0.46f, 0.2f, 1};
+    Daylight dawn{"Dawn",
+                  Color::Lerp(l.sunColor, dawnGlow, 0.8f),
+                  l.sunIntensity * 0.75f,
+                  {-0.88f, -0.28f, 0.38f},
+                  l.ambientColor * dawnCool * 1.05f,
+                  Color::Lerp(l.fogColor, {0.86f, 0.83f, 0.9f, 1}, 0.7f),
+                  l.fogDensity * 2.2f,
+                  LightShadows::Soft};
+    dawn.ownSky = true;
+    dawn.horizon = {1.0f, 0.8f, 0.74f, 1};
+    dawn.zenith = {0.52f, 0.6f, 0.86f, 1};
+    dawn.tint = EnviornmentSelection::kDawnTint;
+    Daylight day{"Day",          l.sunColor, l.sunIntensity, l.sunDirection,
+                 l.ambientColor, l.fogColor, l.fogDensity,   LightShadows::Soft};
+    Daylight dusk{"Dusk",
+                  Color::Lerp(l.sunColor, duskGlow, 0.92f),
+                  l.sunIntensity * 0.62f,
+                  {0.9f, -0.16f, 0.4f},
+                  l.ambientColor * Color::Lerp(Color::white(), {1.0f, 0.62f, 0.5f, 1}, 0.6f) * 0.7f,
+                  Color::Lerp(l.fogColor, {0.85f, 0.5f, 0.32f, 1}, 0.7f),
+                  l.fogDensity * 1.2f,
+                  LightShadows::Soft};
+    dusk.ownSky = true;
+    dusk.horizon = {1.0f, 0.52f, 0.24f, 1};
+    dusk.zenith = {0.3f, 0.24f, 0.46f, 1};
+    dusk.tint = EnviornmentSelection::kDuskTint;
+    Daylight night{"Night",
+                   {0.6f, 0.7f, 1.0f, 1},
+                   0.45f,
+                   {0.25f, -0.8f, 0.5f},
+                   {0.16f, 0.19f, 0.3f, 1},
+                   {0.035f, 0.045f, 0.085f, 1},
+                   0.009f,
+                   LightShadows::None};
+    return {dawn, day, dusk, night};
+}
+
+// Under cloud the sky is a grey as bright as the air low down, darker
+// overhead, seen through the rain tint and the grey air SkyAtmosphere makes.
+std::shared_ptr<Texture> OvercastSky(const EnvironmentLook& l, const SkyAtmosphere& air) {
+    const float bright = (l.fogColor.r + l.fogColor.g + l.fogColor.b) / 3;
+    const float grey = (air.rainFog.r + air.rainFog.g + air.rainFog.b) / 3;
+    const Color fog = Color::Lerp(l.fogColor, air.rainFog * (bright / grey), 0.7f);
+    const Color low = air.rainFog * (bright / grey) * 1.05f, high = air.rainFog * (bright / grey) * 0.72f;
+    return SkyGradient(fog, EnviornmentSelection::kRainTint, low, high);
 }
 
 // A pool of light on the road ahead of the driven vehicle, wide enough that
@@ -82,7 +106,9 @@ void AddHeadlights(GameObject& setup, GameplayController& gp) {
         Vector3 offset;
         float range, intensity;
     };
-    for (const Beam& b : {Beam{"Headlight", {0, 2.4f, 12}, 20, 2.6f}}) {
+    // Over the road a few metres ahead, high and wide enough that the pool
+    // runs from the bumper to well down the road.
+    for (const Beam& b : {Beam{"Headlight", {0, 3.4f, 6.5f}, 23, 2.5f}}) {
         GameObject& o = setup.CreateChild(b.name);
         auto& light = o.AddComponent<Light>();
         light.type = LightType::Point;
@@ -106,6 +132,7 @@ GameObject& BuildLightSetup(GameObject& parent, const Daylight& d) {
     air.ambient = d.ambient;
     air.fogColor = d.fog;
     air.fogDensity = d.fogDensity;
+    if (d.ownSky) air.sky = SkyGradient(d.fog, d.tint, d.horizon, d.zenith);
     o.SetActive(false);
     return o;
 }
@@ -140,6 +167,28 @@ void HeavyRain(ParticleSystem& drops) {
     drops.boxSize = {34, 0, 34};
     drops.startColor = {0.8f, 0.85f, 0.95f, 0.75f};
     drops.endColor = {0.8f, 0.85f, 0.95f, 0.55f};
+}
+
+// The snowy courses' wet weather: a blizzard blown across the road over the
+// usual snowfall, under cloud. No drops on the screen, no thunder.
+GameObject& BuildSnowstorm(Scene& scene, GameplayController& gp) {
+    GameObject& o = scene.CreateObject("Snowstorm");
+    auto& weather = o.AddComponent<Weather>();
+    weather.thickensFog = false;  // the air is SkyAtmosphere's
+    weather.overcast = true;
+    weather.Set(WeatherKind::Snow, 1);
+    if (ParticleSystem* flakes = weather.particles()) {
+        ReadableSnow(*flakes, 1);
+        flakes->emissionRate = 1300;
+        flakes->maxParticles = 4000;
+        flakes->startSize = 0.13f;
+        flakes->startSpeed = 3.5f;
+        flakes->gravity = {4.5f, -1.6f, 1.5f};  // the wind drives it sideways
+        flakes->lifetime = 4.5f;
+    }
+    AddHeadlights(o, gp);
+    o.SetActive(false);
+    return o;
 }
 
 GameObject& BuildRain(Scene& scene, GameplayController& gp) {
@@ -179,6 +228,7 @@ void BuildGameplayEnvironment(Scene& scene, GameObject& camera, GameplayControll
     atmosphere.ambient = look.ambientColor;
     atmosphere.fogColor = look.fogColor;
     atmosphere.fogDensity = look.fogDensity;
+    atmosphere.overcastSky = OvercastSky(look, atmosphere);
     for (int e = 0; e < kEnvironmentCount; ++e) {
         const EnvironmentLook& l = looks[std::size_t(e)];
         GameObject& root = environments.CreateChild(kEnvironmentNames[std::size_t(e)]);
@@ -201,7 +251,9 @@ void BuildGameplayEnvironment(Scene& scene, GameObject& camera, GameplayControll
     GameObject& timeLine = scene.CreateObject("TimeLine");
     for (const Daylight& d : DaylightsOf(look)) selection.TimeLineLights.push_back(&BuildLightSetup(timeLine, d));
     if (GameObject* night = selection.TimeLineLights.back().get()) AddHeadlights(*night, gp);
-    selection.RainyEffect.push_back(&BuildRain(scene, gp));
+    // Where snow lies, the wet weather comes down as snow.
+    selection.RainyEffect.push_back(look.weather == WeatherKind::Snow ? &BuildSnowstorm(scene, gp)
+                                                                      : &BuildRain(scene, gp));
 
     // The night view waits on the camera, off, for a night draw.
     auto& nightView = camera.AddComponent<SkyDayNightCamera>();

@@ -4,6 +4,7 @@
 
 #include "levelplay/ArrowControl.h"
 #include "levelplay/DamageManager.h"
+#include "levelplay/Deactive.h"
 #include "levelplay/GameplayController.h"
 #include "levelplay/OnScreenDriveControls.h"
 #include "levelplay/Timer.h"
@@ -184,6 +185,16 @@ void BuildDrivingHud(GameObject& gameplayUi) {
     BuildDamageReadout(gameplayUi);
     BuildCoins(gameplayUi);
     BuildDrivingControls(gameplayUi);
+}
+
+GameObject& BuildResetHint(GameObject& ui) {
+    GameObject& hint = ui.CreateChild("ResetHint");
+    Place(hint, kTop, {0, -170}, {640, 56});
+    hint.AddComponent<Image>().color = kReadoutPanel;
+    Caption(hint, "Reset takes you back to the last gate passed", 26);
+    hint.AddComponent<Deactive>();
+    hint.SetActive(false);
+    return hint;
 }
 
 }  // namespace bc::scenes

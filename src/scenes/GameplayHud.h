@@ -25,5 +25,8 @@ Button& IconButton(GameObject& parent, const char* name, HudControl icon, Vector
 // The clock, its time bar (the controller's "TimeSlider") and the hurry warning.
 void BuildCountdownReadout(GameObject& gameplayUi, GameplayController& gp, Timer& timer);
 void BuildDrivingHud(GameObject& gameplayUi);
+// The word under the clock that Reset shows while there is no gate to go
+// back to (off until then).
+GameObject& BuildResetHint(GameObject& gameplayUi);
 
 }  // namespace bc::scenes

@@ -160,6 +160,7 @@ void BuildUi(Scene& scene, GameplayController& gp, Timer& timer) {
         .onClick.AddListener(On(c, &GameplayController::PauseButtonPressed));
     IconButton(ui, "ResetButton", HudControl::Reset, {1, 1}, {-130, -130})
         .onClick.AddListener(On(c, &GameplayController::ResetButtonPressed));
+    gp.ResetHint = &BuildResetHint(ui);
     GameObject& brake = ui.CreateChild("BrakeButton");
     Place(brake, {1, 0}, {-330, 90}, {160, 110});
     auto& pedal = HeldControl(brake, HudControl::BrakePedal);

@@ -28,14 +28,14 @@ HDK_UIFade& FadingPanel(GameObject& parent, const char* name, float alpha) {
 // The game's name in large letters over a soft shadow.
 void Title(GameObject& screen) {
     for (const bool shadow : {true, false}) {
-        Text& title = Label(screen, shadow ? "TitleShadow" : "Title", "backcountry", kTop,
+        Text& title = Label(screen, shadow ? "TitleShadow" : "Title", "BACKCOUNTRY", kTop,
                             shadow ? Vector2{5, -175} : Vector2{0, -170}, 112);
         title.fontStyle = FontStyle::Bold;
         title.color = shadow ? Color{0, 0, 0, 0.45f} : Color{1, 0.97f, 0.9f, 1};
         title.wrap = false;
         title.gameObject().GetComponent<RectTransform>()->sizeDelta = {1000, 140};
     }
-    Text& tagline = Label(screen, "Tagline", "offroad driving", kTop, {0, -262}, 34);
+    Text& tagline = Label(screen, "Tagline", "offroad trials", kTop, {0, -262}, 34);
     tagline.color = Color{1, 0.95f, 0.85f, 0.9f};
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "e2e/RunGame.h"
+#include "menus/EnviornmentSelection.h"
+#include "platform/core/Random.h"
 #include "platform/data/Json.h"
 #include "platform/render/PngFile.h"
 
@@ -25,10 +27,13 @@ const char* const kPhases[] = {"dawn", "day", "dusk", "night"};
 struct Start {
     std::string line;  // "level L, environment E, PHASE, rain|dry"
     std::vector<bool> environments, lightSetups;
-    bool snow = false, rain = false, terrainInPlayedRoot = false;
+    bool snow = false, rain = false, terrainInPlayedRoot = false;  // rain: the wet weather is on
     std::string log;
     std::vector<std::string> answers;
 };
+
+// Where snow lies (levels 4 to 6) the wet weather is a snowstorm, elsewhere rain.
+bool Snowy(int level) { return level >= 3 && level <= 5; }
 
 std::string StartScript(int level) {
     std::string s = R"({"op":"set_pref","key":"SelectedLevel","int":)" + std::to_string(level) + R"(}
@@ -38,8 +43,8 @@ std::string StartScript(int level) {
     for (const char* o : kEnvironments) s += R"({"op":"active","object":")" + std::string(o) + "\"}\n";
     for (const char* o : kLightSetups) s += R"({"op":"active","object":")" + std::string(o) + "\"}\n";
     s += R"({"op":"active","object":"Snowfall"}
-{"op":"active","object":"Rain"}
-)";
+{"op":"active","object":")" +
+        std::string(Snowy(level) ? "Snowstorm" : "Rain") + "\"}\n";
     return s;
 }
 
@@ -76,6 +81,40 @@ Shot ReadShot(const std::string& path) {
     return shot;
 }
 
+// Starts `level` with `seed` in a window and shoots the chase view once the
+// objective is closed; the picture's path.
+std::string ShootLevel(int level, int seed, const std::filesystem::path& dir, const std::string& name, Start& run) {
+    const std::string path = (dir / (name + ".png")).string();
+    std::filesystem::remove(path);
+    run = StartLevel(level, seed,
+                     R"({"op":"tap","object":"OkButton"}
+{"op":"frames","n":20}
+{"op":"screenshot","path":")" +
+                         path + "\"}\n",
+                     {});
+    return path;
+}
+
+struct Tone {
+    double r = 0, g = 0, b = 0;
+};
+
+// The mean colour of a part of a picture (fractions of its width and height, from the top).
+Tone ToneOf(const std::string& path, double x0, double y0, double x1, double y1) {
+    const auto [w, h, px] = ReadShot(path);
+    Tone t;
+    int n = 0;
+    for (int y = int(y0 * h); y < int(y1 * h); ++y)
+        for (int x = int(x0 * w); x < int(x1 * w); ++x, ++n) {
+            const Color32& p = px[std::size_t(y * w + x)];
+            t.r += p.r;
+            t.g += p.g;
+            t.b += p.b;
+        }
+    if (n) t = {t.r / n, t.g / n, t.b / n};
+    return t;
+}
+
 int PhaseOf(const Start& s) {
     for (int p = 0; p < 4; ++p)
         if (s.line.find(std::string(", ") + kPhases[p] + ",") != std::string::npos) return p;
@@ -102,7 +141,7 @@ TEST_P(EnvironmentByLevel, TheLevelIndexPicksTheLandAndSnowAndTheSceneShowsTheDr
         EXPECT_EQ(s.line,
                   "level " + std::to_string(c.level) + ", environment " + std::to_string(c.environment) + ", day, dry");
     }
-    // The objects follow the draw: rain puts every light set-up out.
+    // The objects follow the draw: the wet weather puts every light set-up out.
     EXPECT_EQ(s.rain, s.line.ends_with(", rain"));
     for (int p = 0; p < 4; ++p) EXPECT_EQ(s.lightSetups[std::size_t(p)], p == phase && !s.rain) << kLightSetups[p];
 }
@@ -128,6 +167,30 @@ TEST(EnvironmentSelectionTest, TheSameSeedGivesTheSameLookAndOtherSeedsOthers) {
     EXPECT_TRUE(differs);
 }
 
+// The snowy courses' wet weather is a snowstorm instead of rain: no rain
+// falls through the snow, and the storm puts the light set-ups out as rain does.
+TEST(EnvironmentSelectionTest, OnTheSnowyCoursesTheWetWeatherIsASnowstorm) {
+    int seed = 0;
+    for (int s = 1; s <= 200 && !seed; ++s) {
+        RandomSource random{std::uint64_t(s)};
+        if (EnviornmentSelection::Decide(4, random).rain) seed = s;
+    }
+    ASSERT_TRUE(seed) << "no wet start in 200 seeds";
+    const Start storm = StartLevel(4, seed);
+    EXPECT_TRUE(storm.snow);
+    EXPECT_TRUE(storm.rain) << "the snowstorm blows";
+    for (bool on : storm.lightSetups) EXPECT_FALSE(on);
+    const RunResult rain =
+        RunGame({"--headless", "--seed", std::to_string(seed), "--data-dir", FreshDataDir("storm"), "--script", "-"},
+                R"({"op":"set_pref","key":"SelectedLevel","int":4}
+{"op":"load","scene":"Gameplay"}
+{"op":"frames","n":2}
+{"op":"active","object":"Rain"}
+)");
+    ASSERT_EQ(rain.answers.size(), 4u);
+    EXPECT_NE(rain.answers[3].find("error"), std::string::npos) << "no rain in the snow: " << rain.answers[3];
+}
+
 // In a window: a night is dark with its road lit ahead, and the run draws
 // exactly what the same seed draws headless.
 TEST(EnvironmentSelectionWindowed, NightIsDarkWithTheRoadLitAheadAndDrawsMatchHeadless) {
@@ -142,15 +205,7 @@ TEST(EnvironmentSelectionWindowed, NightIsDarkWithTheRoadLitAheadAndDrawsMatchHe
     // Beside the run's own data folder, so runs side by side never share a picture.
     const std::filesystem::path dir = FreshDataDir("environment-shots");
     auto shoot = [&](int seed, const std::string& name, Start& windowed) {
-        const std::string path = (dir / (name + ".png")).string();
-        std::filesystem::remove(path);
-        windowed = StartLevel(1, seed,
-                              R"({"op":"tap","object":"OkButton"}
-{"op":"frames","n":20}
-{"op":"screenshot","path":")" + path +
-                                  "\"}\n",
-                              {});
-        return path;
+        return ShootLevel(1, seed, dir, name, windowed);
     };
     Start nightRun, dayRun;
     const std::string nightShot = shoot(nightSeed, "night", nightRun), dayShot = shoot(daySeed, "day", dayRun);
@@ -181,6 +236,80 @@ TEST(EnvironmentSelectionWindowed, NightIsDarkWithTheRoadLitAheadAndDrawsMatchHe
     // Moon and ambient light alone leave it at about 36.
     EXPECT_GT(road, 50) << "the headlights light the road ahead";
     EXPECT_LT(road, dayRoad) << "but it is still night";
+}
+
+// In a window: rain comes under a grey sky, not a blue one, and dawn and
+// dusk are two lights apart, a cool lilac morning and an orange evening.
+TEST(EnvironmentSelectionWindowed, RainGreysTheSkyAndDawnAndDuskLookApart) {
+    if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // The first seed of each look, as the scene draws it (the run's log
+    // below says whether it did).
+    using Sel = EnviornmentSelection;
+    const struct {
+        const char* line;
+        int phase;
+        bool rain;
+    } looks[] = {{"day, dry", Sel::Day_, false},
+                 {"day, rain", Sel::Day_, true},
+                 {"dawn, dry", Sel::Dawn_, false},
+                 {"dusk, dry", Sel::Dusk_, false}};
+    int seeds[4] = {};
+    for (int seed = 1; seed <= 500; ++seed) {
+        RandomSource random{std::uint64_t(seed)};
+        const Sel::Choice c = Sel::Decide(1, random);
+        for (int k = 0; k < 4; ++k)
+            if (!seeds[k] && c.phase == looks[k].phase && c.rain == looks[k].rain) seeds[k] = seed;
+    }
+    for (int k = 0; k < 4; ++k) ASSERT_TRUE(seeds[k]) << looks[k].line;
+    const std::filesystem::path dir = FreshDataDir("sky-shots");
+    Tone sky[4];
+    for (int k = 0; k < 4; ++k) {
+        Start run;
+        const std::string shot = ShootLevel(1, seeds[k], dir, "sky" + std::to_string(k), run);
+        if (run.answers.empty() || run.answers.back().find("nothing renders") != std::string::npos)
+            GTEST_SKIP() << "no window can be opened here";
+        ASSERT_TRUE(run.line.ends_with(looks[k].line)) << run.line;
+        sky[k] = ToneOf(shot, 0.35, 0.2, 0.65, 0.3);
+    }
+    EXPECT_GT(sky[0].b - sky[0].r, 40) << "a clear day's sky is blue";
+    const double rainSpread = std::max({sky[1].r, sky[1].g, sky[1].b}) - std::min({sky[1].r, sky[1].g, sky[1].b});
+    EXPECT_LT(rainSpread, 25) << "the rain's sky is grey: " << sky[1].r << " " << sky[1].g << " " << sky[1].b;
+    const double dawnWarmth = sky[2].r - sky[2].b, duskWarmth = sky[3].r - sky[3].b;
+    EXPECT_GT(duskWarmth, dawnWarmth + 40) << "dawn " << dawnWarmth << ", dusk " << duskWarmth;
+}
+
+// In a window, from the driver's seat at night: the headlights' pool starts
+// at the bonnet, so the road just ahead is as lit as the road further on.
+TEST(EnvironmentSelectionWindowed, AtNightTheHeadlightsLightTheRoadFromTheBonnetOn) {
+    if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    int seed = 0;
+    for (int s = 1; s <= 500 && !seed; ++s) {
+        RandomSource random{std::uint64_t(s)};
+        const EnviornmentSelection::Choice c = EnviornmentSelection::Decide(1, random);
+        if (c.phase == EnviornmentSelection::Night_ && !c.rain) seed = s;
+    }
+    ASSERT_TRUE(seed);
+    const std::string shot = (std::filesystem::path(FreshDataDir("headlight-shots")) / "seat.png").string();
+    const Start run = StartLevel(1, seed,
+                                 R"({"op":"tap","object":"OkButton"}
+{"op":"frames","n":20}
+{"op":"key","key":"C","state":"tap"}
+{"op":"frames","n":3}
+{"op":"screenshot","path":")" + shot +
+                                     "\"}\n",
+                                 {});
+    if (run.answers.empty() || run.answers.back().find("nothing renders") != std::string::npos)
+        GTEST_SKIP() << "no window can be opened here";
+    ASSERT_TRUE(run.line.ends_with("night, dry")) << run.line;
+    auto light = [&](double y0, double y1) {
+        const Tone t = ToneOf(shot, 0.42, y0, 0.58, y1);
+        return 0.299 * t.r + 0.587 * t.g + 0.114 * t.b;
+    };
+    // Just over the cockpit (the lower fifth), and a stretch further on.
+    const double near = light(0.7, 0.78), on = light(0.58, 0.64);
+    // A pool that starts well down the road leaves it at about 80.
+    EXPECT_GT(near, 130) << "the road over the bonnet is lit";
+    EXPECT_GT(near, on * 0.8) << "near " << near << ", further on " << on;
 }
 
 // Rain reads as rain at every quality: at the lowest, which thins the

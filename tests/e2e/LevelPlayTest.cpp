@@ -199,6 +199,35 @@ TEST(LevelPlayTest, ReversingOffTheBackOfTheCourseStopsAtTheWall) {
     EXPECT_EQ(a[12]["count"].Int(), 0) << "the wall held it; no rescue was needed";
 }
 
+// Before the first gate Reset has nowhere to take the vehicle back to: it
+// says so for a moment under the clock instead of doing nothing to see.
+TEST(LevelPlayTest, ResetBeforeTheFirstGateSaysWhereItTakesYou) {
+    const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir("reset-hint"), "--script", "-"},
+                                Set("SelectedLevel", 0) + Set("StarsOfLevel0", 1) +
+                                    R"({"op":"load","scene":"Gameplay"}
+{"op":"frames","n":2}
+{"op":"click","object":"OkButton"}
+{"op":"frames","n":10}
+{"op":"active","object":"ResetHint"}
+{"op":"tap","object":"ResetButton"}
+{"op":"frames","n":2}
+{"op":"active","object":"ResetHint"}
+{"op":"text","object":"ResetHint/Text"}
+{"op":"advance","seconds":2}
+{"op":"active","object":"ResetHint"}
+{"op":"advance","seconds":1}
+{"op":"active","object":"ResetHint"}
+)");
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    const auto a = Answers(r);
+    ASSERT_EQ(a.size(), 15u);
+    EXPECT_FALSE(a[6]["active"].Bool()) << "not before a press";
+    EXPECT_TRUE(a[9]["active"].Bool()) << "the press shows it";
+    EXPECT_EQ(a[10]["text"].String(), "Reset takes you back to the last gate passed");
+    EXPECT_TRUE(a[12]["active"].Bool()) << "for a moment of game time";
+    EXPECT_FALSE(a[14]["active"].Bool()) << "then it goes";
+}
+
 TEST(LevelPlayTest, PauseResumeExitDialogueAndHome) {
     const RunResult r = RunGame({"--headless", "--data-dir", FreshDataDir("screens"), "--script", "-"},
                                 Set("SelectedLevel", 11) + Set("TotalLevels", 12) + R"({"op":"load","scene":"Gameplay"}

@@ -170,6 +170,42 @@ TEST_F(WindowedGameTest, ASecondLaunchDrawsTheHudFromTheCacheFolder) {
 // The loading screen on the way into a level, at two moments: a picture
 // with the game's name over it, never a black screen, and a bar that has
 // grown between the two along with the percentage.
+// One game throughout: the start-up screen, the main menu and the loading
+// screen all carry the same wordmark and tagline.
+TEST_F(WindowedGameTest, StartUpMenuAndLoadingScreensCarryOneWordmarkAndTagline) {
+    const RunResult r = RunGame({"--data-dir", WithNoticesSeen(FreshDataDir("wordmark")), "--script", "-"},
+                                R"({"op":"drawn_texts","frames":3}
+{"op":"advance","seconds":2}
+{"op":"scene"}
+{"op":"drawn_texts","frames":3}
+{"op":"set_pref","key":"SelectedLevel","int":0}
+{"op":"load","scene":"LevelSelection"}
+{"op":"frames","n":2}
+{"op":"click","object":"PlayButton"}
+{"op":"frames","n":20}
+{"op":"scene"}
+{"op":"drawn_texts","frames":3}
+)");
+    if (!r.answers.empty() && r.answers[0].find("nothing renders") != std::string::npos)
+        GTEST_SKIP() << "no window can be opened here";
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    const auto a = Answers(r);
+    ASSERT_EQ(a.size(), 11u);
+    EXPECT_EQ(a[2]["scene"].String(), "MainMenu");
+    EXPECT_EQ(a[9]["scene"].String(), "QORNInGameLoadingAnimated");
+    for (std::size_t i : {0u, 3u, 10u}) {
+        std::vector<std::string> texts;
+        for (std::size_t k = 0; k < a[i]["texts"].size(); ++k) texts.push_back(a[i]["texts"][k].String());
+        auto shows = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+        EXPECT_TRUE(shows("BACKCOUNTRY")) << "answer " << i;
+        EXPECT_TRUE(shows("offroad trials")) << "answer " << i;
+        for (const std::string& t : texts) {
+            EXPECT_EQ(t.find("offroad driving"), std::string::npos) << t;
+            EXPECT_NE(t, "backcountry") << "answer " << i;
+        }
+    }
+}
+
 TEST_F(WindowedGameTest, LoadingScreenShowsAPictureAndAGrowingBar) {
     // Beside the run's own data folder, so runs side by side never share a picture.
     const std::filesystem::path dir = FreshDataDir("loading-shots");

@@ -79,7 +79,11 @@ TEST_P(GameplayEnvironmentLevel, ThePlayedPropsSitInTheEnvironmentThatIsOnAndThe
         ASSERT_NE(sun, nullptr);
         EXPECT_EQ(&sun->gameObject(), sel.TimeLineLights[std::size_t(c.phase)].get());
     }
-    EXPECT_EQ(Find("Rain")->activeSelf(), c.rain);
+    // Where snow lies the wet weather is a snowstorm, and no rain falls.
+    const char* wet = e == 1 ? "Snowstorm" : "Rain";
+    ASSERT_NE(Find(wet), nullptr) << wet;
+    EXPECT_EQ(Find(wet)->activeSelf(), c.rain);
+    EXPECT_EQ(Find(e == 1 ? "Rain" : "Snowstorm"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GameplayEnvironmentLevel, ::testing::Values(0, 4, 8, 11));

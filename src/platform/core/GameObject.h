@@ -22,6 +22,9 @@ public:
     ~GameObject() override;
 
     std::string name;
+    // Which of 32 layers its renderers draw on; each camera's cullingMask
+    // picks the layers it shows (the driver's own vehicle, seen from inside).
+    int layer = 0;
 
     const std::string& tag() const { return tag_; }
     void SetTag(std::string_view tag) { tag_ = tag; }

@@ -15,6 +15,7 @@ namespace bc {
 void Weather::Set(WeatherKind kind, float intensity) {
     kind_ = kind;
     intensity_ = Mathf::Clamp01(intensity);
+    if (kind == WeatherKind::Rain) overcast = true;
     if (baseFogDensity_ < 0) baseFogDensity_ = RenderSettings::fogDensity;
     if (WeatherScreenDrops* d = drops_.get()) d->SetEnabled(kind == WeatherKind::Rain && intensity_ > 0);
     if (kind == WeatherKind::Clear || intensity_ <= 0) {
@@ -39,6 +40,7 @@ void Weather::Set(WeatherKind kind, float intensity) {
     ps.emissionRate *= intensity_;
     FitRainToBudget();
     ps.Play();
+    settled_ = false;
     if (kind == WeatherKind::Rain) {
         if (!drops_) drops_ = &gameObject().CreateChild("ScreenDrops").AddComponent<WeatherScreenDrops>();
         drops_->intensity = intensity_;
@@ -75,12 +77,19 @@ bool Weather::raining() {
     return false;
 }
 
+bool Weather::overcastNow() {
+    for (const Weather* w : Registry<Weather>::all())
+        if (w->overcast && w->kind_ != WeatherKind::Clear && w->intensity_ > 0) return true;
+    return false;
+}
+
 void Weather::OnEnable() {
     Registry<Weather>::Add(this);
     // Back on after a switch-off: the rain starts falling again, as it was
     // set (a scene may have reshaped the particles since).
     if (kind_ == WeatherKind::Clear || intensity_ <= 0) return;
     if (ParticleSystem* p = particles_.get()) p->Play();
+    settled_ = false;
     if (WeatherScreenDrops* d = drops_.get()) d->SetEnabled(true);
     ThickenFog();
 }
@@ -91,6 +100,11 @@ void Weather::LateUpdate() {
     if (!cam) return;
     if (ParticleSystem* a = ahead.get()) a->transform().SetPosition(cam->transform().TransformPoint(aheadOffset));
     if (!ps) return;
+    if (kind_ == WeatherKind::Dust && raining() != settled_) {
+        settled_ = !settled_;
+        if (settled_) ps->Stop();
+        else ps->Play();
+    }
     if (kind_ == WeatherKind::Rain &&
         (fittedQuality_ != QualitySettings::GetQualityLevel() || ps->boxSize.x != fittedBox_.x ||
          ps->boxSize.z != fittedBox_.y))

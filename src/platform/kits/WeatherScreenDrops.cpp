@@ -10,9 +10,10 @@
 namespace bc {
 namespace {
 
-constexpr int kRim = 10;  // points round a drop
-constexpr int kVerticesPerDrop = 1 + kRim + 4;  // centre, rim, trail quad
-constexpr int kIndicesPerDrop = kRim * 3 + 6;
+constexpr int kRim = 12;  // points round a drop
+constexpr int kGlint = 6;  // points round its highlight
+constexpr int kVerticesPerDrop = 1 + kRim + 1 + kGlint + 4;  // bead, glint, trail quad
+constexpr int kIndicesPerDrop = (kRim + kGlint) * 3 + 6;
 
 }  // namespace
 
@@ -88,13 +89,14 @@ void WeatherScreenDrops::Draw() {
         const float cx = d.x * w, cy = d.y * h, r = d.radius * h;
         const auto first = std::uint32_t(batch.vertices.size());
         const auto firstIndex = std::uint32_t(batch.indices.size());
-        // A bead of water: clear in the middle, a dark rim where it bends the
-        // light, brightest on the side towards the sky.
-        vertex(cx, cy + r * 0.25f, {0.75f, 0.8f, 0.88f, 0.05f * fade});
+        // A bead of water is a little lens: it shows the bright sky upside
+        // down, so it is lightest low down, with a dark edge on top where it
+        // bends the light away, and a sharp glint of the sky near the top.
+        vertex(cx, cy - r * 0.3f, {0.86f, 0.91f, 1.0f, 0.3f * fade});
         for (int i = 0; i < kRim; ++i) {
             const float a = float(i) / kRim * 2 * Mathf::PI;
-            const float lit = 0.5f + 0.5f * std::sin(a);  // top of the drop
-            const Color rim = Color::Lerp({0.04f, 0.05f, 0.08f, 0.25f}, {1.0f, 1.0f, 1.0f, 0.4f}, lit * lit);
+            const float top = 0.5f + 0.5f * std::sin(a);
+            const Color rim = Color::Lerp({0.9f, 0.94f, 1.0f, 0.18f}, {0.05f, 0.06f, 0.09f, 0.4f}, top * top);
             // Drops hang a little longer than wide.
             vertex(cx + std::cos(a) * r, cy + std::sin(a) * r * (a > Mathf::PI ? 1.25f : 1.0f),
                    {rim.r, rim.g, rim.b, rim.a * fade});
@@ -103,6 +105,18 @@ void WeatherScreenDrops::Draw() {
             batch.indices.push_back(first);
             batch.indices.push_back(first + 1 + std::uint32_t(i));
             batch.indices.push_back(first + 1 + std::uint32_t((i + 1) % kRim));
+        }
+        const auto glint = std::uint32_t(batch.vertices.size());
+        const float gx = cx - r * 0.32f, gy = cy + r * 0.42f, gr = r * 0.2f;
+        vertex(gx, gy, {1, 1, 1, 0.85f * fade});
+        for (int i = 0; i < kGlint; ++i) {
+            const float a = float(i) / kGlint * 2 * Mathf::PI;
+            vertex(gx + std::cos(a) * gr, gy + std::sin(a) * gr * 0.7f, {1, 1, 1, 0.15f * fade});
+        }
+        for (int i = 0; i < kGlint; ++i) {
+            batch.indices.push_back(glint);
+            batch.indices.push_back(glint + 1 + std::uint32_t(i));
+            batch.indices.push_back(glint + 1 + std::uint32_t((i + 1) % kGlint));
         }
         // The wet trail above a running drop.
         if (d.trailTop - d.y > 0.002f) {

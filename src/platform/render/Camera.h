@@ -1,6 +1,9 @@
 #pragma once
 // A view into the scene. Enabled cameras draw in ascending depth; a later
 // camera clearing only depth draws on top (overlays).
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
@@ -19,7 +22,10 @@ public:
     float depth = 0;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
-    // Layers are not modelled; a camera may skip drawing UI canvases.
+    // The layers (GameObject::layer) whose renderers this camera draws, one
+    // bit each; what it leaves out casts no shadow in its view either. A
+    // camera may also skip drawing UI canvases.
+    std::uint32_t cullingMask = ~0u;
     bool drawsUi = true;
 
     // The enabled camera tagged "MainCamera", else the first enabled one.

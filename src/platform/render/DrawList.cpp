@@ -121,7 +121,7 @@ void DrawList::Clear() {
 }
 
 void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectShadowCasters, float shadowDistance,
-                   DrawList& out) {
+                   DrawList& out, std::uint32_t cullingMask) {
     out.Clear();
     const Frustum frustum = Frustum::FromMatrix(viewProjection);
     MaterialFeatures features;
@@ -133,10 +133,12 @@ void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectSha
         const Mesh& full = *f->mesh;
         const Matrix4x4 model = r->transform().localToWorldMatrix();
         const Bounds world = full.bounds().Transformed(model);
-        const bool visible = frustum.Intersects(world);
+        const int layer = r->gameObject().layer;
+        const bool shown = layer < 0 || layer > 31 || (cullingMask >> layer & 1u) != 0;
+        const bool visible = shown && frustum.Intersects(world);
         const float distance = Vector3::Distance(world.center, eye);
         const bool caster =
-            collectShadowCasters && r->castShadows && distance - world.extents.Magnitude() < shadowDistance;
+            shown && collectShadowCasters && r->castShadows && distance - world.extents.Magnitude() < shadowDistance;
         if (!visible) ++out.culled;
         if (!visible && !caster) continue;
         const Mesh& mesh = DetailFor(full, distance / lodScale);

@@ -52,7 +52,8 @@ struct DrawList {
 
 // Fills `out` for a camera at `eye` with the given view-projection. Shadow
 // casters are collected when `collectShadowCasters` (within shadowDistance).
+// Renderers on a layer outside `cullingMask` are left out, shadows and all.
 void BuildDrawList(const Matrix4x4& viewProjection, Vector3 eye, bool collectShadowCasters, float shadowDistance,
-                   DrawList& out);
+                   DrawList& out, std::uint32_t cullingMask = ~0u);
 
 }  // namespace bc

@@ -85,7 +85,7 @@ void GlRenderer::Impl::RenderCamera(const Camera& cam, unsigned fbo, int w, int 
     const Color sunColor = sunLight ? sunLight->color * sunLight->intensity : Color::black();
     const bool shadows = q.shadows && sunLight && sunLight->shadows != LightShadows::None;
     const float shadowDistance = q.shadowDistance;
-    BuildDrawList(viewProj, eye, shadows, shadowDistance, list);
+    BuildDrawList(viewProj, eye, shadows, shadowDistance, list, cam.cullingMask);
 
     const bool shadowsOn = shadows && !list.shadowCasters.empty();
     const Matrix4x4 shadowMatrix =

@@ -1,5 +1,8 @@
 #include "scenes/dressing/MeshAssembly.h"
 
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+
 namespace bc::scenes {
 
 void AppendPart(Mesh& into, const Mesh& part, const Placement& where, Color color) {
@@ -27,6 +30,16 @@ std::shared_ptr<Material> VertexColorMaterial(float glossiness) {
     m->SetColor("_Color", Color::white());
     if (glossiness > 0) m->SetFloat("_Glossiness", glossiness);
     return m;
+}
+
+GameObject& MeshObject(GameObject& parent, std::string_view name, std::shared_ptr<Mesh> mesh,
+                       std::shared_ptr<Material> material, Vector3 at, Quaternion turn) {
+    GameObject& o = parent.CreateChild(name);
+    o.transform().SetLocalPosition(at);
+    o.transform().SetLocalRotation(turn);
+    o.AddComponent<MeshFilter>().mesh = std::move(mesh);
+    o.AddComponent<MeshRenderer>().SetMaterial(std::move(material));
+    return o;
 }
 
 }  // namespace bc::scenes

@@ -3,7 +3,9 @@
 // tree, a cone or a gate is a single shared mesh drawn in one go with one
 // plain white material.
 #include <memory>
+#include <string_view>
 
+#include "platform/core/GameObject.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -25,5 +27,9 @@ std::shared_ptr<Mesh> FinishAssembly(std::shared_ptr<Mesh> mesh);
 
 // The white lit material that lets vertex colours show as they are.
 std::shared_ptr<Material> VertexColorMaterial(float glossiness = 0);
+
+// A child of `parent` that draws `mesh` in `material`, placed in the parent's space.
+GameObject& MeshObject(GameObject& parent, std::string_view name, std::shared_ptr<Mesh> mesh,
+                       std::shared_ptr<Material> material, Vector3 at, Quaternion turn = Quaternion::identity());
 
 }  // namespace bc::scenes

@@ -2,6 +2,8 @@
 // follows whichever light set-up, night view and rain are on.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Presentation.h"
@@ -15,6 +17,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Texture.h"
 #include "support/EngineTest.h"
 
 namespace bc {
@@ -159,6 +162,81 @@ TEST_F(WeatherKit, AirFollowsTheSetUpThenTheNightViewThenRainInAnyOrder) {
     RenderSettings::skybox = other;
     night.SetEnabled(false);
     EXPECT_EQ(RenderSettings::skybox, other);
+}
+
+// Cloud, from rain or a snowstorm, puts the sky's overcast panorama up over
+// whatever the light set-up or the sky itself shows, gives it back when it
+// clears, greys the light and lays the dust.
+TEST_F(WeatherKit, CloudGreysTheSkyAndTheLightAndLaysTheDust) {
+    const Presentation::ShownScope shown;  // dust and rain are drawn
+    GameObject& cam = scene().CreateObject("Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    auto own = Texture::FromPixels(1, 1, {Color32{10, 20, 200, 255}});
+    auto dawnSky = Texture::FromPixels(1, 1, {Color32{200, 120, 150, 255}});
+    auto overcast = Texture::FromPixels(1, 1, {Color32{120, 120, 120, 255}});
+    auto sky = Material::Create(ShaderKind::Sky);
+    sky->SetTexture("_MainTex", own);
+    RenderSettings::skybox = sky;
+    auto& air = scene().CreateObject("Air").AddComponent<SkyAtmosphere>();
+    air.ambient = {0.3f, 0.4f, 0.6f, 1};
+    air.overcastSky = overcast;
+    GameObject& dawn = scene().CreateObject("Dawn");
+    dawn.AddComponent<DaylightSetup>().sky = dawnSky;
+    dawn.SetActive(false);
+    auto& dust = scene().CreateObject("Dust").AddComponent<Weather>();
+    dust.Set(WeatherKind::Dust, 1);
+    GameObject& rain = scene().CreateObject("Rain");
+    rain.AddComponent<Weather>().Set(WeatherKind::Rain, 1);
+    rain.SetActive(false);
+    GameObject& storm = scene().CreateObject("Snowstorm");
+    auto& snow = storm.AddComponent<Weather>();
+    snow.overcast = true;
+    snow.Set(WeatherKind::Snow, 1);
+    storm.SetActive(false);
+
+    const struct {
+        bool dawn, rain, storm;
+        std::shared_ptr<Texture> sky;
+        bool dustBlows;
+    } steps[] = {{false, false, false, own, true},     {true, false, false, dawnSky, true},
+                 {true, true, false, overcast, false}, {true, false, true, overcast, true},
+                 {true, false, false, dawnSky, true},  {false, false, false, own, true}};
+    for (const auto& step : steps) {
+        dawn.SetActive(step.dawn);
+        rain.SetActive(step.rain);
+        storm.SetActive(step.storm);
+        engine.Frame(1 / 60.0f);
+        const std::string what =
+            std::string(step.dawn ? "dawn" : "day") + (step.rain ? ", rain" : "") + (step.storm ? ", snowstorm" : "");
+        EXPECT_EQ(sky->GetTexture("_MainTex"), step.sky) << what;
+        EXPECT_EQ(Weather::overcastNow(), step.rain || step.storm) << what;
+        EXPECT_EQ(dust.particles()->isPlaying(), step.dustBlows) << what;
+        const Color a = air.Now().ambient;
+        if (step.rain || step.storm) EXPECT_LT(a.b - a.r, (air.ambient.b - air.ambient.r) * 0.5f) << what;
+    }
+}
+
+// A drop on the lens reads as water: a bright glint of the sky near its top,
+// clear-through, lighter low down than along its dark top edge.
+TEST_F(WeatherKit, AScreenDropHasAGlintAndIsLighterBelowThanAbove) {
+    Random::InitState(3);
+    auto& drops = scene().CreateObject("Drops").AddComponent<WeatherScreenDrops>();
+    RenderSettings::ambientLight = {0.5f, 0.5f, 0.5f, 1};
+    for (int i = 0; i < 20; ++i) drops.Step(1 / 30.0f);
+    ASSERT_GT(drops.liveDrops(), 0);
+    const auto& v = drops.batch.vertices;
+    ASSERT_FALSE(v.empty());
+    // The first drop: its centre, then its rim from the right going round.
+    float brightest = 0, glintAlpha = 0;
+    for (const OverlayVertex& p : v)
+        if (p.r + p.g + p.b > brightest) brightest = p.r + p.g + p.b, glintAlpha = p.a;
+    EXPECT_GT(brightest, 2.7f) << "a white glint";
+    EXPECT_GT(glintAlpha, 0.5f);
+    constexpr int kRim = 12;
+    const OverlayVertex &top = v[1 + kRim / 4], &bottom = v[1 + 3 * kRim / 4];
+    EXPECT_GT(bottom.r + bottom.g + bottom.b, 2 * (top.r + top.g + top.b));
+    EXPECT_LT(v[0].a, 0.5f) << "the middle lets the view through";
 }
 
 TEST_F(WeatherKit, RainFallsAsThickRoundThePlayerAtEveryQuality) {

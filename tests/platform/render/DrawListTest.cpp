@@ -118,6 +118,27 @@ TEST(RenderDrawList, NormalMatrixKeepsNormalsPerpendicularUnderStretch) {
     EXPECT_NEAR(Vector3::Dot(n.Normalized(), edge.Normalized()), 0.0f, 1e-4f);
 }
 
+// A camera that leaves a layer out (the driver's own vehicle from inside it)
+// draws nothing of it, its shadow included.
+TEST(RenderDrawList, ALayerOutsideTheMaskIsNeitherDrawnNorCastsShadows) {
+    Engine engine;
+    Scene& s = engine.activeScene();
+    auto mat = Material::Create(ShaderKind::Lit, Color::white());
+    Crate(s, {0, 0, 10}, Mesh::Box({1, 1, 1}), mat);
+    Crate(s, {0, 0, 20}, Mesh::Box({1, 1, 1}), mat).layer = 8;
+
+    const struct {
+        std::uint32_t mask;
+        std::size_t drawn;
+    } cases[] = {{~0u, 2}, {~(1u << 8), 1}, {1u << 8, 1}, {0u, 0}};
+    for (const auto& c : cases) {
+        DrawList list;
+        BuildDrawList(ViewProjection(), Vector3::zero(), true, 100, list, c.mask);
+        EXPECT_EQ(list.opaque.size(), c.drawn) << std::hex << c.mask;
+        EXPECT_EQ(list.shadowCasters.size(), c.drawn) << std::hex << c.mask;
+    }
+}
+
 TEST(RenderDrawList, FeaturesFollowMaterialAndMesh) {
     Engine engine;
     Scene& s = engine.activeScene();
