@@ -24,6 +24,7 @@
 #include "scenes/GarageWidgets.h"
 #include "scenes/HudSprites.h"
 #include "scenes/MenuUi.h"
+#include "scenes/SceneSounds.h"
 #include "scenes/UiBuild.h"
 #include "scenes/WheelKitSprite.h"
 
@@ -337,6 +338,7 @@ MainMenuGarage& FillGaragePanel(Scene& scene, GameObject& panel, const GaragePan
     GameObject& root = scene.CreateObject("Garage");
     root.AddComponent<UI_ColorSelector>().SelectedColorBlock = content.theme;
     auto& sound = root.AddComponent<SoundController>();
+    SetInterfaceSounds(sound);
     auto& garage = root.AddComponent<MainMenuGarage>();
     auto& upgrades = root.AddComponent<VehicleUpgrades>();
     garage.MainMenu = links.mainMenu;
