@@ -156,6 +156,8 @@ TEST_F(AudioMixTest, PlayheadRunsOnRealTimeAndPauseHoldsIt) {
     AudioSource& s = MakeSource(AudioClips::ButtonClick());
     s.Play();
     EXPECT_TRUE(s.isPlaying());
+    s.Advance(0.02f);  // the frame it started in: the mixer starts it from its first sample
+    EXPECT_FLOAT_EQ(s.time(), 0);
     s.Advance(0.02f);
     EXPECT_NEAR(s.time(), 0.02f, 1e-4f);
     AudioListener::pause = true;
