@@ -38,6 +38,7 @@ void BuildMainMenu(Scene& scene) {
     SetInterfaceSounds(sound);
     manager.sound = &sound;
     AddMusic(root);
+    AddWeatherSounds(root.CreateChild("WeatherSounds"));  // the showroom's rain and snow
 
     manager.MainCamera = &BuildMenuBackdrop(scene);
 

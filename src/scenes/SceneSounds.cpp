@@ -30,6 +30,22 @@ void SetInterfaceSounds(SoundController& sound) {
     sound.resultVolume = SoundLevels::kResult;
 }
 
+AudioSource& AddLoop(GameObject& parent, const char* name, std::shared_ptr<AudioClip> clip) {
+    AudioSource& source = parent.CreateChild(name).AddComponent<AudioSource>();
+    source.clip = std::move(clip);
+    source.volume = 0;
+    return source;
+}
+
+WeatherSounds& AddWeatherSounds(GameObject& o) {
+    auto& weather = o.AddComponent<WeatherSounds>();
+    weather.rain = &AddLoop(o, "RainSound", AudioClips::Rain());
+    weather.wind = &AddLoop(o, "WindSound", AudioClips::Wind());
+    weather.rainVolume = SoundLevels::kRain;
+    weather.windVolume = SoundLevels::kWind;
+    return weather;
+}
+
 void EnsureClickSound() { UiClickSound::EnsureExists(AudioClips::ButtonClick(), SoundLevels::kClick); }
 
 }  // namespace bc::scenes

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "progress/SoundController.h"
+#include "progress/WeatherSounds.h"
 
 namespace bc::scenes {
 namespace SoundLevels {
@@ -15,7 +16,7 @@ inline constexpr float kEngineFlatOut = 0.45f;  // idle is a quarter of it
 inline constexpr float kBed = 0.2f;  // the environment's ambience
 inline constexpr float kRain = 0.2f;  // a full downpour
 inline constexpr float kWind = 0.3f;  // a full gale, or the rush flat out
-inline constexpr float kThunder = 0.35f;
+inline constexpr float kThunder = 0.5f;
 inline constexpr float kClick = 0.7f;  // and the play and reset sounds
 inline constexpr float kResult = 0.5f;  // the win and lose tunes
 inline constexpr float kConeHit = 0.6f;
@@ -30,6 +31,10 @@ AudioSource& AddMusic(GameObject& o);
 void AddClickSound(GameObject& control);
 // The button and play sounds of a scene's SoundController, at the mix's level.
 void SetInterfaceSounds(SoundController& sound);
+// Rain and wind loops below `o` that follow the weather of the scene.
+WeatherSounds& AddWeatherSounds(GameObject& o);
+// A silent loop of `clip` on a child of `parent` (its owner sets the level).
+AudioSource& AddLoop(GameObject& parent, const char* name, std::shared_ptr<AudioClip> clip);
 // The click every button press makes, kept across scenes (made once).
 void EnsureClickSound();
 

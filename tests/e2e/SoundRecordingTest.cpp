@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,33 @@ protected:
         game.PlayFor(seconds);
         return Measure(from, Mark());
     }
+    // The game in a small window, its sound going to the recording.
+    std::unique_ptr<LiveGame> Launch(const std::string& seed) {
+        const std::string data = WithNoticesSeen(FreshDataDir("sound"));
+        auto game = std::make_unique<LiveGame>(
+            std::vector<std::string>{"--data-dir", data, "--seed", seed, "--window", "320x180", "--quality", "0",
+                                     "--script", "-"},
+            std::vector<std::pair<std::string, std::string>>{
+                {"SDL_AUDIODRIVER", "disk"},
+                {"SDL_DISKAUDIOFILE", recording_},
+                {"SDL_VIDEODRIVER", std::getenv("DISPLAY") ? "x11" : "offscreen"}},
+            log_);
+        return game;
+    }
+    bool Windowed(LiveGame& game) {
+        const std::string shot = recording_ + ".png";
+        const bool windowed = !game.Send(R"({"op":"screenshot","path":")" + shot + R"("})").Has("error");
+        std::filesystem::remove(shot);
+        return windowed;
+    }
+    // Quits, and checks the run went through the disk driver without a refused line.
+    void Finish(LiveGame& game) {
+        EXPECT_EQ(game.Quit(), 0);
+        for (const std::string& f : game.failed) ADD_FAILURE() << f;
+        std::ifstream logFile(log_);
+        const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+        EXPECT_NE(log.find("playing through SDL driver disk"), std::string::npos) << log;
+    }
     static std::string Mixer(const char* parameter, int db) {
         return std::string(R"({"op":"mixer","parameter":")") + parameter + R"(","db":)" + std::to_string(db) + "}";
     }
@@ -82,22 +110,15 @@ protected:
 };
 
 TEST_F(SoundRecordingTest, ALevelSoundsAsTheTableSaysGoesQuietUnderPauseAndTheEngineRisesWithTheThrottle) {
-    const std::string data = WithNoticesSeen(FreshDataDir("sound"));
     // Level 2 on this seed: the forest in the rain.
-    LiveGame game({"--data-dir", data, "--seed", "7", "--window", "320x180", "--quality", "0", "--script", "-"},
-                  {{"SDL_AUDIODRIVER", "disk"},
-                   {"SDL_DISKAUDIOFILE", recording_},
-                   {"SDL_VIDEODRIVER", std::getenv("DISPLAY") ? "x11" : "offscreen"}},
-                  log_);
+    const auto run = Launch("7");
+    LiveGame& game = *run;
     ASSERT_TRUE(game.started());
     game.Send(R"({"op":"set_pref","key":"SelectedLevel","int":1})");
     game.Send(R"({"op":"load","scene":"Gameplay"})");
     game.Send(R"({"op":"frames","n":2})");
     const Json rain = game.Send(R"({"op":"active","object":"Rain"})");
-    const std::string shot = recording_ + ".png";
-    const bool windowed = !game.Send(R"({"op":"screenshot","path":")" + shot + R"("})").Has("error");
-    std::filesystem::remove(shot);
-    if (!windowed) GTEST_SKIP() << "no window can be opened here";
+    if (!Windowed(game)) GTEST_SKIP() << "no window can be opened here";
     ASSERT_TRUE(rain["active"].Bool()) << "this seed no longer rains on level 2; pick another";
     game.PlayFor(0.5);  // the objective screen
     game.Send(R"({"op":"tap","object":"OkButton"})");
@@ -126,11 +147,7 @@ TEST_F(SoundRecordingTest, ALevelSoundsAsTheTableSaysGoesQuietUnderPauseAndTheEn
     const Loudness paused = Listen(game, 0.2, 1.5);
     const Json scale = game.Send(R"({"op":"timescale"})");
     const Loudness whole = Measure(0, Mark());
-    EXPECT_EQ(game.Quit(), 0);
-    for (const std::string& f : game.failed) ADD_FAILURE() << f;
-    std::ifstream logFile(log_);
-    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
-    ASSERT_NE(log.find("playing through SDL driver disk"), std::string::npos) << log;
+    Finish(game);
     EXPECT_FLOAT_EQ(scale["timescale"].Float(), 0.01f) << "the pause screen is up";
 
     // The table (docs/sound.md): RMS in dBFS over a second and a half.
@@ -160,6 +177,48 @@ TEST_F(SoundRecordingTest, ALevelSoundsAsTheTableSaysGoesQuietUnderPauseAndTheEn
     EXPECT_LE(whole.peak, -1.0 + 1e-3) << "no peak of the whole run passes -1 dBFS";
     std::printf("click peak %.1f dBFS, paused peak %.1f dBFS, whole peak %.1f dBFS, engine %.0f -> %.0f crossings/s\n",
                 click.peak, paused.peak, whole.peak, idle.crossings, flatOut.crossings);
+}
+
+// The showroom's storm: its thunder rolls about as loud as the music (it
+// was 16 dB over it), and its rain is heard under both.
+TEST_F(SoundRecordingTest, TheStormyMenusThunderAndRainSitWithTheMusic) {
+    const auto run = Launch("3");  // on this seed the showroom has its storm
+    LiveGame& game = *run;
+    ASSERT_TRUE(game.started());
+    game.Send(R"({"op":"advance","seconds":1.3})");  // the start-up scene hands over to the menu
+    if (!Windowed(game)) GTEST_SKIP() << "no window can be opened here";
+    ASSERT_TRUE(game.Send(R"({"op":"active","object":"ThunderStorm"})")["active"].Bool())
+        << "this seed no longer brings the storm; pick another";
+    // The mixer's levels are the menu's from its start on: single out the
+    // thunder (an effect) for the first strike's clap, 2.2 s in.
+    game.Send(Mixer("MusicVolume", -80));
+    game.Send(Mixer("AmbienceVolume", -80));
+    const std::size_t from = Mark();
+    game.PlayFor(4.5);
+    const std::size_t to = Mark();
+    double thunder = -200;
+    for (std::size_t at = from; at + 17640 <= to; at += 4410) thunder = std::max(thunder, Measure(at, at + 17640).rms);
+    game.Send(Mixer("EffectsVolume", -80));
+    game.Send(Mixer("MusicVolume", 0));
+    const Loudness music = Listen(game, 0.2, 1.5);
+    game.Send(Mixer("MusicVolume", -80));
+    game.Send(Mixer("EffectsVolume", 0));
+    game.Send(Mixer("AmbienceVolume", 0));
+    game.Send(Mixer("UiVolume", -80));
+    // The steady rain: the quietest 0.4 s of a second and a half, so a clap
+    // of thunder rolling over it does not count.
+    game.PlayFor(0.2);
+    const std::size_t rainFrom = Mark();
+    game.PlayFor(1.5);
+    double rain = 0;
+    for (std::size_t at = rainFrom; at + 17640 <= Mark(); at += 4410) rain = std::min(rain, Measure(at, at + 17640).rms);
+    Finish(game);
+
+    std::printf("storm: thunder %.1f dBFS (loudest 0.4 s), music %.1f dBFS, rain %.1f dBFS\n", thunder, music.rms, rain);
+    EXPECT_GT(thunder, music.rms - 6) << "the thunder is heard";
+    EXPECT_LT(thunder, music.rms + 6) << "but does not drown the music";
+    EXPECT_GE(rain, -34);
+    EXPECT_LE(rain, -24);
 }
 
 }  // namespace

@@ -114,8 +114,7 @@ TEST(LevelSoundsRules, WindRisesWithTheRushOfSpeed) {
     struct Case {
         float speed, wind;
     } cases[] = {{0, 0}, {LevelSounds::kRushFrom, 0}, {18, 0.5f}, {LevelSounds::kRushFull, 1}, {60, 1}};
-    for (const Case& c : cases) EXPECT_NEAR(LevelSounds::AirNow(c.speed).wind, c.wind, 1e-5f) << c.speed;
-    EXPECT_EQ(LevelSounds::AirNow(0).rain, 0) << "no weather on: no rain";
+    for (const Case& c : cases) EXPECT_NEAR(LevelSounds::Rush(c.speed), c.wind, 1e-5f) << c.speed;
 }
 
 }  // namespace
