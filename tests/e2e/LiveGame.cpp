@@ -82,8 +82,8 @@ Json LiveGame::Send(const std::string& line) {
 void LiveGame::PlayFor(double seconds) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    const auto end = start + std::chrono::duration<double>(seconds);
-    for (int frame = 1; Clock::now() < end; ++frame) {
+    const int frames = int(seconds * 60 + 0.5);
+    for (int frame = 1; frame <= frames; ++frame) {
         if (Send(R"({"op":"frames","n":1})").isNull()) return;
         std::this_thread::sleep_until(start + std::chrono::duration<double>(frame / 60.0));
     }

@@ -28,8 +28,9 @@ public:
     bool started() const { return pid_ > 0; }
     // Sends one line and waits for its answer (null when the game has gone).
     Json Send(const std::string& line);
-    // Runs frames one at a time, sixty a second of real time (or as fast as
-    // the game can when it is slower), for `seconds`.
+    // Runs `seconds` of frames (sixty a second) one at a time, held to the
+    // clock: a second of game time takes a second, or longer on a busy
+    // machine where the game cannot keep up.
     void PlayFor(double seconds);
     // Sends "quit" and waits for the game to end; its exit code.
     int Quit();
