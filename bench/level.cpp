@@ -16,6 +16,7 @@
 #include "levelplay/Autopilot.h"
 #include "levelplay/CollisionDetector.h"
 #include "levelplay/GameplayController.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/CacheFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -41,9 +42,14 @@ std::filesystem::path BenchDataDir() {
 struct Level {
     std::unique_ptr<bc::PreferenceStore> store = bc::PreferenceStore::InMemory();
     bc::Engine engine;
+    std::unique_ptr<bc::AudioDevice> sound;  // the null output, when the level is heard
 
-    explicit Level(int index) {
+    explicit Level(int index, bool heard = false) {
         bc::Log::SetEcho(false);
+        if (heard) {  // open before the scene is built, as the game does: its clips are made at build
+            sound = bc::AudioDevice::Open(false);
+            engine.AddModule(*sound);
+        }
         bc::CacheFolder::SetOverride(BenchDataDir() / "cache");
         bc::PlayerPrefs::Bind(store.get());
         bc::PlayerPrefs::SetInt("SelectedLevel", index);
@@ -52,7 +58,10 @@ struct Level {
         engine.Frame(kStep);
         engine.Frame(kStep);
     }
-    ~Level() { bc::PlayerPrefs::Bind(nullptr); }
+    ~Level() {
+        if (sound) engine.RemoveModule(*sound);
+        bc::PlayerPrefs::Bind(nullptr);
+    }
 
     bc::GameplayController& gameplay() { return *engine.activeScene().FindObjectOfType<bc::GameplayController>(); }
     void Drive() {
@@ -278,6 +287,29 @@ void BM_DrivingFrameAllocations(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);
 }
 BENCHMARK(BM_DrivingFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The same heard: the engine's pitch and loudness, the environment's bed,
+// the rain and wind loops (heard or not, they are mixed), published each
+// frame and mixed as the device's thread would (a frame's 735 samples).
+void BM_HeardDrivingFrameAllocations(benchmark::State& state) {
+    Level level(0, true);
+    level.Drive();
+    std::vector<float> buffer(2 * 735);
+    for (int i = 0; i < 300; ++i) {
+        level.engine.Frame(1.0f / 60.0f);
+        level.sound->MixForTest(buffer.data(), 735);
+    }
+    const bc::bench::AllocationScope allocations;
+    std::uint64_t frames = 0;
+    for (auto _ : state) {
+        level.engine.Frame(1.0f / 60.0f);
+        level.sound->MixForTest(buffer.data(), 735);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);
+    state.counters["sounds_mixed"] = static_cast<double>(level.sound->liveVoices());
+}
+BENCHMARK(BM_HeardDrivingFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // The same over each level's whole drive, from 5 s after the start to the
 // frame the finish trigger is reached (the finish sequence and the complete

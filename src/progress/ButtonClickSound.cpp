@@ -25,6 +25,7 @@ void ButtonClickSound::Start() {
     audio.clip = Clip;
     audio.spatialBlend = 0;
     audio.mixerGroup = Mixer;
+    audio.volume = volume;
     audio.playOnAwake = false;
     Audio = &audio;
 }

@@ -16,6 +16,7 @@ class ButtonClickSound : public Component {
 public:
     std::shared_ptr<AudioClip> Clip;
     std::string Mixer = "Effects";  // the mixer group it plays through
+    float volume = 1;  // of the sound source it makes
     Event<>::Action Action;  // the click handler it registered
     Ref<AudioSource> Audio;  // made at start
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/GameObject.h"
+#include "progress/UiClickSound.h"
 
 namespace bc {
 namespace {
@@ -18,6 +19,14 @@ void SoundController::Start() {
     GameWin = SourceFor(GameWinAudioClip, gameObject());
     GameLose = SourceFor(GameLoseAudioClip, gameObject());
     Reset = SourceFor(ResetAudioClip, gameObject());
+    // The button, play and reset sounds are the interface's; win and lose the level's.
+    for (const Ref<AudioSource>& ui : {ButtonAudioSource, PlayAudioSource, Reset})
+        if (AudioSource* s = ui.get()) {
+            s->mixerGroup = "UI";
+            s->volume = uiVolume;
+        }
+    for (const Ref<AudioSource>& result : {GameWin, GameLose})
+        if (AudioSource* s = result.get()) s->volume = resultVolume;
 }
 
 void SoundController::ButtonSound() { PlayIfSet(ButtonAudioSource); }
@@ -35,7 +44,10 @@ AudioSource& SoundController::CreateAudioSource(std::shared_ptr<AudioClip> clip,
 }
 
 void SoundController::PlayIfSet(const Ref<AudioSource>& source) {
-    if (AudioSource* s = source.get()) s->Play();
+    if (AudioSource* s = source.get()) {
+        s->Play();
+        UiClickSound::MarkPlayed();  // the press that played it needs no click over it
+    }
 }
 
 }  // namespace bc

@@ -20,6 +20,10 @@ public:
     std::shared_ptr<AudioClip> GameWinAudioClip;
     std::shared_ptr<AudioClip> GameLoseAudioClip;
     std::shared_ptr<AudioClip> ResetAudioClip;
+    // The volumes of the interface's sounds (button, play, reset; on the
+    // "UI" group) and of the level's result (win, lose).
+    float uiVolume = 1;
+    float resultVolume = 1;
 
     Ref<AudioSource> ButtonAudioSource;
     Ref<AudioSource> PlayAudioSource;

@@ -20,6 +20,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/QualitySettings.h"
+#include "scenes/SceneSounds.h"
 #include "scenes/dressing/EnvironmentLook.h"
 
 namespace bc::scenes {
@@ -201,6 +202,7 @@ GameObject& BuildRain(Scene& scene, GameplayController& gp) {
     auto& thunder = o.AddComponent<AudioSource>();
     thunder.clip = AudioClips::Thunder();
     thunder.mixerGroup = "Effects";
+    thunder.volume = SoundLevels::kThunder;
     o.AddComponent<Thunderstorm>().thunder = &thunder;
     o.SetActive(false);
     return o;

@@ -39,11 +39,13 @@
 #include "scenes/GameplayCameraRig.h"
 #include "scenes/GameplayEnvironment.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/GameplayLevelSounds.h"
 #include "scenes/GameplayScreens.h"
 #include "scenes/GameplayTutorial.h"
 #include "scenes/GameplayVehicles.h"
 #include "scenes/HudSprites.h"
 #include "scenes/RandomCardScreen.h"
+#include "scenes/SceneSounds.h"
 #include "scenes/UiBuild.h"
 #include "scenes/dressing/CourseDressing.h"
 
@@ -178,23 +180,18 @@ void BuildUi(Scene& scene, GameplayController& gp, Timer& timer) {
 
 void BuildGameplay(Scene& scene) {
     Scene::BuildScope build(scene);
+    EnsureClickSound();
     GameObject& root = scene.CreateObject("Gameplay");
     auto& gp = root.AddComponent<GameplayController>();
     auto& screens = root.AddComponent<GameplayScreensHandler>();
     root.AddComponent<GamePlaySceneBackHandler>().ExitDialogue = GameplayExitDialogue();
     auto& sound = root.AddComponent<SoundController>();
-    sound.ButtonAudioClip = AudioClips::ButtonClick();
-    sound.PlayAudioClip = AudioClips::Play();
+    SetInterfaceSounds(sound);
     sound.GameWinAudioClip = AudioClips::Win();
     sound.GameLoseAudioClip = AudioClips::Lose();
     sound.ResetAudioClip = AudioClips::Reset();
     gp.sound = &sound;
-    auto& music = root.AddComponent<AudioSource>();
-    music.clip = AudioClips::Music();
-    music.loop = true;
-    music.playOnAwake = true;
-    music.mixerGroup = "Music";
-    gp.bgMusic = &music;
+    gp.bgMusic = &AddMusic(root);
     auto& timer = root.CreateChild("Countdown").AddComponent<Timer>();
     timer.gpController = &gp;
     gp.timer = &timer;
@@ -226,6 +223,7 @@ void BuildGameplay(Scene& scene) {
     BuildGameplayVehicles(scene, gp, finishCamera);
     BuildGameplayEnvironment(scene, camera, gp, playedLand, static_cast<int>(played),
                              static_cast<int>(descriptions.size()));
+    BuildGameplayLevelSounds(scene, gp, static_cast<int>(played));
     finishCamera.AddComponent<FinishCameraRig>().gameplay = &gp;
 
     BuildUi(scene, gp, timer);

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "scenes/GarageContent.h"
+#include "scenes/SceneSounds.h"
 #include "scenes/VehicleTemplates.h"
 #include "vehicle/OffroadCarController.h"
 
@@ -46,6 +47,7 @@ void BuildGameplayVehicles(Scene& scene, GameplayController& gp, GameObject& fin
         auto& coneHit = vehicle->AddComponent<AudioSource>();
         coneHit.clip = AudioClips::ConeHit();
         coneHit.mixerGroup = "Effects";
+        coneHit.volume = SoundLevels::kConeHit;
         auto& detector = vehicle->AddComponent<CollisionDetector>();
         detector.Vlc = &coneHit;
         detector.SecondaryCamera = &finishCamera;

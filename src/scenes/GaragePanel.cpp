@@ -25,6 +25,7 @@
 #include "scenes/GarageWidgets.h"
 #include "scenes/HudSprites.h"
 #include "scenes/MenuUi.h"
+#include "scenes/SceneSounds.h"
 #include "scenes/UiBuild.h"
 #include "scenes/WheelKitSprite.h"
 
@@ -372,6 +373,7 @@ MainMenuGarage& FillGaragePanel(Scene& scene, GameObject& panel, const GaragePan
     GameObject& root = scene.CreateObject("Garage");
     root.AddComponent<UI_ColorSelector>().SelectedColorBlock = content.theme;
     auto& sound = root.AddComponent<SoundController>();
+    SetInterfaceSounds(sound);
     auto& garage = root.AddComponent<MainMenuGarage>();
     auto& upgrades = root.AddComponent<VehicleUpgrades>();
     garage.MainMenu = links.mainMenu;

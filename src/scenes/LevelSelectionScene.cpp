@@ -20,10 +20,10 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "progress/ApplyStoredSettings.h"
-#include "progress/ButtonClickSound.h"
 #include "progress/FullScreenOption.h"
 #include "scenes/LevelCards.h"
 #include "scenes/MenuUi.h"
+#include "scenes/SceneSounds.h"
 #include "scenes/UiBuild.h"
 
 namespace bc::scenes {
@@ -69,7 +69,7 @@ void BuildLayout(GameObject& holder, const Layout& layout, int levels, Selection
                 if (Text* t = c.get()) ShowPick(*t, *buttons);
             },
             "SelectionSceneButtons.LevelDidSelected(" + std::to_string(i) + ")");
-        card.AddComponent<ButtonClickSound>().Clip = AudioClips::ButtonClick();
+        AddClickSound(card);
     }
     screen.LevelButtonStyleParents.push_back(&parent);
 }
@@ -136,16 +136,13 @@ public:
 
 void BuildLevelSelection(Scene& scene) {
     Scene::BuildScope build(scene);
+    EnsureClickSound();
     GameObject& root = scene.CreateObject("LevelSelection");
     root.AddComponent<ApplyStoredSettings>();
     auto& screen = root.AddComponent<SelectionSceneButtons>();
     root.AddComponent<SelectionScreenBackHandler>();
     root.AddComponent<FullScreenOption>();
-    auto& music = root.AddComponent<AudioSource>();
-    music.clip = AudioClips::Music();
-    music.loop = true;
-    music.playOnAwake = true;
-    music.mixerGroup = "Music";
+    AddMusic(root);
 
     GameObject& cameraObject = scene.CreateObject("MainCamera");
     cameraObject.SetTag("MainCamera");
@@ -168,7 +165,7 @@ void BuildLevelSelection(Scene& scene) {
     playStyle.size = {360, 90};
     Button& play = MenuButton(canvas, "PlayButton", "Play level 1", {1, 0}, {-230, 70}, playStyle);
     Bind(play, screen, "SelectionSceneButtons", "NextButtonPressed");
-    play.gameObject().AddComponent<ButtonClickSound>().Clip = AudioClips::ButtonClick();
+    AddClickSound(play.gameObject());
     Text& caption = *play.gameObject().children().back()->GetComponent<Text>();
 
     MenuButtonStyle backStyle;
@@ -177,7 +174,7 @@ void BuildLevelSelection(Scene& scene) {
     backStyle.size = {240, 80};
     Button& back = MenuButton(canvas, "BackButton", "Back", {0, 0}, {150, 70}, backStyle);
     Bind(back, screen, "SelectionSceneButtons", "BackButtonPress");
-    back.gameObject().AddComponent<ButtonClickSound>().Clip = AudioClips::ButtonClick();
+    AddClickSound(back.gameObject());
 
     GameObject& layouts = canvas.CreateChild("Layouts");
     Place(layouts, kCentre, {0, 10}, {1200, 520});

@@ -20,7 +20,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "progress/ButtonClickSound.h"
 #include "progress/CoinsDiamondsDisplayCount.h"
 #include "progress/FullScreenOption.h"
 #include "progress/MixerLevelSetting.h"
@@ -33,6 +32,7 @@
 #include "scenes/LevelPickFrame.h"
 #include "scenes/MenuTheme.h"
 #include "scenes/MenuUi.h"
+#include "scenes/SceneSounds.h"
 #include "scenes/UiBuild.h"
 
 namespace bc::scenes {
@@ -47,8 +47,6 @@ MoveInAnimation& SlidesIn(GameObject& o, Vector2 offset, float delay = 0) {
     anim.delay = delay;
     return anim;
 }
-
-void ClickSound(GameObject& control) { control.AddComponent<ButtonClickSound>().Clip = AudioClips::ButtonClick(); }
 
 // Panel titles follow the interface theme like the garage's labels.
 Text& Title(GameObject& panel, const char* text) {
@@ -179,7 +177,7 @@ GameObject& BuildLevelPanel(GameObject& canvas, const MenuHandlers& h, int level
                 if (LevelSelection* l = panelRef.get()) l->LevelDidSelected(i);
             },
             "LevelSelection.LevelDidSelected(" + std::to_string(i) + ")");
-        ClickSound(card);
+        AddClickSound(card);
         levels.LevelButtons.push_back(&card);
     }
     levels.LevelButtonsParent = &grid;
@@ -270,7 +268,7 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
             if (e) e->SetValue();
         },
         "EffectsVolume.SetValue");
-    ClickSound(effects.gameObject());
+    AddClickSound(effects.gameObject());
 
     row("QualityLabel", "Graphics", -55);
     Dropdown& quality = MenuDropdown(card, "QualityDropdown", kCentre, {130, -55}, {380, 60});
@@ -282,7 +280,7 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
             if (q) q->SetValue();
         },
         "QualitySettingsDropDown.SetValue");
-    ClickSound(quality.gameObject());
+    AddClickSound(quality.gameObject());
 
     row("SoundLabel", "Sound", -145);
     Button& sound =
@@ -291,12 +289,12 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
     settings.SoundOn = IconSprite(MenuIcon::SoundOn);
     settings.SoundOff = IconSprite(MenuIcon::SoundOff);
     Bind(sound, settings, "SettingsController", "SoundSettings");
-    ClickSound(sound.gameObject());
+    AddClickSound(sound.gameObject());
     MenuButtonStyle fullStyle = ButtonLook(MenuIcon::MoreGames, MenuColours::kQuiet, {270, 70});
     fullStyle.fontSize = 28;
     Button& full = Plain(MenuButton(card, "FullScreenButton", "Full screen", kCentre, {185, -145}, fullStyle));
     full.onClick.AddListener([] { FullScreenOption::Toggle(); }, "FullScreenOption.Toggle");
-    ClickSound(full.gameObject());
+    AddClickSound(full.gameObject());
 
     Button& back = Plain(MenuButton(panel, "BackButton", "Back", {0, 0}, {150, 60},
                                     ButtonLook(MenuIcon::Back, MenuColours::kQuiet, {240, 80})));

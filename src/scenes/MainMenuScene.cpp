@@ -6,8 +6,6 @@
 #include "menus/MainMenuHandler.h"
 #include "menus/MainMenuManager.h"
 #include "menus/QORNGameplaySettings.h"
-#include "platform/audio/AudioClips.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/ui/Canvas.h"
@@ -19,23 +17,15 @@
 #include "scenes/FrameworkDialogues.h"
 #include "scenes/MainMenuBackdrop.h"
 #include "scenes/MainMenuPanels.h"
+#include "scenes/SceneSounds.h"
 #include "scenes/WatchVideoPanel.h"
 
 namespace bc::scenes {
 namespace {
 
-// The menus' music, looping on the "Music" group so its level is heard.
-void AddMenuMusic(GameObject& o) {
-    auto& music = o.AddComponent<AudioSource>();
-    music.clip = AudioClips::Music();
-    music.loop = true;
-    music.playOnAwake = true;
-    music.mixerGroup = "Music";
-    music.ignoreListenerPause = false;
-}
-
 void BuildMainMenu(Scene& scene) {
     Scene::BuildScope build(scene);
+    EnsureClickSound();
     GameObject& root = scene.CreateObject("Menu");
     root.AddComponent<ApplyStoredSettings>();
     auto& manager = root.AddComponent<MainMenuManager>();
@@ -45,10 +35,10 @@ void BuildMainMenu(Scene& scene) {
     root.AddComponent<MainMenuHandler>();
     root.AddComponent<FullScreenOption>();
     auto& sound = root.AddComponent<SoundController>();
-    sound.ButtonAudioClip = AudioClips::ButtonClick();
-    sound.PlayAudioClip = AudioClips::Play();
+    SetInterfaceSounds(sound);
     manager.sound = &sound;
-    AddMenuMusic(root);
+    AddMusic(root);
+    AddWeatherSounds(root.CreateChild("WeatherSounds"));  // the showroom's rain and snow
 
     manager.MainCamera = &BuildMenuBackdrop(scene);
 

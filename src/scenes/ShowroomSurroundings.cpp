@@ -12,6 +12,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/SceneSounds.h"
 #include "scenes/dressing/MeshAssembly.h"
 
 namespace bc::scenes {
@@ -114,6 +115,7 @@ GameObject& Storm(GameObject& room) {
     auto& clap = storm.AddComponent<AudioSource>();
     clap.clip = AudioClips::Thunder();
     clap.mixerGroup = "Effects";
+    clap.volume = SoundLevels::kThunder;
     auto& thunder = storm.AddComponent<Thunderstorm>();
     thunder.thunder = &clap;
     auto& lightning = storm.AddComponent<LightningFlashes>();

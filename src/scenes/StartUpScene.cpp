@@ -34,6 +34,7 @@
 #include "scenes/IconAdTemplate.h"
 #include "scenes/MenuSprites.h"
 #include "scenes/MenuUi.h"
+#include "scenes/SceneSounds.h"
 #include "scenes/UiBuild.h"
 #include "scenes/dressing/EnvironmentLook.h"
 #include "scenes/dressing/MeshAssembly.h"
@@ -139,6 +140,7 @@ GameObject& BuildWheel(Scene& scene) {
 
 void BuildStartUp(Scene& scene) {
     Scene::BuildScope build(scene);
+    EnsureClickSound();
     GameObject& root = scene.CreateObject("StartUp");
     root.AddComponent<ApplyStoredSettings>();
     auto& start = root.AddComponent<QORNStartLoading>();

@@ -25,6 +25,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "scenes/SceneSounds.h"
 #include "scenes/VehicleLimits.h"
 #include "scenes/VehicleModel.h"
 #include "vehicle/OffroadCarController.h"
@@ -389,7 +390,9 @@ private:
         sound.playOnAwake = true;
         sound.spatialBlend = 1;
         sound.minDistance = 5;
-        sound.volume = 0.7f;
+        sound.mixerGroup = "Engine";
+        car_->engineVolume = SoundLevels::kEngineFlatOut;
+        sound.volume = car_->engineVolume * OffroadCarController::EngineLoudness(0, 0);
         car_->engineSound = sound;
         BuildSmoke();
     }
@@ -478,6 +481,7 @@ private:
         AudioSource& crack = glass.AddComponent<AudioSource>();
         crack.clip = AudioClips::Shatter();
         crack.spatialBlend = 1;
+        crack.volume = SoundLevels::kShatter;
         glassBreak.shatterSnd = crack;
         watch.mirrorBreak = glassBreak;
     }

@@ -1,6 +1,9 @@
 #include "vehicle/OffroadCarController.h"
 
+#include <cmath>
+
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
@@ -14,6 +17,13 @@ constexpr float kIdlePitch = 0.5f;
 constexpr float kTopPitch = 1.4f;
 constexpr float kPitchPerSpeed = 0.3f;  // pitch per unit/s
 constexpr float kBrakeRpm = 20;  // counter-spin below this only drives
+constexpr float kRevPitch = 0.35f;  // pitch the throttle adds, flat out
+constexpr float kTopRevPitch = 1.7f;
+constexpr float kIdleLoudness = 0.25f;  // -12 dB under flat out
+constexpr float kRevShare = 0.55f;  // of the rise above idle: revs; the rest is load
+// The revs climb in a blip and fall back more slowly, as an engine's do.
+constexpr float kRevRise = 0.12f, kRevFall = 0.45f;  // seconds
+constexpr float kLoadRise = 0.1f, kLoadFall = 0.25f;
 
 const EngineDriveInput kEngineInput;
 const VirtualDriveInput kVirtualInput;
@@ -23,6 +33,36 @@ const VirtualDriveInput kVirtualInput;
 float OffroadCarController::EnginePitch(float speed) {
     if (speed > 1.0f) return Mathf::Clamp(speed * kPitchPerSpeed, kIdlePitch, kTopPitch);
     return kIdlePitch;
+}
+
+float OffroadCarController::EngineRevPitch(float speed, float revs) {
+    return Mathf::Min(EnginePitch(speed) + kRevPitch * Mathf::Clamp01(revs), kTopRevPitch);
+}
+
+float OffroadCarController::EngineLoad(float throttle, float speed, float maxSpeed) {
+    return Mathf::Clamp01(Mathf::Abs(throttle)) * DriveFade(speed, maxSpeed);
+}
+
+float OffroadCarController::EngineLoudness(float revs, float load) {
+    const float work = kRevShare * Mathf::Clamp01(revs) + (1 - kRevShare) * Mathf::Clamp01(load);
+    return kIdleLoudness + (1 - kIdleLoudness) * work;
+}
+
+float OffroadCarController::Ease(float value, float target, float rise, float fall, float dt) {
+    const float tau = target > value ? rise : fall;
+    if (!(dt > 0)) return value;
+    return value + (target - value) * (1 - std::exp(-dt / tau));
+}
+
+void OffroadCarController::PlayEngine(float throttle, float speed) {
+    // Game time: a slowed game slows the revs with everything else.
+    const float dt = Time::deltaTime();
+    revs_ = Ease(revs_, Mathf::Clamp01(Mathf::Abs(throttle)), kRevRise, kRevFall, dt);
+    load_ = Ease(load_, EngineLoad(throttle, speed, MaxSpeed), kLoadRise, kLoadFall, dt);
+    AudioSource* sound = engineSound.get();
+    if (!sound) return;
+    sound->pitch = EngineRevPitch(speed, revs_);
+    sound->volume = engineVolume * EngineLoudness(revs_, load_);
 }
 
 float OffroadCarController::DriveFade(float speed, float maxSpeed) {
@@ -83,13 +123,13 @@ void OffroadCarController::Update() {
 
     Rigidbody* body = m_rigidbody.get();
     const float speed = body ? body->velocity().Magnitude() : 0.0f;
-    if (AudioSource* sound = engineSound.get()) sound->pitch = EnginePitch(speed);
 
     // The same for every wheel this frame: read once, not per wheel.
     const DriveInput& axes = input();
     const bool spaceHeld = Input::GetKey(KeyCode::Space);
     const float fade = DriveFade(speed, MaxSpeed);
     const float throttle = axes.GetAxis("Vertical");
+    PlayEngine(throttle, speed);
     const float steer = axes.GetAxis("Horizontal") * SteeringAngle;
     for (const Offroad_Wheel& wheel : Wheels) {
         WheelCollider* collider = wheel.wheelCollider.get();

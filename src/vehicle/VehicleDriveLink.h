@@ -1,12 +1,13 @@
 #pragma once
 // What the level needs of a vehicle's drive controller: the centre-of-mass
-// marker the chase camera follows, the brake-light objects, and which input
-// source it reads. The drive controller implements it; the level (and the
+// marker the chase camera follows, the brake-light objects, which input
+// source it reads, and its engine sound (silenced while play stands still). The drive controller implements it; the level (and the
 // autopilot) find it on the vehicle object.
 #include <cstddef>
 
 namespace bc {
 
+class AudioSource;
 class GameObject;
 class Transform;
 
@@ -21,6 +22,8 @@ public:
     // autopilot); false: the keyboard's axes.
     virtual bool ReadsVirtualAxes() const = 0;
     virtual void SetReadsVirtualAxes(bool on) = 0;
+    // Null for a vehicle without one.
+    virtual AudioSource* EngineSound() const { return nullptr; }
 };
 
 }  // namespace bc

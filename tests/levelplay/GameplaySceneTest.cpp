@@ -10,7 +10,9 @@
 #include "levelplay/GameplayController.h"
 #include "levelplay/GatesController.h"
 #include "levelplay/LevelData.h"
+#include "levelplay/LevelSounds.h"
 #include "menus/QORNGameplaySettings.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -23,6 +25,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "scenes/AllScenes.h"
+#include "vehicle/OffroadCarController.h"
 
 namespace bc {
 namespace {
@@ -121,6 +124,51 @@ protected:
     Engine engine;
     FramePresser* presser = nullptr;
 };
+
+// The level's world (engine, ambience, rain, wind) is heard while play goes
+// on and silent while it stands still: the pause screen, a full-screen ad
+// over the game (which silences the music too) and the result.
+TEST_F(GameplaySceneTest, TheWorldIsSilentUnderPauseAdsAndTheResult) {
+    GameplayController* c = PlayLevel(0);
+    ASSERT_NE(c, nullptr);
+    Run(5);
+    AudioSource* engineSound = c->currentVehicle->GetComponentInChildren<OffroadCarController>()->engineSound.get();
+    auto* sounds = engine.FindObjectOfType<LevelSounds>();
+    ASSERT_TRUE(engineSound && sounds && sounds->bed && sounds->weather && c->bgMusic);
+    const std::vector<AudioSource*> world{engineSound, sounds->bed.get(), sounds->weather->rain.get(),
+                                          sounds->weather->wind.get()};
+    auto heard = [&](bool expected, const char* when) {
+        for (AudioSource* s : world) {
+            EXPECT_TRUE(s->isPlaying()) << s->gameObject().name << " " << when;
+            EXPECT_EQ(!s->mute, expected) << s->gameObject().name << " " << when;
+        }
+    };
+    heard(true, "driving");
+    EXPECT_GT(sounds->bed->volume, 0) << "the forest's bed plays";
+
+    ASSERT_TRUE(Press("Canvas/GameplayUI/PauseButton"));
+    Run(1);
+    heard(false, "paused");
+    ASSERT_TRUE(Press("Canvas/PauseScreen/ResumeButton"));
+    Run(1);
+    heard(true, "resumed");
+
+    engine.clock().covered = true;  // as a full-screen ad covers the game
+    Run(1);
+    heard(false, "under an ad");
+    EXPECT_TRUE(c->bgMusic->mute) << "the music too";
+    engine.clock().covered = false;
+    Run(1);
+    heard(true, "after the ad");
+    EXPECT_FALSE(c->bgMusic->mute);
+
+    ASSERT_TRUE(FinishStoredLevel());
+    Run(1);
+    GameplayController& after = *gp();
+    AudioSource* engineAfter = after.currentVehicle->GetComponentInChildren<OffroadCarController>()->engineSound.get();
+    EXPECT_TRUE(engineAfter->mute) << "the complete screen is up";
+    EXPECT_TRUE(engine.FindObjectOfType<LevelSounds>()->bed->mute);
+}
 
 TEST_F(GameplaySceneTest, MenuPlayButtonReachesTheLevelThroughTheLoadingScene) {
     ASSERT_TRUE(engine.LoadScene("MainMenu"));

@@ -165,7 +165,8 @@ TEST_F(OffroadCarControllerTest, EnginePitchAndDriveFadeFollowTheBodysSpeed) {
         engine.Frame(1.0f / 60);
         const float speed = car.m_rigidbody->velocity().Magnitude();
         ASSERT_NEAR(speed, c.speed, 0.01f);
-        EXPECT_NEAR(sound.pitch, c.pitch, 1e-3f) << "at " << c.speed;
+        // The throttle held down revs the engine over the pitch of its speed.
+        EXPECT_GT(sound.pitch, c.pitch + 1e-3f) << "at " << c.speed;
         EXPECT_NEAR(colliders[2]->motorTorque, c.torque, 1.0f) << "at " << c.speed;
         EXPECT_EQ(colliders[0]->steerAngle, 30) << "steering acts at any speed";
     }
@@ -173,6 +174,48 @@ TEST_F(OffroadCarControllerTest, EnginePitchAndDriveFadeFollowTheBodysSpeed) {
     engine.Frame(1.0f / 60);
     EXPECT_EQ(colliders[2]->motorTorque, 0);
     EXPECT_EQ(colliders[2]->brakeTorque, 2500);  // past top speed the brakes still work
+}
+
+// The engine heard: with the throttle shut and the revs settled the pitch
+// is the speed's alone and the loudness idle's; held down, the revs lift the
+// pitch and the load the loudness, most of all pulling away from a stop,
+// less at top speed where no drive is left to give. The revs fall back more
+// slowly than they rose.
+TEST_F(OffroadCarControllerTest, EngineFollowsThrottleLoadAndSpeed) {
+    OffroadCarController& car = BuildVehicle();
+    AudioSource& sound = car.gameObject().AddComponent<AudioSource>();
+    car.engineSound = sound;
+    car.engineVolume = 0.8f;
+    struct Case {
+        float throttle, speed, pitch, loudness;  // loudness: of engineVolume
+    };
+    const Case cases[] = {
+        {0, 0, 0.5f, 0.25f},  {0, 3, 0.9f, 0.25f},  {0, 10, 1.4f, 0.25f},  // the speed's pitch, idling
+        {1, 0, 0.85f, 1.0f},  // pulling away: revs and load flat out
+        {-1, 0, 0.85f, 1.0f},  // reversing revs as well
+        {1, 10, 1.7f, 0.83125f},  // half of top speed: half the load; the pitch at its top
+        {1, 20, 1.7f, 0.6625f},  // top speed: revs, no load
+    };
+    for (const Case& c : cases) {
+        VirtualInput::SetAxis("Vertical", c.throttle);
+        for (int i = 0; i < 120; ++i) {  // two seconds: the revs settle
+            car.m_rigidbody->SetVelocity({0, 0, c.speed});
+            engine.Frame(1.0f / 60);
+        }
+        EXPECT_NEAR(sound.pitch, c.pitch, 2e-3f) << "throttle " << c.throttle << " at " << c.speed;
+        EXPECT_NEAR(sound.volume, 0.8f * c.loudness, 2e-3f) << "throttle " << c.throttle << " at " << c.speed;
+    }
+    // A blip: the revs rise in a tenth of a second and take longer to fall.
+    car.m_rigidbody->SetVelocity({0, 0, 0});
+    VirtualInput::SetAxis("Vertical", 0);
+    for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60);
+    VirtualInput::SetAxis("Vertical", 1);
+    for (int i = 0; i < 12; ++i) engine.Frame(1.0f / 60);
+    const float risen = sound.pitch - 0.5f;
+    EXPECT_GT(risen, 0.35f * 0.6f);
+    VirtualInput::SetAxis("Vertical", 0);
+    for (int i = 0; i < 12; ++i) engine.Frame(1.0f / 60);
+    EXPECT_GT(sound.pitch - 0.5f, risen * 0.5f) << "the revs fall back slower than they rose";
 }
 
 TEST_F(OffroadCarControllerTest, SpaceBrakesEveryWheelInEitherMode) {

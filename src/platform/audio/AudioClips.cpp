@@ -4,25 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/audio/ClipSynthesis.h"
 #include "platform/math/Mathf.h"
 
 namespace bc::AudioClips {
+using namespace ClipSynthesis;
 namespace {
-
-constexpr float kRate = float(AudioClip::kFrequency);
-constexpr float kTwoPi = 2 * Mathf::PI;
-
-std::size_t Frames(float seconds) { return std::size_t(seconds * kRate); }
-
-struct Noise {
-    std::uint32_t s = 0x1234567u;
-    float Next() {  // [-1, 1]
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return float(s >> 8) / float(1u << 23) - 1.0f;
-    }
-};
 
 // A plucked/struck tone: a few harmonics with an exponential decay. Only
 // the fundamental turns, by a fixed rotation a sample (in double, so it
@@ -118,19 +105,29 @@ std::shared_ptr<AudioClip> EngineLoop() {
             rumble += (noise.Next() - rumble) * 0.05f;
             s[i] = (v * firing + rumble * 0.25f) * 0.5f;
         }
+        FitPeak(s, kClipPeak);
         return s;
     });
     return clip;
 }
 
 std::shared_ptr<AudioClip> ButtonClick() {
-    static const auto clip = AudioClip::Deferred("ButtonClick", 1, Frames(0.04f), [] {
-        std::vector<float> s(Frames(0.04f));
+    static const auto clip = AudioClip::Deferred("ButtonClick", 1, Frames(0.09f), [] {
+        // A wooden tock: a knock of noise over two damped partials low
+        // enough to carry over the music (a bright tick is masked by its
+        // arpeggio), long enough to be heard as a sound and not a tick.
+        std::vector<float> s(Frames(0.09f));
         Noise noise;
+        Svf knock;
         for (std::size_t i = 0; i < s.size(); ++i) {
             const float t = float(i) / kRate;
-            s[i] = (std::sin(kTwoPi * 1800 * t) * 0.6f + noise.Next() * 0.15f) * std::exp(-t * 120) * 0.7f;
+            knock.Step(noise.Next(), 2600, 0.8f);
+            const float body =
+                std::sin(kTwoPi * 880 * t) * std::exp(-t * 55) + 0.45f * std::sin(kTwoPi * 1760 * t) * std::exp(-t * 90);
+            s[i] = (body + knock.band * 1.2f * std::exp(-t * 260)) * Mathf::Min(t / 0.001f, 1.0f) *
+                Mathf::Clamp01((0.09f - t) / 0.01f);
         }
+        FitPeak(s, kClipPeak);
         return s;
     });
     return clip;
@@ -145,6 +142,7 @@ std::shared_ptr<AudioClip> Play() {
             phase += kTwoPi * Mathf::Lerp(420, 940, u * u) / kRate;
             s[i] = (std::sin(phase) + 0.3f * std::sin(2 * phase)) * std::sin(Mathf::PI * u) * 0.35f;
         }
+        FitPeak(s, kClipPeak);
         return s;
     });
     return clip;
@@ -156,6 +154,7 @@ std::shared_ptr<AudioClip> Win() {
         const int notes[] = {3, 7, 10, 15};  // C5 E5 G5 C6
         for (int k = 0; k < 4; ++k)
             AddTone(s, 0.12f * float(k), k == 3 ? 0.9f : 0.35f, Note(notes[k]), 0.35f, k == 3 ? 3.0f : 7.0f);
+        FitPeak(s, kClipPeak);
         return s;
     });
     return clip;
@@ -169,6 +168,7 @@ std::shared_ptr<AudioClip> Lose() {
             AddTone(s, 0.3f * float(k), k == 2 ? 0.8f : 0.4f, Note(notes[k]), 0.3f, 3.5f, 0.01f, 4);
             AddTone(s, 0.3f * float(k), k == 2 ? 0.8f : 0.4f, Note(notes[k]) * 1.006f, 0.15f, 3.5f, 0.01f, 2);
         }
+        FitPeak(s, kClipPeak);
         return s;
     });
     return clip;
@@ -184,6 +184,7 @@ std::shared_ptr<AudioClip> Reset() {
             lp += (noise.Next() - lp) * Mathf::Lerp(0.02f, 0.3f, u);  // the swoosh opens up
             s[i] = lp * std::sin(Mathf::PI * u) * 0.8f;
         }
+        FitPeak(s, kClipPeak);
         return s;
     });
     return clip;
@@ -199,6 +200,7 @@ std::shared_ptr<AudioClip> ConeHit() {
             phase += kTwoPi * Mathf::Lerp(260, 150, Mathf::Min(t * 12, 1.0f)) / kRate;
             s[i] = (std::sin(phase) * std::exp(-t * 22) + noise.Next() * 0.5f * std::exp(-t * 180)) * 0.6f;
         }
+        FitPeak(s, kClipPeak);
         return s;
     });
     return clip;
@@ -219,6 +221,7 @@ std::shared_ptr<AudioClip> Shatter() {
             const float when = 0.02f + 0.8f * float(k * 37 % 24) / 24.0f * float(k) / 24.0f;
             AddTone(s, when, 0.12f, 2800 + float(k * 613 % 4200), 0.12f * (1 - when), 40, 0.001f, 1);
         }
+        FitPeak(s, kClipPeak);
         return s;
     });
     return clip;
@@ -236,11 +239,10 @@ std::shared_ptr<AudioClip> Thunder() {
             b += (a - b) * 0.03f;
             swell += (std::abs(noise.Next()) - swell) * 0.0004f;  // slow rolling
             const float crack = n * std::exp(-t * 30) * 0.5f;
-            s[i] =
-                Mathf::Clamp((b * 6 * (0.5f + swell * 2) * std::exp(-t * 0.9f) + crack) * Mathf::Min(t / 0.01f, 1.0f),
-                             -1.0f, 1.0f) *
-                0.9f;
+            // Rounded off, not cut flat: the rumble's loudest rolls saturate.
+            s[i] = std::tanh((b * 6 * (0.5f + swell * 2) * std::exp(-t * 0.9f) + crack) * Mathf::Min(t / 0.01f, 1.0f));
         }
+        FitPeak(s, kClipPeak);
         return s;
     });
     return clip;
@@ -276,6 +278,7 @@ std::shared_ptr<AudioClip> Music() {
             s[2 * i] = left[i];
             s[2 * i + 1] = right[i];
         }
+        FitPeak(s, kClipPeak);
         return s;
     });
     return clip;

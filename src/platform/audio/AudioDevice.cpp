@@ -77,6 +77,8 @@ AudioDevice::~AudioDevice() = default;
 
 bool AudioDevice::hasHardware() const { return impl_->device != 0; }
 
+std::size_t AudioDevice::liveVoices() const { return impl_->mix.liveVoices(); }
+
 void AudioDevice::EndFrame() { Publish(); }
 
 void AudioDevice::Publish() {
@@ -119,8 +121,12 @@ void AudioDevice::Publish() {
 
 std::vector<float> AudioDevice::MixForTest(int frames) {
     std::vector<float> buffer(std::size_t(Mathf::Max(frames, 0)) * 2, 0.0f);
-    if (!impl_->device && frames > 0) impl_->mix.Render(buffer.data(), frames);
+    MixForTest(buffer.data(), frames);
     return buffer;
+}
+
+void AudioDevice::MixForTest(float* out, int frames) {
+    if (!impl_->device && frames > 0) impl_->mix.Render(out, frames);
 }
 
 }  // namespace bc

@@ -21,9 +21,14 @@ public:
     // Publishes now (EndFrame does this each frame).
     void Publish();
     bool hasHardware() const;
+    // Sounds the mixer played in its last buffer.
+    std::size_t liveVoices() const;
     // Renders `frames` stereo frames of the published state (null device
     // only; an SDL device returns silence so the two never race).
     std::vector<float> MixForTest(int frames);
+    // The same into `out` (2 * frames floats), allocating nothing: what the
+    // device's thread does each buffer, for a bench to count.
+    void MixForTest(float* out, int frames);
 
     struct Impl;
 

@@ -1,6 +1,10 @@
 #pragma once
 // The mixing core shared by the device thread and tests: the main thread
 // publishes what plays (gains already worked out), the mixer renders it.
+// A voice whose gain changes glides to the new gain over a few
+// milliseconds (a sound muted or faded between frames does not click),
+// and a limiter holds the sum's peaks at kCeiling (-1 dBFS) so a pile of
+// loud sounds never clips.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -23,6 +27,9 @@ struct VoiceState {
 
 class AudioMix {
 public:
+    static constexpr float kCeiling = 0.891251f;  // -1 dBFS
+    static constexpr int kGlideFrames = 512;  // about 12 ms
+
     // Main thread: hands over the next state (swapped in, never copied under lock).
     void Publish(std::vector<VoiceState>& voices);
     // Device thread: adds `frames` stereo frames into `out` (interleaved L R),
@@ -31,10 +38,12 @@ public:
     std::size_t liveVoices() const;
 
 private:
+    void Limit(float* out, int frames);
     struct Playing {
         std::uint64_t key;
         std::uint32_t serial;
         double position;
+        float gainLeft, gainRight;  // reached at the end of the last render
     };
     mutable std::mutex mutex_;
     std::vector<VoiceState> pending_;
@@ -42,6 +51,7 @@ private:
     std::vector<VoiceState> current_;  // device thread only
     std::vector<Playing> playing_;  // device thread only
     std::vector<Playing> nextPlaying_;
+    float limiterGain_ = 1;  // device thread only
 };
 
 // Equal-power gains for a pan in [-1 (left), 1 (right)].

@@ -14,7 +14,14 @@ struct Parameter {
     std::string_view name;
     float decibels;
 };
-std::array<Parameter, 3> g_params{{{"MasterVolume", 0}, {"MusicVolume", 0}, {"EffectsVolume", 0}}};
+std::array<Parameter, 6> g_params{{{"MasterVolume", 0},
+                                   {"MusicVolume", 0},
+                                   {"EffectsVolume", 0},
+                                   {"EngineVolume", 0},
+                                   {"AmbienceVolume", 0},
+                                   {"UiVolume", 0}}};
+
+float Gain(std::size_t parameter) { return DecibelsToGain(g_params[parameter].decibels); }
 
 Parameter* Find(std::string_view name) {
     for (Parameter& p : g_params)
@@ -62,10 +69,20 @@ void ClearFloat(std::string_view name) {
     if (Parameter* p = Find(name)) p->decibels = 0;
 }
 
+const std::array<std::string_view, 6>& ParameterNames() {
+    static const std::array<std::string_view, 6> names{g_params[0].name, g_params[1].name, g_params[2].name,
+                                                       g_params[3].name, g_params[4].name, g_params[5].name};
+    return names;
+}
+
 float GroupGain(std::string_view group) {
-    const float master = DecibelsToGain(Find("MasterVolume")->decibels);
-    const float own = DecibelsToGain((group == "Music" ? Find("MusicVolume") : Find("EffectsVolume"))->decibels);
-    return master * own;
+    const float master = Gain(0);
+    if (group == "Music") return master * Gain(1);
+    const float effects = master * Gain(2);
+    if (group == "Engine") return effects * Gain(3);
+    if (group == "Ambience") return effects * Gain(4);
+    if (group == "UI") return effects * Gain(5);
+    return effects;
 }
 
 }  // namespace bc::AudioMixer

@@ -80,6 +80,11 @@ void AudioSource::Advance(float seconds) {
     for (std::size_t i = 0; i < voices_.size();) {
         Voice& v = voices_[i];
         if (v.main) v.loop = loop;
+        if (v.fresh) {
+            v.fresh = false;
+            ++i;
+            continue;
+        }
         const double frames = double(v.clip ? v.clip->frames() : 0);
         v.position += step;
         if (v.position >= frames) {

@@ -50,6 +50,9 @@ public:
         std::uint32_t serial = 0;  // changes when the playhead jumps
         bool loop = false;
         bool main = false;  // the clip (not a one-shot)
+        // Not yet advanced: the mixer gets it from its first sample, so a
+        // click started mid-frame keeps its attack.
+        bool fresh = true;
     };
     const std::vector<Voice>& voices() const { return voices_; }
     bool paused() const { return paused_; }

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioMix.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -110,13 +111,53 @@ TEST_F(AudioMixTest, ThreeDSourceFadesWithDistanceAndPansToItsSide) {
 
     s.transform().SetPosition({30, 0, 0});
     device->Publish();
+    device->MixForTest(AudioMix::kGlideFrames);  // it glides out, then is gone
     EXPECT_DOUBLE_EQ(Energy(device->MixForTest(4410), 1), 0);
+}
+
+// A sound muted between frames fades over a few milliseconds rather than
+// stepping to nothing (a click); one that starts keeps its attack.
+TEST_F(AudioMixTest, AGainChangeGlidesInsteadOfStepping) {
+    AudioSource& s = MakeSource(AudioClip::Create("dc", 1, std::vector<float>(1000, 0.5f)));
+    s.loop = true;
+    s.Play();
+    device->Publish();
+    EXPECT_NEAR(device->MixForTest(100)[0], 0.5f, 1e-5f) << "a new sound starts at its level";
+    s.mute = true;
+    device->Publish();
+    const std::vector<float> out = device->MixForTest(2 * AudioMix::kGlideFrames);
+    EXPECT_GT(out[0], 0.49f);
+    EXPECT_NEAR(out[2 * (AudioMix::kGlideFrames / 2)], 0.25f, 0.01f);
+    EXPECT_FLOAT_EQ(out[2 * AudioMix::kGlideFrames + 2], 0);
+}
+
+// However many loud sounds pile up, the output's peaks stay at -1 dBFS,
+// and the level comes back once they have gone.
+TEST_F(AudioMixTest, TheSumNeverPassesMinusOneDbfs) {
+    std::vector<AudioSource*> loud;
+    for (int i = 0; i < 3; ++i) {
+        AudioSource& s = MakeSource(AudioClips::Thunder());
+        s.Play();
+        loud.push_back(&s);
+    }
+    device->Publish();
+    float peak = 0;
+    for (float v : device->MixForTest(44100)) peak = std::max(peak, std::abs(v));
+    EXPECT_LE(peak, AudioMix::kCeiling + 1e-6f);
+    EXPECT_GT(peak, 0.8f) << "held at the ceiling, not squashed far below it";
+    for (AudioSource* s : loud) s->Stop();
+    AudioSource& quiet = MakeSource(AudioClip::Create("dc", 1, std::vector<float>(44100, 0.5f)));
+    quiet.Play();
+    device->Publish();
+    EXPECT_NEAR(device->MixForTest(8820).back(), 0.5f, 1e-4f) << "back at unity after the release";
 }
 
 TEST_F(AudioMixTest, PlayheadRunsOnRealTimeAndPauseHoldsIt) {
     AudioSource& s = MakeSource(AudioClips::ButtonClick());
     s.Play();
     EXPECT_TRUE(s.isPlaying());
+    s.Advance(0.02f);  // the frame it started in: the mixer starts it from its first sample
+    EXPECT_FLOAT_EQ(s.time(), 0);
     s.Advance(0.02f);
     EXPECT_NEAR(s.time(), 0.02f, 1e-4f);
     AudioListener::pause = true;
@@ -130,20 +171,39 @@ TEST_F(AudioMixTest, PlayheadRunsOnRealTimeAndPauseHoldsIt) {
     EXPECT_FALSE(s.isPlaying());
 }
 
-TEST(AudioClips, SynthesisedClipsAreAudibleAndInRange) {
-    for (const auto& clip : {AudioClips::EngineLoop(), AudioClips::ButtonClick(), AudioClips::Play(), AudioClips::Win(),
-                             AudioClips::Lose(), AudioClips::Reset(), AudioClips::ConeHit(), AudioClips::Shatter(),
-                             AudioClips::Thunder(), AudioClips::Music()}) {
-        ASSERT_GT(clip->frames(), 0u) << clip->name;
+// Every clip peaks at the same -3 dBFS (the mix sets their levels), and a
+// loop's end runs into its start no harder than its samples step anywhere
+// inside it: no click at the seam.
+TEST(AudioClips, EveryClipPeaksAtMinusThreeDbfsAndLoopsWithoutASeam) {
+    struct Case {
+        std::shared_ptr<AudioClip> clip;
+        bool loops;
+    };
+    const Case cases[] = {{AudioClips::EngineLoop(), true}, {AudioClips::ButtonClick(), false},
+                          {AudioClips::Play(), false},       {AudioClips::Win(), false},
+                          {AudioClips::Lose(), false},       {AudioClips::Reset(), false},
+                          {AudioClips::ConeHit(), false},    {AudioClips::Shatter(), false},
+                          {AudioClips::Thunder(), false},    {AudioClips::Music(), true},
+                          {AudioClips::Rain(), true},        {AudioClips::Wind(), true},
+                          {AudioClips::EnvironmentBed(0), true}, {AudioClips::EnvironmentBed(1), true},
+                          {AudioClips::EnvironmentBed(2), true}, {AudioClips::EnvironmentBed(3), true}};
+    for (const Case& c : cases) {
+        const AudioClip& clip = *c.clip;
+        ASSERT_GT(clip.frames(), 1u) << clip.name;
         float peak = 0;
-        for (float v : clip->samples()) peak = std::max(peak, std::abs(v));
-        EXPECT_GT(peak, 0.05f) << clip->name;
-        EXPECT_LE(peak, 1.0f) << clip->name;
+        for (float v : clip.samples()) peak = std::max(peak, std::abs(v));
+        EXPECT_NEAR(peak, AudioClips::kClipPeak, 1e-4f) << clip.name;
+        if (!c.loops) continue;
+        for (int ch = 0; ch < clip.channels; ++ch) {
+            float step = 0;
+            for (std::size_t f = 1; f < clip.frames(); ++f) step = std::max(step, std::abs(clip.At(f, ch) - clip.At(f - 1, ch)));
+            EXPECT_LE(std::abs(clip.At(0, ch) - clip.At(clip.frames() - 1, ch)), step) << clip.name << " channel " << ch;
+        }
     }
-    // The engine hum loops without a click: its end runs into its start.
-    const auto loop = AudioClips::EngineLoop();
-    EXPECT_NEAR(loop->samples().back(), loop->samples().front(), 0.05f);
     EXPECT_EQ(AudioClips::Music()->channels, 2);
+    EXPECT_GE(AudioClips::ButtonClick()->length(), 0.06f) << "long enough to be heard as a click";
+    EXPECT_NE(AudioClips::EnvironmentBed(1), AudioClips::EnvironmentBed(2)) << "each environment sounds its own";
+    EXPECT_EQ(AudioClips::EnvironmentBed(7), AudioClips::EnvironmentBed(0));
 }
 
 // Made on first read, once, with the length known before; a synthesiser
