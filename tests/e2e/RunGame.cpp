@@ -34,7 +34,9 @@ RunResult RunGameVia(const std::string& launcher, const std::vector<std::string>
     const auto in = dir / "script.jsonl", out = dir / "out.txt", err = dir / "err.txt";
     std::ofstream(in) << script;
 
-    std::string cmd = launcher;
+    // Every log line, as the tests read them; a run about the player's quiet
+    // terminal takes the variable away in its launcher.
+    std::string cmd = "export BACKCOUNTRY_VERBOSE=1; " + launcher;
     for (const auto& a : args) cmd += " '" + a + "'";
     cmd += " < '" + in.string() + "' > '" + out.string() + "' 2> '" + err.string() + "'";
     const int status = std::system(cmd.c_str());
