@@ -20,6 +20,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/ScreenCaptureQueue.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/GuiFrame.h"
 #include "platform/ui/UiBatch.h"
 #include "platform/window/internal/WindowImpl.h"
@@ -161,6 +162,7 @@ GameWindow::~GameWindow() = default;
 void GameWindow::BeginFrame() {
     impl_->Pump();
     Input::BeginFrame(Time::unscaledDeltaTime());
+    FocusNavigator::Step();
 }
 
 void GameWindow::BeginGui() {
@@ -227,6 +229,7 @@ void GameWindow::Render() {
 void GameWindow::EndFrame() {}
 void GameWindow::SceneSwitched(Scene&) {
     EventSystem::Reset();
+    FocusNavigator::Reset();
     impl_->renderer->StartWorldScaleAfresh();
 }
 bool GameWindow::quitRequested() const { return impl_->quit; }
