@@ -9,18 +9,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "e2e/RunGame.h"
 
 namespace bc::e2e {
 namespace {
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& file) {
-    std::stringstream s;
-    s << std::ifstream(file).rdbuf();
-    return s.str();
-}
 
 class InstallDepsTest : public ::testing::Test {
 protected:

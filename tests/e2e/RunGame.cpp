@@ -18,6 +18,12 @@ std::string FreshDataDir(const std::string& name) {
     return dir.string();
 }
 
+std::string Slurp(const std::filesystem::path& file) {
+    std::stringstream s;
+    s << std::ifstream(file, std::ios::binary).rdbuf();
+    return s.str();
+}
+
 std::vector<Json> Answers(const RunResult& result) {
     std::vector<Json> out;
     for (const auto& line : result.answers) out.push_back(Json::Parse(line));

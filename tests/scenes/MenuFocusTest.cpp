@@ -5,104 +5,51 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
 #include <string>
 
 #include "menus/QORNApplication.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
-#include "platform/window/GameWindow.h"
-#include "scenes/AllScenes.h"
-#include "support/EngineTest.h"
-#include "support/TestWindow.h"
+#include "support/WindowedSceneTest.h"
 
 namespace bc {
 namespace {
 
-class MenuFocusTest : public ::testing::Test {
+class MenuFocusTest : public test::WindowedSceneTest {
 protected:
     void SetUp() override {
-        test::ResetEngineStatics();
-        PlayerPrefs::Bind(store.get());
+        WindowedSceneTest::SetUp();
+        if (IsSkipped()) return;
         PlayerPrefs::SetInt("PrivacyPolicy", 1);  // the notices seen: nothing over the menu
         PlayerPrefs::SetInt("InformationVersion1", 1);
         QORNApplication::MainMenuDisplayCount = 0;  // the process's first menu: no rate-us question
-        scenes::RegisterAll();
-        window = test::OpenTestWindow();
-        if (!window) GTEST_SKIP() << "no window here (run under xvfb-run or SDL_VIDEODRIVER=offscreen)";
-        engine.AddModule(*window);
         ASSERT_TRUE(engine.LoadScene("MainMenu"));
         Run(90);
         // A day's first start brings the daily reward up over the menu,
         // focused on its claim; the keyboard claims it and closes it.
         if (Shown("DailyRewardDialogue")) {
-            ASSERT_EQ(Focused(), "ClaimButton");
+            const int coins = PlayerPrefs::GetInt("TotalCoins");
             Key(SDLK_RETURN);
             Run(120);
+            EXPECT_GT(PlayerPrefs::GetInt("TotalCoins"), coins) << "Return pressed the claim, where the focus starts";
             for (int i = 0; i < 10 && Shown("DailyRewardDialogue") && Focused() != "CloseButton"; ++i) Key(SDLK_TAB);
             if (Shown("DailyRewardDialogue")) Key(SDLK_RETURN);
             Run(60);
         }
         ASSERT_FALSE(Shown("DailyRewardDialogue"));
     }
-    void TearDown() override {
-        if (window) engine.RemoveModule(*window);
-        window.reset();
-        PlayerPrefs::Bind(nullptr);
-        test::ResetEngineStatics();
-    }
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) engine.Frame(1.0f / 60);
-    }
-    void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-    // A key pressed and let go, a frame each; `shift` held meanwhile.
-    void Key(SDL_Keycode key, bool shift = false) {
-        SDL_Event e{};
-        e.key.keysym.sym = SDLK_LSHIFT;
-        if (shift) e.type = SDL_KEYDOWN, Push(e);
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = key;
-        Push(e);
-        Run(1);
-        e.type = SDL_KEYUP;
-        Push(e);
-        e.key.keysym.sym = SDLK_LSHIFT;
-        if (shift) Push(e);
-        Run(1);
-    }
-    void Pad(Uint8 button) {
-        SDL_Event e{};
-        e.type = SDL_CONTROLLERBUTTONDOWN;
-        e.cbutton.button = button;
-        Push(e);
-        Run(1);
-        e.type = SDL_CONTROLLERBUTTONUP;
-        Push(e);
-        Run(1);
-    }
-    std::string Focused() {
+    static std::string Focused() {
         const Selectable* s = FocusNavigator::focused();
         return s ? s->gameObject().name : "nothing";
     }
-    bool Shown(const char* name) {
-        const GameObject* o = engine.activeScene().Find(name);
-        return o && o->activeInHierarchy();
-    }
-
-    std::unique_ptr<PreferenceStore> store = PreferenceStore::InMemory();
-    std::unique_ptr<GameWindow> window;
-    Engine engine;
 };
 
 TEST_F(MenuFocusTest, LeaveTheGameAnswersTheKeyboardAndThePad) {
-    EXPECT_EQ(Focused(), "PlayButton") << "the main panel's main action";
     Key(SDLK_ESCAPE);
     ASSERT_TRUE(Shown("ExitDialogue"));
     EXPECT_EQ(Focused(), "NoButton") << "the dialogue takes the focus, on its safe answer";
@@ -119,7 +66,7 @@ TEST_F(MenuFocusTest, LeaveTheGameAnswersTheKeyboardAndThePad) {
     Run(2);
     EXPECT_FALSE(Shown("ExitDialogue")) << "Return pressed No";
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_EQ(Focused(), "PlayButton") << "back on the panel behind";
+    EXPECT_EQ(Focused(), "PlayButton") << "back on the panel behind, on its main action";
 
     Key(SDLK_ESCAPE);
     ASSERT_TRUE(Shown("ExitDialogue"));

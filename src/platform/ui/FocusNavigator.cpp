@@ -133,20 +133,22 @@ void Step() {
     const Vector2 mouse = Input::mousePosition();
     if (mouse.x != s.lastMouse.x || mouse.y != s.lastMouse.y || Input::touchCount() > 0) s.ring = false;
     s.lastMouse = mouse;
+    Vector2 dir;
+    const bool moved = Direction(s, dir);
+    const bool tab = Input::GetKeyDown(KeyCode::Tab);
+    const bool press = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space);
+    // The back key opens and closes screens: the ring shows on the one it opens.
+    if (Input::GetKeyDown(KeyCode::Escape)) s.ring = true;
+    // Nobody at the keys or the pad: nothing to follow, so a player on the
+    // mouse pays nothing for the focus.
+    if (!s.ring && !tab && !moved && !press) return;
     Gather(s);
     Selectable* current = s.focus.get();
     if (!current || std::find(s.candidates.begin(), s.candidates.end(), current) == s.candidates.end()) {
         current = Default(s);
         s.focus = current;
     }
-    if (!current) return;
-    Vector2 dir;
-    const bool tab = Input::GetKeyDown(KeyCode::Tab);
-    const bool moved = Direction(s, dir);
-    const bool press = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space);
-    // The back key opens and closes screens: the ring shows on the one it opens.
-    if (Input::GetKeyDown(KeyCode::Escape)) s.ring = true;
-    if (!tab && !moved && !press) return;
+    if (!current || (!tab && !moved && !press)) return;
     s.ring = true;
     if (tab) {
         const bool back = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
