@@ -182,7 +182,9 @@ TEST_F(WindowedGameTest, MutedOrWithNoSoundDeviceTheLevelPlaysOn) {
         (std::filesystem::temp_directory_path() / ("bc-e2e-sound-" + std::to_string(::getpid()) + ".png")).string();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
-        std::vector<std::string> args = {"--data-dir", FreshDataDir("sound"), "--script", "-"};
+        // Few frames in a small window: the sound is what is asked about.
+        std::vector<std::string> args = {"--data-dir", FreshDataDir("sound"), "--window", "640x360", "--quality", "0",
+                                         "--frame-dt", "0.1", "--script", "-"};
         args.insert(args.end(), c.options.begin(), c.options.end());
         const RunResult r = RunGameVia(std::string(c.environment) + " '" + BC_BACKCOUNTRY + "'", args,
                                        R"({"op":"set_pref","key":"SelectedLevel","int":0}
