@@ -281,7 +281,12 @@ void AdInitializer::ShowIconAdWithEventType(AdvertisementEventType t) {
 
 void AdInitializer::ShowIconAd() {
     AdInitializer* layer = Live();
-    if (!layer || !layer->IconAdGO) {
+    if (!layer) {
+        // A run straight into a level (the headless demo) starts no ad layer.
+        Log::Info("The advertising layer is not started; no icon shown");
+        return;
+    }
+    if (!layer->IconAdGO) {
         Log::Warning("No icon template is set; no icon shown");
         return;
     }

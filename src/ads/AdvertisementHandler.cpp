@@ -151,7 +151,8 @@ AdvertisementHandler::AdvertisementHandler() {
         Log::Info("Read File Done");
         startedFromLocalCopy = true;
     } else {
-        Log::Error("No File Found At Persistance Storage... Trying To Save Assets File To Storage");
+        // Every first start finds no stored copy: nothing is wrong.
+        Log::Info("No File Found At Persistance Storage... Trying To Save Assets File To Storage");
         const std::string packaged = PackagedCopyPath();
         Log::Info("Trying to Read " + packaged);
         if (std::optional<std::string> text = ReadCopy(packaged, "The packaged copy")) {
@@ -165,7 +166,7 @@ AdvertisementHandler::AdvertisementHandler() {
         if (!doc) {
             // Stored for the next start; this one runs on no moments until
             // the server answers.
-            Log::Error("No File Found At Assets As Well... Trying To Save Hard Coded XML To Storage");
+            Log::Warning("No File Found At Assets As Well... Trying To Save Hard Coded XML To Storage");
             ReplaceLocalXMLFileWithFileData(BuiltInDocument());
         }
     }
@@ -443,10 +444,10 @@ void AdvertisementHandler::DecideNotices() {
         if (PlayerPrefs::GetInt("PrivacyPolicy") == 0) AdInitializer::WillShowPrivacyDialogue = true;
     }
     if (!AdInitializer::ShouldShowInformationDialogue) {
-        Log::Error("Dont Show");
+        Log::Info("Dont Show");
     } else {
         const std::string key = NoticeRecord::InformationKey();
-        Log::Error("Getting " + key);
+        Log::Info("Getting " + key);
         AdInitializer::WillShowInformationDialogue = PlayerPrefs::GetInt(key) == 0;
     }
     AdInitializer::WillShowUpdateDialogueOnMainMenu = AdInitializer::ShouldShowUpdateDialogue;

@@ -1,8 +1,6 @@
 #pragma once
-// The runner's command line:
-//   backcountry [--headless] [--data-dir DIR] [--no-save] [--content-dir DIR] [--seed N] [--frame-dt S]
-//               [--clock-offset S] [--clock-at ISO8601] [--script FILE|-] [--quality N] [--window WxH] [--fullscreen] [--uncapped]
-//               [--ad-networks FILE] [--ads-server URL] [--dev-tools]
+// The runner's command line: `--opt VALUE` or `--opt=VALUE`, each option at
+// most once; `backcountry --help` lists them, the player's first.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,11 +24,15 @@ struct Options {
     std::optional<std::string> adNetworks;  // how the stand-in ad networks behave
     std::optional<std::string> adsServer;  // the advertisement settings server
     bool devTools = false;  // the developer's capture keys in every scene
+    bool mute = false;  // no sound device opened
+    bool verbose = false;  // every log line on standard error, not only warnings and errors
     bool help = false;
+    bool version = false;
 };
 
 // False with a message for the player when the line cannot be used.
 bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::string& error);
 const char* UsageText();
+const char* VersionText();
 
 }  // namespace bc

@@ -179,7 +179,8 @@ bool GameRuntime::OpenWindow(bool offscreen) {
     if (!window) return false;
     window_ = std::make_unique<WindowHolder>();
     window_->window = std::move(window);
-    window_->audio = AudioDevice::Open();
+    if (options_.mute) Log::Info("Sound is off for this run (--mute)");
+    window_->audio = AudioDevice::Open(!options_.mute);
     LinkOpener::SetRecordOnly(offscreen);  // a player's window opens links in the browser
     Presentation::SetShown(true);
     // The window pumps its events and then steps the input itself, so the

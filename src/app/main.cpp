@@ -1,7 +1,10 @@
 // backcountry: a window where a display exists, the headless demo otherwise;
 // --script drives either through the automation driver.
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <string_view>
 
 #include "app/AutomationDriver.h"
 #include "app/CommandLine.h"
@@ -87,14 +90,21 @@ int main(int argc, char** argv) {
         std::cerr << "backcountry: " << error << "\n" << bc::UsageText();
         return 2;
     }
-    if (options.help) {
-        std::cout << bc::UsageText();
+    if (options.help || options.version) {
+        std::cout << (options.help ? bc::UsageText() : bc::VersionText());
         return 0;
     }
+    // A player's terminal shows what went wrong; the rest of the log is
+    // still counted for the automation's `log` command.
+    const char* verbose = std::getenv("BACKCOUNTRY_VERBOSE");
+    if (!options.verbose && !(verbose && *verbose && std::string_view(verbose) != "0"))
+        bc::Log::SetEchoLevel(bc::LogLevel::Warning);
     bc::GameRuntime runtime(options);
     if (!runtime.startupProblem().empty()) return CannotStart(runtime, options);
     const bool windowed = !options.headless && runtime.OpenWindow(false);
-    if (!options.headless && !windowed) bc::Log::Info("No display: running headless");
+    if (!options.headless && !windowed)
+        bc::Log::Warning(options.script ? "No display: running the script headless"
+                                        : "No display: running the headless demo (--headless runs it on purpose)");
     if (options.script) return RunScript(runtime, *options.script);
     if (windowed) return RunWindowed(runtime);
     return bc::RunHeadlessDemo(runtime, std::cout);

@@ -143,9 +143,10 @@ Template DailyRewardDialogue() {
 
         GameObject& claim = dialogue.CreateChild("Claim");
         Place(claim, kCentre, {0, -160}, {400, 110});
-        Bind(MenuButton(claim, "ClaimButton", "CLAIM", kCentre, {0, 0},
-                        ButtonLook(MenuIcon::Play, MenuColours::kPlay, {320, 96})),
-             handler, "DailyRewardDialogueHandler", "ClaimDailyReward");
+        Button& claimButton =
+            MenuButton(claim, "ClaimButton", "CLAIM", kCentre, {0, 0}, ButtonLook(MenuIcon::Play, MenuColours::kPlay, {320, 96}));
+        claimButton.mainAction = true;
+        Bind(claimButton, handler, "DailyRewardDialogueHandler", "ClaimDailyReward");
         handler.Claim = &claim;
 
         GameObject& noClaim = dialogue.CreateChild("NoClaim");

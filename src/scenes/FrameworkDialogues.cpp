@@ -80,7 +80,10 @@ Template Dialogue(const char* typeName, DialogueLayout layout, Ref<Text> Handler
             style.hasIcon = b.hasIcon;
             style.icon = b.icon;
             const float x = (static_cast<float>(i) - static_cast<float>(n - 1) / 2) * gap;
-            Bind(MenuButton(card, b.name, b.caption, kCentre, {x, -130}, style), handler, typeName, b.operation);
+            Button& button = MenuButton(card, b.name, b.caption, kCentre, {x, -130}, style);
+            // The green answer is the one the dialogue leads to: the focus starts there.
+            button.mainAction = b.colour == MenuColours::kPlay;
+            Bind(button, handler, typeName, b.operation);
         }
         return root;
     });

@@ -142,6 +142,7 @@ Button& IconButton(GameObject& parent, const char* name, HudControl icon, Vector
     image.sprite = LookOf(image, icon, false);
     image.preserveAspect = true;
     Button& button = o.AddComponent<Button>();
+    button.navigable = false;  // the keys and the pad drive the level, not its buttons
     button.colors.highlightedColor = Color{0.92f, 0.96f, 1, 1};
     button.colors.pressedColor = Color{0.62f, 0.75f, 1, 1};  // held: dimmer and bluer
     return button;

@@ -96,6 +96,7 @@ GameObject& BuildMainPanel(GameObject& canvas, const MenuHandlers& h) {
     Button& play = Forward(MenuButton(column, "PlayButton", "PLAY", kCentre, {0, 150},
                                       ButtonLook(MenuIcon::Play, MenuColours::kPlay, {340, 100})));
     Bind(play, h.manager, "MainMenuManager", "PlayButtonClick");
+    play.mainAction = true;
     play.gameObject().AddComponent<ScaleUpDown>().length = 0.06f;  // a gentle beat that says "start here"
     Bind(Plain(MenuButton(column, "LevelsButton", "Levels", kCentre, {0, 45},
                           ButtonLook(MenuIcon::Levels, MenuColours::kButton))),
@@ -341,9 +342,10 @@ Template MainMenuExitDialogue() {
         Bind(Plain(MenuButton(card, "YesButton", "Yes", kCentre, {-130, -80},
                               ButtonLook(MenuIcon::Exit, MenuColours::kDanger, {220, 84}))),
              handler, "ExitButtonMainMenuHandler", "ExitGameplayYesPressed");
-        Bind(Forward(MenuButton(card, "NoButton", "No", kCentre, {130, -80},
-                                ButtonLook(MenuIcon::Back, MenuColours::kButton, {220, 84}))),
-             handler, "ExitButtonMainMenuHandler", "ExitGameplayNoPressed");
+        Button& no = Forward(MenuButton(card, "NoButton", "No", kCentre, {130, -80},
+                                        ButtonLook(MenuIcon::Back, MenuColours::kButton, {220, 84})));
+        no.mainAction = true;  // staying is the safe answer
+        Bind(no, handler, "ExitButtonMainMenuHandler", "ExitGameplayNoPressed");
         return dialogue;
     });
 }

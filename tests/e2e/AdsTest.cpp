@@ -127,8 +127,10 @@ TEST_F(AdsRunTest, AnInterstitialFollowsAFailedLevelOnceTheDelayAllowsAndCloses)
     const std::string networks = ServeDisplayAdAt("GameFail", "1", dir, "15");
     const std::string shot = (std::filesystem::temp_directory_path() / "bc-e2e-interstitial.png").string();
     std::filesystem::remove(shot);
+    // Frames of a tenth of a second in a small window, as below.
     const RunResult r = RunGame({"--data-dir", dir, "--ads-server", local.Url("/"), "--ad-networks", networks,
-                                 "--frame-dt", "0.05", "--uncapped", "--script", "-"},
+                                 "--frame-dt", "0.1", "--window", "640x360", "--quality", "0", "--uncapped",
+                                 "--script", "-"},
                                 R"({"op":"set_pref","key":"SelectedLevel","int":1}
 {"op":"load","scene":"Gameplay"}
 {"op":"frames","n":2}
@@ -170,16 +172,20 @@ TEST_F(AdsRunTest, AnInterstitialFollowsACompletedLevelAndItsCloseButtonTakesItA
     const std::string shot = (std::filesystem::temp_directory_path() / "bc-e2e-complete-interstitial.png").string();
     std::filesystem::remove(shot);
     // The first level as a replay (no tutorial holding the clock), driven by
-    // the autopilot to the finish; it ends without a card pick.
+    // the autopilot to the finish (about 38 s in); it ends without a card
+    // pick. Frames of a tenth of a second in a small window at the lowest
+    // quality: the drive is the same, the ad is drawn over the result all
+    // the same, and the run takes a fifth of the time.
     const RunResult r = RunGame({"--data-dir", dir, "--ads-server", local.Url("/"), "--ad-networks", networks,
-                                 "--frame-dt", "0.05", "--uncapped", "--script", "-"},
+                                 "--frame-dt", "0.1", "--window", "640x360", "--quality", "0", "--uncapped",
+                                 "--script", "-"},
                                 R"({"op":"set_pref","key":"SelectedLevel","int":0}
 {"op":"set_pref","key":"StarsOfLevel0","int":1}
 {"op":"load","scene":"Gameplay"}
 {"op":"frames","n":2}
 {"op":"click","object":"OkButton"}
 {"op":"autopilot","on":true}
-{"op":"advance","seconds":80}
+{"op":"advance","seconds":45}
 {"op":"active","object":"GameCompleteScreen"}
 {"op":"ads"}
 {"op":"screenshot","path":")" + shot +

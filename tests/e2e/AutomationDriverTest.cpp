@@ -98,11 +98,29 @@ not json
 
 TEST(AutomationDriverTest, BadCommandLineIsRefusedWithUsage) {
     for (const auto& args :
-         std::vector<std::vector<std::string>>{{"--frame-dt", "zero"}, {"--seed", "-1"}, {"--bogus"}, {"--data-dir"}}) {
+         std::vector<std::vector<std::string>>{{"--frame-dt", "zero"},
+                                               {"--seed", "-1"},
+                                               {"--bogus"},
+                                               {"--data-dir"},
+                                               {"--data-dir", "--headless"},
+                                               {"--headless", "--seed", "1", "--seed", "2"}}) {
         const RunResult r = RunGame(args, "");
         EXPECT_EQ(r.exitCode, 2) << args[0];
         EXPECT_NE(r.log.find("usage:"), std::string::npos);
     }
+}
+
+TEST(AutomationDriverTest, VersionAndTheOneWordFormReachTheGame) {
+    const RunResult version = RunGame({"--version"}, "");
+    EXPECT_EQ(version.exitCode, 0);
+    ASSERT_EQ(version.answers.size(), 1u);
+    EXPECT_EQ(version.answers[0].rfind("backcountry ", 0), 0u) << version.answers[0];
+
+    const RunResult r = RunGame({"--headless", "--data-dir=" + FreshDataDir("one-word"), "--quality=1", "--script=-"},
+                                "{\"op\":\"settings\"}\n");
+    EXPECT_EQ(r.exitCode, 0) << r.log;
+    ASSERT_EQ(r.answers.size(), 1u) << r.log;
+    EXPECT_EQ(Json::Parse(r.answers[0])["quality"].Int(-1), 1);
 }
 
 }  // namespace

@@ -23,5 +23,22 @@ TEST(HeadlessDemoTest, TheAutopilotsDriveIsTimed) {
     EXPECT_NE(line.find("finished level 1"), std::string::npos) << line;
 }
 
+// Started as a player would, with no display anywhere: the game says so and
+// plays the demo to its end, rather than running unseen with the data
+// folder held. `timeout` ends a run that would never end.
+TEST(HeadlessDemoTest, WithoutADisplayTheGameSaysSoAndRunsTheDemo) {
+    const std::string dir = FreshDataDir("no-display");
+    const std::string launcher =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 240 '") + BC_BACKCOUNTRY + "'";
+    const RunResult r = RunGameVia(launcher, {"--data-dir", dir}, "");
+    EXPECT_EQ(r.exitCode, 0) << r.log;
+    ASSERT_FALSE(r.answers.empty()) << r.log;
+    EXPECT_NE(r.answers[0].find("finished level 1"), std::string::npos) << r.answers[0];
+    EXPECT_NE(r.log.find("No display: running the headless demo"), std::string::npos) << r.log;
+    // The folder was let go: the next launch on it starts.
+    const RunResult next = RunGame({"--headless", "--data-dir", dir, "--script", "-"}, "{\"op\":\"scene\"}\n");
+    EXPECT_EQ(next.exitCode, 0) << next.log;
+}
+
 }  // namespace
 }  // namespace bc::e2e

@@ -6,19 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "e2e/RunGame.h"
 
 namespace bc::e2e {
 namespace {
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& file) {
-    std::stringstream s;
-    s << std::ifstream(file).rdbuf();
-    return s.str();
-}
 
 TEST(InstallTest, AMovedInstallRunsTheHeadlessDemoFromAnotherFolder) {
     const fs::path build = fs::path(BC_BACKCOUNTRY).parent_path().parent_path();

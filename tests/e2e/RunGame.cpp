@@ -18,6 +18,12 @@ std::string FreshDataDir(const std::string& name) {
     return dir.string();
 }
 
+std::string Slurp(const std::filesystem::path& file) {
+    std::stringstream s;
+    s << std::ifstream(file, std::ios::binary).rdbuf();
+    return s.str();
+}
+
 std::vector<Json> Answers(const RunResult& result) {
     std::vector<Json> out;
     for (const auto& line : result.answers) out.push_back(Json::Parse(line));
@@ -34,7 +40,9 @@ RunResult RunGameVia(const std::string& launcher, const std::vector<std::string>
     const auto in = dir / "script.jsonl", out = dir / "out.txt", err = dir / "err.txt";
     std::ofstream(in) << script;
 
-    std::string cmd = launcher;
+    // Every log line, as the tests read them; a run about the player's quiet
+    // terminal takes the variable away in its launcher.
+    std::string cmd = "export BACKCOUNTRY_VERBOSE=1; " + launcher;
     for (const auto& a : args) cmd += " '" + a + "'";
     cmd += " < '" + in.string() + "' > '" + out.string() + "' 2> '" + err.string() + "'";
     const int status = std::system(cmd.c_str());

@@ -1,5 +1,6 @@
 #pragma once
 // Runs the real backcountry binary with a script and collects its answers.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ std::vector<Json> Answers(const RunResult& result);
 // for runs about something else that tap the first menu of a fresh store
 // (the notices come up over it as the game starts, before any command).
 std::string WithNoticesSeen(const std::string& dataDir);
+
+// The whole of a file; empty when it cannot be read.
+std::string Slurp(const std::filesystem::path& file);
 
 // A fresh, empty folder under the temp dir for --data-dir.
 std::string FreshDataDir(const std::string& name);

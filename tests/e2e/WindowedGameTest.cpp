@@ -167,6 +167,49 @@ TEST_F(WindowedGameTest, ASecondLaunchDrawsTheHudFromTheCacheFolder) {
     }
 }
 
+// A window without sound, asked for (--mute) or because the machine has no
+// sound device: the level plays on, and the log says which it was.
+TEST_F(WindowedGameTest, MutedOrWithNoSoundDeviceTheLevelPlaysOn) {
+    const struct {
+        const char* environment;
+        std::vector<std::string> options;
+        const char* says;
+    } cases[] = {
+        {"env", {"--mute"}, "Sound is off for this run (--mute)"},
+        {"env SDL_AUDIODRIVER=no-such-sound-driver", {}, "Audio: no sound output"},
+    };
+    const std::string shot =
+        (std::filesystem::temp_directory_path() / ("bc-e2e-sound-" + std::to_string(::getpid()) + ".png")).string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        // Few frames in a small window: the sound is what is asked about.
+        std::vector<std::string> args = {"--data-dir", FreshDataDir("sound"), "--window", "640x360", "--quality", "0",
+                                         "--frame-dt", "0.1", "--script", "-"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const RunResult r = RunGameVia(std::string(c.environment) + " '" + BC_BACKCOUNTRY + "'", args,
+                                       R"({"op":"set_pref","key":"SelectedLevel","int":0}
+{"op":"load","scene":"Gameplay"}
+{"op":"frames","n":2}
+{"op":"tap","object":"OkButton"}
+{"op":"axis","name":"Vertical","value":1}
+{"op":"advance","seconds":2}
+{"op":"screenshot","path":")" + shot + R"("}
+{"op":"scene"}
+{"op":"log","contains":")" + c.says + R"("}
+{"op":"log","contains":"Audio: playing through"}
+)");
+        std::filesystem::remove(shot);
+        if (r.answers.size() > 6 && r.answers[6].find("nothing renders") != std::string::npos)
+            GTEST_SKIP() << "no window can be opened here";
+        ASSERT_EQ(r.exitCode, 0) << r.log;
+        const auto a = Answers(r);
+        ASSERT_EQ(a.size(), 10u) << r.log;
+        EXPECT_EQ(a[7]["scene"].String(), "Gameplay");
+        EXPECT_EQ(a[8]["count"].Int(), 1) << r.log;
+        EXPECT_EQ(a[9]["count"].Int(-1), 0) << "no sound device was opened";
+    }
+}
+
 // The loading screen on the way into a level, at two moments: a picture
 // with the game's name over it, never a black screen, and a bar that has
 // grown between the two along with the percentage.

@@ -1,25 +1,52 @@
 #include "platform/core/Log.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
-#include <vector>
+#include <unordered_map>
 
 namespace bc::Log {
 namespace {
-struct Line {
-    LogLevel level;
-    std::string text;
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
+
+// What the counts need, in a bounded space however long the process runs
+// (a chain of thousands of levels logs millions of lines): how often each
+// different line was written, for the first kMaxDistinct different lines,
+// and the last kRecent lines past those, which change from line to line
+// (figures, names) and are counted while they are recent.
+constexpr std::size_t kMaxDistinct = 16384;
+constexpr std::size_t kRecent = 1024;
 
 // Loading work on helper threads (a level's ground) may log too: one line
 // at a time, whole, in the order the lines were written. Recursive, so a
 // sink that logs does not lock itself out.
 struct State {
     std::recursive_mutex mutex;
-    std::vector<Line> lines;
+    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> distinct;
+    std::array<std::string, kRecent> recent;
+    std::size_t recentNext = 0, recentCount = 0;
+    std::array<std::size_t, 3> perLevel{};
+    LogLevel echoFrom = LogLevel::Info;
     bool echo = true;
     Sink sink;
+
+    void Keep(LogLevel level, std::string_view line) {
+        ++perLevel[static_cast<std::size_t>(level)];
+        if (auto it = distinct.find(line); it != distinct.end()) {
+            ++it->second;
+        } else if (distinct.size() < kMaxDistinct) {
+            distinct.emplace(line, 1);
+        } else {
+            recent[recentNext].assign(line);  // reuses the slot's room
+            recentNext = (recentNext + 1) % kRecent;
+            recentCount = std::min(recentCount + 1, kRecent);
+        }
+    }
 };
 
 State& state() {
@@ -120,9 +147,9 @@ void Write(LogLevel level, std::string_view raw) {
     for (char c : raw) clean = clean && !NeedsEscape(static_cast<unsigned char>(c));
     const std::string line = clean ? std::string(raw) : Escape(raw);
     const std::lock_guard lock(s.mutex);
-    if (s.echo) std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
+    if (s.echo && level >= s.echoFrom) std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
     if (s.sink) s.sink(level, line);
-    s.lines.push_back({level, line});
+    s.Keep(level, line);
 }
 
 void Info(std::string_view line) { Write(LogLevel::Info, line); }
@@ -130,28 +157,45 @@ void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Error(std::string_view line) { Write(LogLevel::Error, line); }
 
 std::size_t CountContaining(std::string_view text) {
-    const std::lock_guard lock(state().mutex);
+    State& s = state();
+    const std::lock_guard lock(s.mutex);
     std::size_t n = 0;
-    for (const Line& l : state().lines)
-        if (l.text.find(text) != std::string::npos) ++n;
+    for (const auto& [line, count] : s.distinct)
+        if (line.find(text) != std::string::npos) n += count;
+    for (std::size_t i = 0; i < s.recentCount; ++i)
+        if (s.recent[i].find(text) != std::string::npos) ++n;
     return n;
 }
 
 std::size_t CountAt(LogLevel level) {
     const std::lock_guard lock(state().mutex);
-    std::size_t n = 0;
-    for (const Line& l : state().lines)
-        if (l.level == level) ++n;
-    return n;
+    return state().perLevel[static_cast<std::size_t>(level)];
+}
+
+std::size_t KeptBytes() {
+    State& s = state();
+    const std::lock_guard lock(s.mutex);
+    std::size_t bytes = 0;
+    for (const auto& entry : s.distinct) bytes += entry.first.capacity() + sizeof(entry);
+    for (const std::string& line : s.recent) bytes += line.capacity();
+    return bytes;
 }
 
 void Clear() {
-    const std::lock_guard lock(state().mutex);
-    state().lines.clear();
+    State& s = state();
+    const std::lock_guard lock(s.mutex);
+    s.distinct.clear();
+    for (std::string& line : s.recent) line.clear();
+    s.recentNext = s.recentCount = 0;
+    s.perLevel = {};
 }
 void SetEcho(bool echo) {
     const std::lock_guard lock(state().mutex);
     state().echo = echo;
+}
+void SetEchoLevel(LogLevel lowest) {
+    const std::lock_guard lock(state().mutex);
+    state().echoFrom = lowest;
 }
 void SetSink(Sink sink) {
     const std::lock_guard lock(state().mutex);

@@ -19,6 +19,11 @@ struct ColorBlock {
 class Selectable : public Component, public PointerHandler {
 public:
     bool interactable = true;
+    // Reached by the keyboard's and gamepad's focus (FocusNavigator); false
+    // for controls only a pointer should reach (a level's drive controls).
+    bool navigable = true;
+    // The screen's main action: the focus starts here.
+    bool mainAction = false;
     ColorBlock colors;
     // The graphic tinted by state; null = the Graphic on this object.
     Ref<Graphic> targetGraphic;

@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DrawnTexts.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -174,6 +175,23 @@ void AddRadial(OverlayBatch& b, const Rect& r, float fraction, Color c, const Te
     b.Commit(texture, first);
 }
 
+// Over everything, so a control under the keyboard's focus is plain to see
+// on any backdrop: a bright frame with a dark edge inside it.
+void DrawFocusRing(OverlayBatch& b) {
+    Rect r;
+    if (!FocusNavigator::RingRect(r)) return;
+    constexpr float w = 4;
+    constexpr Color kRing{1.0f, 0.82f, 0.2f, 1}, kEdge{0.05f, 0.05f, 0.08f, 0.9f};
+    auto frame = [&](const Rect& f, float t, Color c) {
+        AddQuad(b, {f.x, f.y, f.width, t}, 0, 0, 1, 1, c, nullptr);
+        AddQuad(b, {f.x, f.yMax() - t, f.width, t}, 0, 0, 1, 1, c, nullptr);
+        AddQuad(b, {f.x, f.y + t, t, f.height - 2 * t}, 0, 0, 1, 1, c, nullptr);
+        AddQuad(b, {f.xMax() - t, f.y + t, t, f.height - 2 * t}, 0, 0, 1, 1, c, nullptr);
+    };
+    frame(r, w, kRing);
+    frame({r.x + w, r.y + w, r.width - 2 * w, r.height - 2 * w}, 1.5f, kEdge);
+}
+
 void BuildUi(OverlayBatch& batch) {
     batch.Clear();
     DrawnTexts::FrameStarted();
@@ -181,6 +199,7 @@ void BuildUi(OverlayBatch& batch) {
     Canvas::GetCanvasesInDrawOrder(canvases);
     for (const Canvas* c : canvases) DrawTree(batch, c->gameObject(), 1.0f, c->scaleFactor(), true);
     DrawOpenDropdown(batch);
+    DrawFocusRing(batch);
 }
 
 }  // namespace bc

@@ -20,6 +20,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/ScreenCaptureQueue.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/GuiFrame.h"
 #include "platform/ui/UiBatch.h"
 #include "platform/window/internal/WindowImpl.h"
@@ -73,13 +74,28 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
     // Mesa otherwise announces on the terminal that a setting came from the
     // environment, on every start.
     setenv("MESA_DEBUG", "silent", 0);
+    // With no display to reach, SDL settles on a driver of its own that
+    // shows nothing: a window there would be a game nobody sees, holding
+    // the data folder. Only a run that names such a driver (benches, tests)
+    // gets one.
+    const bool driverNamed = options.offscreen || std::getenv("SDL_VIDEODRIVER");
+    if (!driverNamed && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        Log::Warning("GameWindow: no display (DISPLAY and WAYLAND_DISPLAY are unset)");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Warning(std::string("GameWindow: no display (") + SDL_GetError() + "); running without a window");
         return nullptr;
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    // A display named that does not answer leaves SDL on the same drivers.
+    if (!driverNamed && driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+        Log::Warning("GameWindow: the display named by DISPLAY or WAYLAND_DISPLAY does not answer");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        return nullptr;
+    }
     auto impl = std::make_unique<Impl>();
     impl->offscreen = options.offscreen;
-    const char* driver = SDL_GetCurrentVideoDriver();
     impl->noSwap = options.offscreen || (driver && std::string_view(driver) == "offscreen");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -146,6 +162,7 @@ GameWindow::~GameWindow() = default;
 void GameWindow::BeginFrame() {
     impl_->Pump();
     Input::BeginFrame(Time::unscaledDeltaTime());
+    FocusNavigator::Step();
 }
 
 void GameWindow::BeginGui() {
@@ -212,6 +229,7 @@ void GameWindow::Render() {
 void GameWindow::EndFrame() {}
 void GameWindow::SceneSwitched(Scene&) {
     EventSystem::Reset();
+    FocusNavigator::Reset();
     impl_->renderer->StartWorldScaleAfresh();
 }
 bool GameWindow::quitRequested() const { return impl_->quit; }

@@ -82,5 +82,30 @@ TEST_F(LogTest, LinesFromSeveralThreadsArriveWholeAndAllCounted) {
     for (const std::string& line : seen) EXPECT_EQ(line.rfind("helper ", 0), 0u) << line;
 }
 
+// A long chain of levels logs lines without end, many with figures of their
+// own: the kept room stops growing, and the lines the automation asks about
+// (the same sentence again and again, or one just written) are still counted.
+TEST_F(LogTest, TheKeptLinesStayBoundedAndTheCountsThatMatterStayRight) {
+    Log::Info("Escape Button Pressed");
+    Log::Info("Escape Button Pressed");
+    auto distinct = [](int from, int to) {
+        for (int i = from; i < to; ++i) Log::Info("Level took " + std::to_string(i) + " frames");
+    };
+    distinct(0, 20000);
+    const std::size_t full = Log::KeptBytes();
+    distinct(20000, 60000);
+    EXPECT_LE(Log::KeptBytes(), full + 64 * 1024) << "the room stops growing";
+    Log::Warning("Escape Button Pressed");
+    Log::Info("Level took 99999 frames");
+    EXPECT_EQ(Log::CountContaining("Escape Button Pressed"), 3u);
+    EXPECT_EQ(Log::CountContaining("Level took 99999 frames"), 1u) << "a recent line is counted";
+    EXPECT_EQ(Log::CountContaining("Level took 5 frames"), 1u) << "an early line is counted";
+    EXPECT_EQ(Log::CountAt(LogLevel::Info), 60003u);
+    EXPECT_EQ(Log::CountAt(LogLevel::Warning), 1u);
+    Log::Clear();
+    EXPECT_EQ(Log::CountContaining("Escape Button Pressed"), 0u);
+    EXPECT_EQ(Log::CountContaining("Level took 99999 frames"), 0u);
+}
+
 }  // namespace
 }  // namespace bc

@@ -52,9 +52,18 @@ KeyCode FromSdl(SDL_Keycode k) {
 
 // A gamepad's buttons press the keys a player would use for the same job:
 // Start and B are the back key (pause in a level, the dialogues in the
-// menus), A brakes as space does and Y switches the view as C does.
+// menus), A brakes as space does (and presses the focused control in a
+// menu), Y switches the view as C does and the d-pad is the arrows.
 KeyCode FromPad(Uint8 button) {
     switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return KeyCode::UpArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return KeyCode::DownArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return KeyCode::LeftArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return KeyCode::RightArrow;
         case SDL_CONTROLLER_BUTTON_START:
         case SDL_CONTROLLER_BUTTON_B:
             return KeyCode::Escape;
