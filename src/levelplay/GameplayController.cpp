@@ -207,6 +207,7 @@ void GameplayController::LevelComplete() {
     SetText(ConesTrippedText,
             "Cones Tripped:     " + std::to_string(ConesTripped) + "/" + std::to_string(kConesShownOutOf));
     SetText(CoinsEarnedText, "Coins Earned:     " + std::to_string(PlayerPrefs::GetInt("TotalCoins")));
+    onLevelCompleted.Invoke();
     GameplayScreensHandler::LevelDidCompleted();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "garage/UI_ColorApply.h"
+#include "ghosts/GhostSettingsControls.h"
 #include "menus/EnableAfterDelay.h"
 #include "menus/ExitButtonMainMenuHandler.h"
 #include "menus/LevelSelection.h"
@@ -233,7 +234,7 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
     GameObject& panel = Panel(canvas, "SettingsScreen");
     auto& settings = panel.AddComponent<SettingsController>();
     Title(panel, "Settings");
-    GameObject& card = Card(panel, "Card", kCentre, {0, -20}, {760, 500});
+    GameObject& card = Card(panel, "Card", kCentre, {0, -30}, {720, 560});
     // Rises from below when the settings button opens it, and leaves upwards.
     auto& slide = card.AddComponent<UI_SlideIn>();
     slide.slideType = SlideType::FromBottom;
@@ -242,8 +243,8 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
     auto row = [&](const char* name, const char* label, float y) {
         Plain(MenuLabel(card, name, label, kLeft, {170, y}, {280, 50}, 30, TextAnchor::MiddleLeft));
     };
-    row("VolumeLabel", "Volume", 190);
-    Slider& volume = MenuSlider(card, "VolumeSlider", kCentre, {130, 190}, 380, 0, 1);
+    row("VolumeLabel", "Volume", 215);
+    Slider& volume = MenuSlider(card, "VolumeSlider", kCentre, {130, 215}, 380, 0, 1);
     volume.onValueChanged.AddListener(
         [s](float) {
             if (s) s->VolumeSettings();
@@ -251,9 +252,9 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
         "SettingsController.VolumeSettings");
     settings.volume = &volume;
 
-    row("MusicLabel", "Music", 110);
+    row("MusicLabel", "Music", 140);
     Slider& music =
-        MenuSlider(card, "MusicSlider", kCentre, {130, 110}, 380, StoredSettings::kLevelMin, StoredSettings::kLevelMax);
+        MenuSlider(card, "MusicSlider", kCentre, {130, 140}, 380, StoredSettings::kLevelMin, StoredSettings::kLevelMax);
     auto& musicLevel = music.gameObject().AddComponent<BackgroundMusicVolume>();
     musicLevel.Slide = &music;
     const Ref<BackgroundMusicVolume> m(&musicLevel);
@@ -263,8 +264,8 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
         },
         "BackgroundMusicVolume.SetValue");
 
-    row("EffectsLabel", "Effects", 30);
-    Slider& effects = MenuSlider(card, "EffectsSlider", kCentre, {130, 30}, 380, StoredSettings::kLevelMin,
+    row("EffectsLabel", "Effects", 65);
+    Slider& effects = MenuSlider(card, "EffectsSlider", kCentre, {130, 65}, 380, StoredSettings::kLevelMin,
                                  StoredSettings::kLevelMax);
     auto& effectsLevel = effects.gameObject().AddComponent<EffectsVolume>();
     effectsLevel.Slide = &effects;
@@ -276,8 +277,8 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
         "EffectsVolume.SetValue");
     ClickSound(effects.gameObject());
 
-    row("QualityLabel", "Graphics", -55);
-    Dropdown& quality = MenuDropdown(card, "QualityDropdown", kCentre, {130, -55}, {380, 60});
+    row("QualityLabel", "Graphics", -15);
+    Dropdown& quality = MenuDropdown(card, "QualityDropdown", kCentre, {130, -15}, {380, 60});
     for (std::string_view level : QualitySettings::names()) quality.options.emplace_back(level);
     auto& qualityControl = quality.gameObject().AddComponent<QualitySettingsDropDown>();
     const Ref<QualitySettingsDropDown> q(&qualityControl);
@@ -288,9 +289,9 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
         "QualitySettingsDropDown.SetValue");
     ClickSound(quality.gameObject());
 
-    row("SoundLabel", "Sound", -145);
+    row("SoundLabel", "Sound", -100);
     Button& sound =
-        Plain(IconButton(card, "SoundButton", MenuIcon::SoundOn, kCentre, {-30, -145}, 70, MenuColours::kButton));
+        Plain(IconButton(card, "SoundButton", MenuIcon::SoundOn, kCentre, {-30, -100}, 70, MenuColours::kButton));
     settings.Sound = sound.gameObject().children().front()->GetComponent<Image>();  // its "Icon"
     settings.SoundOn = IconSprite(MenuIcon::SoundOn);
     settings.SoundOff = IconSprite(MenuIcon::SoundOff);
@@ -298,9 +299,24 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
     ClickSound(sound.gameObject());
     MenuButtonStyle fullStyle = ButtonLook(MenuIcon::MoreGames, MenuColours::kQuiet, {270, 70});
     fullStyle.fontSize = 28;
-    Button& full = Plain(MenuButton(card, "FullScreenButton", "Full screen", kCentre, {185, -145}, fullStyle));
+    Button& full = Plain(MenuButton(card, "FullScreenButton", "Full screen", kCentre, {185, -100}, fullStyle));
     full.onClick.AddListener([] { FullScreenOption::Toggle(); }, "FullScreenOption.Toggle");
     ClickSound(full.gameObject());
+
+    row("GhostLabel", "Ghost", -185);
+    auto& ghosts = card.AddComponent<GhostSettingsControls>();
+    MenuButtonStyle ghostStyle = ButtonLook(MenuIcon::Play, MenuColours::kButton, {150, 70});
+    ghostStyle.fontSize = 28;
+    Button& ghost = Plain(MenuButton(card, "GhostButton", "On", kCentre, {15, -185}, ghostStyle));
+    ghosts.toggleCaption = ghost.gameObject().GetComponentInChildren<Text>();
+    Bind(ghost, ghosts, "GhostSettingsControls", "ToggleGhost");
+    ClickSound(ghost.gameObject());
+    MenuButtonStyle clearStyle = ButtonLook(MenuIcon::Back, MenuColours::kQuiet, {270, 70});
+    clearStyle.fontSize = 28;
+    Button& clear = Plain(MenuButton(card, "ClearGhostsButton", "Clear ghosts", kCentre, {185, -185}, clearStyle));
+    ghosts.clearCaption = clear.gameObject().GetComponentInChildren<Text>();
+    Bind(clear, ghosts, "GhostSettingsControls", "ClearGhosts");
+    ClickSound(clear.gameObject());
 
     Button& back = Plain(MenuButton(panel, "BackButton", "Back", {0, 0}, {150, 60},
                                     ButtonLook(MenuIcon::Back, MenuColours::kQuiet, {240, 80})));
