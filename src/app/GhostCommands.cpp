@@ -8,13 +8,28 @@
 namespace bc {
 
 void RegisterGhostCommands(AutomationDriver& driver, GameRuntime& runtime) {
-    driver.AddCommand("ghost", [&runtime](const Json&, std::string& error) -> Json {
+    driver.AddCommand("ghost", [&runtime](const Json& cmd, std::string& error) -> Json {
         Engine& engine = runtime.engine();
-        const GhostRacer* racer = engine.FindObjectOfType<GhostRacer>();
+        GhostRacer* racer = engine.FindObjectOfType<GhostRacer>();
         const GameplayController* gp = engine.FindObjectOfType<GameplayController>();
         if (!racer || !gp) {
             error = "no level is being played";
             return {};
+        }
+        if (cmd.Has("visible")) {
+            if (!cmd["visible"].isBool()) {
+                error = "\"visible\" must be true or false";
+                return {};
+            }
+            racer->SetModelVisible(cmd["visible"].Bool());
+        }
+        if (cmd.Has("opacity")) {
+            const float opacity = cmd["opacity"].Float(-1);
+            if (!(opacity >= 0 && opacity <= 1)) {
+                error = "\"opacity\" must be a number from 0 to 1";
+                return {};
+            }
+            racer->SetModelOpacity(opacity);
         }
         const GhostRun* run = racer->shown() ? racer->run() : nullptr;
         Json answer = Json::Object().Set("shown", racer->shown()).Set("clock", gp->LevelCompleteTime);

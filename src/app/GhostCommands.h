@@ -5,6 +5,9 @@
 // "vehicle", "bestTime", "position" and "checkpoints" (the ghost's times at
 // its checkpoints) are null without a ghost, "split" until the first
 // checkpoint; "clock" is the run's own clock, the one the ghost drives by.
+// With "visible":false (or true) the ghost is hidden (or shown again) for
+// this run, and "opacity":A draws it at that opacity (0.4 as built), so
+// screenshots of one frame can be compared.
 namespace bc {
 
 class AutomationDriver;

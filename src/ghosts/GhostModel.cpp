@@ -32,7 +32,7 @@ std::shared_ptr<Material> Translucent(const std::shared_ptr<Material>& source) {
     return copy;
 }
 
-void CopyLook(const GameObject& from, GameObject& to) {
+void CopyLook(const GameObject& from, GameObject& to, std::vector<std::shared_ptr<Material>>& kept) {
     const auto* filter = from.GetComponent<MeshFilter>();
     const auto* renderer = from.GetComponent<MeshRenderer>();
     to.AddComponent<MeshFilter>().mesh = filter->mesh;
@@ -41,6 +41,7 @@ void CopyLook(const GameObject& from, GameObject& to) {
     copy.receiveShadows = false;
     if (renderer->materials.empty()) copy.materials.push_back(Translucent(nullptr));
     for (const auto& m : renderer->materials) copy.materials.push_back(Translucent(m));
+    kept.insert(kept.end(), copy.materials.begin(), copy.materials.end());
 }
 
 struct Mirror {
@@ -54,7 +55,7 @@ struct Mirror {
         t.SetLocalPosition(f.localPosition());
         t.SetLocalRotation(f.localRotation());
         t.SetLocalScale(f.localScale());
-        if (Draws(from)) CopyLook(from, to);
+        if (Draws(from)) CopyLook(from, to, model.materials);
         for (std::size_t i = 0; i < wheelCount; ++i)
             if (holders[i] == &from) model.wheels[i] = &to;
         for (const auto& child : from.children())
@@ -63,6 +64,14 @@ struct Mirror {
 };
 
 }  // namespace
+
+void GhostModel::SetOpacity(float opacity) {
+    for (const auto& m : materials) {
+        Color c = m->GetColor("_Color");
+        c.a = opacity;
+        m->SetColor("_Color", c);
+    }
+}
 
 GhostModel GhostModel::Build(GameObject& parent, const GameObject& vehicle,
                              const std::array<const GameObject*, GhostRun::kMostWheels>& wheelHolders,

@@ -6,6 +6,8 @@
 // part rides with the chassis.
 #include <array>
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "ghosts/GhostRun.h"
 #include "platform/core/GameObject.h"
@@ -13,12 +15,18 @@
 
 namespace bc {
 
+class Material;
+
 struct GhostModel {
     static constexpr float kOpacity = 0.4f;
 
     Ref<GameObject> root;  // placed at the chassis's pose
     std::array<Ref<GameObject>, GhostRun::kMostWheels> wheels;  // copies of the wheel holders
     std::size_t wheelCount = 0;
+    std::vector<std::shared_ptr<Material>> materials;  // the copy's own
+
+    // Every part's opacity at once (kOpacity as built).
+    void SetOpacity(float opacity);
 
     // Copies `vehicle` (active or not) under `parent`; the copy's wheels are
     // the copies of `wheelHolders`. Empty (no root) when nothing of it is drawn.

@@ -75,6 +75,10 @@ void GhostRacer::LateUpdate() {
     if (shown() && gp) Place(gp->LevelCompleteTime);
 }
 
+void GhostRacer::SetModelVisible(bool visible) {
+    if (GameObject* root = model_.root.get()) root->SetActive(visible);
+}
+
 Vector3 GhostRacer::position() const {
     const GameObject* root = model_.root.get();
     return root ? root->transform().position() : Vector3::zero();

@@ -29,6 +29,9 @@ public:
     void LateUpdate() override;
 
     bool shown() const { return model_.root.get() != nullptr; }
+    // Hides or shows the ghost's model for this run only (screenshots).
+    void SetModelVisible(bool visible);
+    void SetModelOpacity(float opacity) { model_.SetOpacity(opacity); }
     const GhostRun* run() const { return run_ ? &*run_ : nullptr; }
     // The ghost's chassis now (the origin when none is shown).
     Vector3 position() const;
