@@ -17,6 +17,10 @@ namespace fs = std::filesystem;
 constexpr const char* kExtension = ".ghost";
 
 void MoveAside(const fs::path& path, const std::string& why) {
+    if (PlayerPrefs::Current().IsReadOnly()) {  // --no-save: the folder is left as it is
+        Log::Warning("The ghost file " + path.string() + " cannot be used (" + why + ")");
+        return;
+    }
     fs::path aside = path;
     aside += ".damaged";
     std::error_code ec;
