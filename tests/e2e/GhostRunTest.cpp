@@ -272,6 +272,27 @@ TEST(GhostRunTest, AScreenshotShowsTheGhostTranslucentAheadOfTheVehicle) {
     EXPECT_LT(share, 0.7) << "and the road shows through it";
 }
 
+// Without a ghost of the player's own vehicle, another vehicle's on the
+// same course drives.
+TEST(GhostRunTest, AnotherVehiclesGhostDrivesWhenThePlayersHasNone) {
+    const std::string dir = FreshDataDir("ghost-other");
+    StoreAGhost(dir);  // the first vehicle's
+    const RunResult r = RunGame({"--headless", "--data-dir", dir, "--script", "-"},
+                                R"({"op":"set_pref","key":"SelectedLevel","int":0}
+{"op":"set_pref","key":"SelectedVehicleNum","int":1}
+{"op":"load","scene":"Gameplay"}
+{"op":"frames","n":2}
+{"op":"ghost"}
+{"op":"vehicle"}
+)");
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    const std::vector<Json> a = Answers(r);
+    ASSERT_EQ(a.size(), 6u);
+    EXPECT_TRUE(a[4]["shown"].Bool());
+    EXPECT_EQ(a[4]["vehicle"].Int(), 0);
+    EXPECT_NE(a[5]["name"].String(), "Ridgeback") << "the player drives the second vehicle";
+}
+
 // Racing a ghost changes nothing of the run: the same drive with and without
 // a stored ghost agrees on the state fingerprint all along.
 TEST(GhostRunTest, AGhostLeavesTheRunsStateAsItWas) {
