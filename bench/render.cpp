@@ -16,6 +16,7 @@
 #include "levelplay/Autopilot.h"
 #include "levelplay/GameplayController.h"
 #include "menus/EnviornmentSelection.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Presentation.h"
@@ -29,6 +30,7 @@
 #include "platform/window/GameWindow.h"
 #include "scenes/AllScenes.h"
 #include "support/AllocationCounter.h"
+#include "support/GhostOfLevelOne.h"
 
 namespace bc {
 namespace {
@@ -70,6 +72,12 @@ double DriverMilliseconds() {
     return ThreadMilliseconds([](std::string_view name) { return name.find(":gl") != std::string_view::npos; });
 }
 
+// The bench's own data folder: a player's stored ghosts never drive in it.
+std::filesystem::path BenchDataDir() {
+    static const auto dir = std::filesystem::temp_directory_path() / ("bc-bench-render-" + std::to_string(::getpid()));
+    return dir;
+}
+
 // One level of the game in a window of the given size, the objective read
 // and the autopilot at the wheel. Frames are not paced: the bench measures
 // how fast they can come. Only one window lives at a time.
@@ -83,11 +91,15 @@ struct Drive {
     Engine engine;
     GameplayController* gameplay = nullptr;
 
-    // `seed` seeds the game's random source first (0: as it stands).
-    explicit Drive(int levelIndex, int width = 1280, int height = 720, std::uint64_t seed = 0) {
+    // `seed` seeds the game's random source first (0: as it stands); with
+    // `tutorialOver` level 1 is played as a replay, its clock running.
+    explicit Drive(int levelIndex, int width = 1280, int height = 720, std::uint64_t seed = 0,
+                   bool tutorialOver = false) {
         Log::SetEcho(false);
+        DataFolder::SetOverride(BenchDataDir());
         PlayerPrefs::Bind(store.get());
         PlayerPrefs::SetInt("SelectedLevel", levelIndex);
+        if (tutorialOver) PlayerPrefs::SetInt("StarsOfLevel11", 1);
         if (seed) Random::InitState(seed);
         scenes::RegisterAll();
         WindowOptions options{width, height, false, !std::getenv("DISPLAY"), "bench"};
@@ -212,6 +224,42 @@ BENCHMARK(BM_PausedFrame)
     ->ArgNames({"level", "quality", "height"})
     ->Args({0, 3, 720})
     ->Args({3, 3, 720})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kMeasuredFrames);
+
+// Level 1 at the default quality with the ghost of a finished run driving
+// ahead (1) and without one (0), alternated in one process so both meet the
+// same machine. The ghost is recorded first by a headless run of the level.
+void BM_GameplayGhost(benchmark::State& state) {
+    static const bool recorded = !bench::RecordGhostOfLevelOne(BenchDataDir()).empty();
+    if (!recorded) {
+        state.SkipWithError("the autopilot did not finish level 1");
+        return;
+    }
+    const bool ghost = state.range(0) == 1;
+    const std::filesystem::path file = BenchDataDir() / "ghosts" / "level0_vehicle0.ghost";
+    const std::filesystem::path away = BenchDataDir() / "level0_vehicle0.ghost.away";
+    std::error_code ec;
+    if (ghost && !std::filesystem::exists(file)) std::filesystem::rename(away, file, ec);
+    if (!ghost && std::filesystem::exists(file)) std::filesystem::rename(file, away, ec);
+    QualitySettings::SetQualityLevel(3);
+    Drive drive(0, 1280, 720, 0, true);
+    if (!drive.window) {
+        state.SkipWithError("no GL context (use xvfb-run or SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
+    drive.Frames(kWarmupFrames);
+    MeasureFrames(state, drive);
+}
+BENCHMARK(BM_GameplayGhost)
+    ->ArgName("ghost")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(kMeasuredFrames);

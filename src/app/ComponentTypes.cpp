@@ -12,6 +12,8 @@
 #include "ads/UpdateDialogueHandler.h"
 #include "ads/UpdateDialogueShowTest.h"
 #include "cameras/RG_RotateAround.h"
+#include "ghosts/GhostRacer.h"
+#include "ghosts/GhostRecorder.h"
 #include "levelplay/ExitButtonGameplayHandler.h"
 #include "levelplay/GameplayController.h"
 #include "levelplay/TutorialCompleteTests.h"
@@ -103,6 +105,8 @@ const std::vector<Entry>& Table() {
         Type<MoveInAnimation>("MoveInAnimation"),
         Type<RG_RotateAround>("RG_RotateAround"),
         Type<GameplayController>("GameplayController"),
+        Type<GhostRecorder>("GhostRecorder"),
+        Type<GhostRacer>("GhostRacer"),
         Type<TutorialManager>("TutorialManager"),
         Type<TutorialCompleteTests>("TutorialCompleteTests"),
         Type<OffroadCarController>("OffroadCarController"),

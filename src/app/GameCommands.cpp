@@ -5,6 +5,7 @@
 #include "app/AdsCommands.h"
 #include "app/AutomationDriver.h"
 #include "app/GameRuntime.h"
+#include "app/GhostCommands.h"
 #include "app/MaterialCommands.h"
 #include "app/SceneQueryCommands.h"
 #include "app/SettingsCommands.h"
@@ -20,6 +21,7 @@ void RegisterGameCommands(AutomationDriver& driver, GameRuntime& runtime) {
     RegisterSettingsCommands(driver);
     RegisterMaterialCommands(driver, runtime);
     RegisterAdsCommands(driver, runtime);
+    RegisterGhostCommands(driver, runtime);
     // The autopilot stays on across scene changes (restart, next level) until
     // it is switched off.
     auto engaged = std::make_shared<bool>(false);

@@ -224,6 +224,7 @@ void GameplayController::LevelComplete() {
             "Cones Tripped:     " + std::to_string(ConesTripped) + "/" + std::to_string(kConesShownOutOf));
     // What this run paid; the panel shows the balance beside it.
     SetText(CoinsEarnedText, "Coins Earned:     " + std::to_string(coinsEarned_));
+    onLevelCompleted.Invoke();
     GameplayScreensHandler::LevelDidCompleted();
 }
 

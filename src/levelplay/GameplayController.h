@@ -11,6 +11,7 @@
 #include "levelplay/LevelInfo.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Slider.h"
@@ -55,6 +56,9 @@ public:
     Ref<Component> loadData;  // optional; a VehicleLoaderLink
     Ref<AudioSource> bgMusic;
     std::vector<Ref<GameObject>> Vehicles;  // by "SelectedVehicleNum"
+    // Runs once a run is complete and scored (its stars stored), before the
+    // result screen: the run's own records (the ghost) are kept here.
+    Event<> onLevelCompleted;
 
     void Start() override;
     void Update() override;

@@ -38,6 +38,7 @@
 #include "progress/SoundController.h"
 #include "scenes/GameplayCameraRig.h"
 #include "scenes/GameplayEnvironment.h"
+#include "scenes/GameplayGhost.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayLevelSounds.h"
 #include "scenes/GameplayScreens.h"
@@ -227,6 +228,7 @@ void BuildGameplay(Scene& scene) {
     finishCamera.AddComponent<FinishCameraRig>().gameplay = &gp;
 
     BuildUi(scene, gp, timer);
+    BuildGameplayGhost(scene, gp);
     BuildRandomCardScreen(scene, screens, static_cast<int>(played));
     BuildGameplayCameraRigs(scene, gp, camera, *gp.GameplayUI);
     auto& smoke = root.AddComponent<DamageSmokeLink>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "garage/UI_ColorApply.h"
+#include "ghosts/GhostSettingsControls.h"
 #include "menus/EnableAfterDelay.h"
 #include "menus/ExitButtonMainMenuHandler.h"
 #include "menus/LevelSelection.h"
@@ -228,7 +229,9 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
     GameObject& panel = Panel(canvas, "SettingsScreen");
     auto& settings = panel.AddComponent<SettingsController>();
     Title(panel, "Settings");
-    GameObject& card = Card(panel, "Card", kCentre, {0, -20}, {760, 500});
+    // Taller than its rows once were, downwards only, so every older control
+    // stays where players and tests find it; narrower, so it clears Back.
+    GameObject& card = Card(panel, "Card", kCentre, {0, -55}, {720, 570});
     // Rises from below when the settings button opens it, and leaves upwards.
     auto& slide = card.AddComponent<UI_SlideIn>();
     slide.slideType = SlideType::FromBottom;
@@ -237,8 +240,8 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
     auto row = [&](const char* name, const char* label, float y) {
         Plain(MenuLabel(card, name, label, kLeft, {170, y}, {280, 50}, 30, TextAnchor::MiddleLeft));
     };
-    row("VolumeLabel", "Volume", 190);
-    Slider& volume = MenuSlider(card, "VolumeSlider", kCentre, {130, 190}, 380, 0, 1);
+    row("VolumeLabel", "Volume", 225);
+    Slider& volume = MenuSlider(card, "VolumeSlider", kCentre, {130, 225}, 380, 0, 1);
     volume.onValueChanged.AddListener(
         [s](float) {
             if (s) s->VolumeSettings();
@@ -246,9 +249,9 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
         "SettingsController.VolumeSettings");
     settings.volume = &volume;
 
-    row("MusicLabel", "Music", 110);
+    row("MusicLabel", "Music", 145);
     Slider& music =
-        MenuSlider(card, "MusicSlider", kCentre, {130, 110}, 380, StoredSettings::kLevelMin, StoredSettings::kLevelMax);
+        MenuSlider(card, "MusicSlider", kCentre, {130, 145}, 380, StoredSettings::kLevelMin, StoredSettings::kLevelMax);
     auto& musicLevel = music.gameObject().AddComponent<BackgroundMusicVolume>();
     musicLevel.Slide = &music;
     const Ref<BackgroundMusicVolume> m(&musicLevel);
@@ -258,8 +261,8 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
         },
         "BackgroundMusicVolume.SetValue");
 
-    row("EffectsLabel", "Effects", 30);
-    Slider& effects = MenuSlider(card, "EffectsSlider", kCentre, {130, 30}, 380, StoredSettings::kLevelMin,
+    row("EffectsLabel", "Effects", 65);
+    Slider& effects = MenuSlider(card, "EffectsSlider", kCentre, {130, 65}, 380, StoredSettings::kLevelMin,
                                  StoredSettings::kLevelMax);
     auto& effectsLevel = effects.gameObject().AddComponent<EffectsVolume>();
     effectsLevel.Slide = &effects;
@@ -271,8 +274,8 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
         "EffectsVolume.SetValue");
     AddClickSound(effects.gameObject());
 
-    row("QualityLabel", "Graphics", -55);
-    Dropdown& quality = MenuDropdown(card, "QualityDropdown", kCentre, {130, -55}, {380, 60});
+    row("QualityLabel", "Graphics", -20);
+    Dropdown& quality = MenuDropdown(card, "QualityDropdown", kCentre, {130, -20}, {380, 60});
     for (std::string_view level : QualitySettings::names()) quality.options.emplace_back(level);
     auto& qualityControl = quality.gameObject().AddComponent<QualitySettingsDropDown>();
     const Ref<QualitySettingsDropDown> q(&qualityControl);
@@ -283,9 +286,9 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
         "QualitySettingsDropDown.SetValue");
     AddClickSound(quality.gameObject());
 
-    row("SoundLabel", "Sound", -145);
+    row("SoundLabel", "Sound", -110);
     Button& sound =
-        Plain(IconButton(card, "SoundButton", MenuIcon::SoundOn, kCentre, {-30, -145}, 70, MenuColours::kButton));
+        Plain(IconButton(card, "SoundButton", MenuIcon::SoundOn, kCentre, {-30, -110}, 70, MenuColours::kButton));
     settings.Sound = sound.gameObject().children().front()->GetComponent<Image>();  // its "Icon"
     settings.SoundOn = IconSprite(MenuIcon::SoundOn);
     settings.SoundOff = IconSprite(MenuIcon::SoundOff);
@@ -293,9 +296,24 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
     AddClickSound(sound.gameObject());
     MenuButtonStyle fullStyle = ButtonLook(MenuIcon::MoreGames, MenuColours::kQuiet, {270, 70});
     fullStyle.fontSize = 28;
-    Button& full = Plain(MenuButton(card, "FullScreenButton", "Full screen", kCentre, {185, -145}, fullStyle));
+    Button& full = Plain(MenuButton(card, "FullScreenButton", "Full screen", kCentre, {185, -110}, fullStyle));
     full.onClick.AddListener([] { FullScreenOption::Toggle(); }, "FullScreenOption.Toggle");
     AddClickSound(full.gameObject());
+
+    row("GhostLabel", "Ghost", -195);
+    auto& ghosts = card.AddComponent<GhostSettingsControls>();
+    MenuButtonStyle ghostStyle = ButtonLook(MenuIcon::Play, MenuColours::kButton, {150, 70});
+    ghostStyle.fontSize = 28;
+    Button& ghost = Plain(MenuButton(card, "GhostButton", "On", kCentre, {-45, -195}, ghostStyle));
+    ghosts.toggleCaption = ghost.gameObject().GetComponentInChildren<Text>();
+    Bind(ghost, ghosts, "GhostSettingsControls", "ToggleGhost");
+    ClickSound(ghost.gameObject());
+    MenuButtonStyle clearStyle = ButtonLook(MenuIcon::Back, MenuColours::kQuiet, {270, 70});
+    clearStyle.fontSize = 28;
+    Button& clear = Plain(MenuButton(card, "ClearGhostsButton", "Clear ghosts", kCentre, {185, -195}, clearStyle));
+    ghosts.clearCaption = clear.gameObject().GetComponentInChildren<Text>();
+    Bind(clear, ghosts, "GhostSettingsControls", "ClearGhosts");
+    ClickSound(clear.gameObject());
 
     Button& back = Plain(MenuButton(panel, "BackButton", "Back", {0, 0}, {150, 60},
                                     ButtonLook(MenuIcon::Back, MenuColours::kQuiet, {240, 80})));

@@ -57,7 +57,7 @@ TEST(MenuMotionTest, TheSettingsCardSlidesInEveryTimeItIsOpened) {
         SCOPED_TRACE(opening);
         const std::size_t at = 1 + std::size_t(opening) * 7;
         EXPECT_LT(AnchoredY(a[at + 2]), -400) << "just opened: still low, coming up from below the screen";
-        EXPECT_NEAR(AnchoredY(a[at + 4]), -20, 0.5f) << "at rest where the menu placed it";
+        EXPECT_NEAR(AnchoredY(a[at + 4]), -55, 0.5f) << "at rest where the menu placed it";
     }
 }
 

@@ -44,7 +44,7 @@ std::vector<unsigned char>* LoadFile(FontStyle style) {
 struct Range {
     int first, count;
 };
-constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2022, 1}, {0x2026, 1}, {0x2190, 4}, {0x2605, 2}, {0xFFFD, 1}};
+constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2022, 1}, {0x2026, 1}, {0x2190, 4}, {0x2212, 1}, {0x2605, 2}, {0xFFFD, 1}};
 
 }  // namespace
 
