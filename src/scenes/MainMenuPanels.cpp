@@ -307,13 +307,13 @@ GameObject& BuildSettingsPanel(GameObject& canvas, const MenuHandlers& h) {
     Button& ghost = Plain(MenuButton(card, "GhostButton", "On", kCentre, {-45, -195}, ghostStyle));
     ghosts.toggleCaption = ghost.gameObject().GetComponentInChildren<Text>();
     Bind(ghost, ghosts, "GhostSettingsControls", "ToggleGhost");
-    ClickSound(ghost.gameObject());
+    AddClickSound(ghost.gameObject());
     MenuButtonStyle clearStyle = ButtonLook(MenuIcon::Back, MenuColours::kQuiet, {270, 70});
     clearStyle.fontSize = 28;
     Button& clear = Plain(MenuButton(card, "ClearGhostsButton", "Clear ghosts", kCentre, {185, -195}, clearStyle));
     ghosts.clearCaption = clear.gameObject().GetComponentInChildren<Text>();
     Bind(clear, ghosts, "GhostSettingsControls", "ClearGhosts");
-    ClickSound(clear.gameObject());
+    AddClickSound(clear.gameObject());
 
     Button& back = Plain(MenuButton(panel, "BackButton", "Back", {0, 0}, {150, 60},
                                     ButtonLook(MenuIcon::Back, MenuColours::kQuiet, {240, 80})));

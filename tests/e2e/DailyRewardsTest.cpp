@@ -285,7 +285,7 @@ TEST_P(DailyRewardsIntervalTest, AnUnusableIntervalWaitsADayAndKeepsTheSettings)
     const int countdown = l.Text(kDialogue + "/NoClaim/TimeDisplay");
     const int refused = l.Log("Gameplay settings");
     const int warned = l.Log("waiting 24 hours");
-    const auto a = l.Run(FreshDataDir(std::string("daily-interval-") + GetParam()));
+    const auto a = l.Run(WithNoticesSeen(FreshDataDir(std::string("daily-interval-") + GetParam())));
     EXPECT_TRUE(Shown(a[claim])) << "daily rewards stay on";
     EXPECT_NEAR(SecondsShown(a[countdown]["text"].String()), kDay, 30) << a[countdown]["text"].String();
     EXPECT_EQ(a[refused]["count"].Int(), 0) << "the file is kept";

@@ -36,8 +36,10 @@ LiveGame::LiveGame(const std::vector<std::string>& args,
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
-    std::vector<std::string> vars;
+    // The tests read the game's info lines, which a player's terminal is spared.
+    std::vector<std::string> vars{"BACKCOUNTRY_VERBOSE=1"};
     for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, "BACKCOUNTRY_VERBOSE=", 20) == 0) continue;
         bool replaced = false;
         for (const auto& [name, value] : env) replaced |= std::strncmp(*e, (name + "=").c_str(), name.size() + 1) == 0;
         if (!replaced) vars.emplace_back(*e);

@@ -88,8 +88,12 @@ TEST(StoredValuesTest, CountersAtTheLargestIntStopThereInsteadOfWrapping) {
 
     LaunchScript l;
     l.Advance(1.6);
+    l.Tap("DailyRewardDialogue/CloseButton");  // the rating request's turn comes after the daily reward's
+    l.Frames(2);
     const int launches = l.Pref("LaunchedCount");
     const int asked = l.Find("RatingDialogueHandler");
+    l.Tap("RatingDialogue/Card/RemindMeLaterButton");
+    l.Frames(2);
     l.Add(R"({"op":"load","scene":"AdsTestScene"})");
     l.Frames(2);
     l.Add(R"({"op":"ad","action":"wait"})");
