@@ -172,7 +172,7 @@ TEST_P(BrokenContentTest, StopsTheLaunchWithOneMessageNamingTheFileAndTheEntry) 
         std::vector<std::string> args = {"--headless", "--data-dir", data, "--content-dir", content_.string()};
         if (scripted) args.insert(args.end(), {"--script", "-"});
         // A launch that waits on what it reads must fail here, not hang the suite.
-        const RunResult r = RunGameVia("timeout 60 '" BC_BACKCOUNTRY "'", args, R"({"op":"scene"})");
+        const RunResult r = RunGameVia(BoundedLauncher(), args, R"({"op":"scene"})");
         EXPECT_EQ(r.exitCode, 3) << r.log;
         EXPECT_TRUE(r.answers.empty()) << "nothing may run: " << r.answers.front();
         const auto line = r.log.find(GetParam().says);

@@ -75,7 +75,7 @@ TEST(UnreadableScriptTest, WhatIsNoScriptEndsTheRunAndAnOverlongLineIsSkipped) {
     std::ofstream(endless).close();
     fs::resize_file(endless, std::uintmax_t(2) << 30);
     std::ofstream(endless, std::ios::app) << "\n{\"op\":\"scene\"}\n";
-    const std::string game = "timeout 120 '" BC_BACKCOUNTRY "'";
+    const std::string game = BoundedLauncher();
     struct Case {
         const char* name;
         std::string script, launcher;

@@ -56,7 +56,7 @@ TEST_P(NotRegularFilesTest, TheGameStartsSaysWhatItFoundAndFallsBack) {
 
     std::vector<std::string> args = {"--headless", "--data-dir", data.string(), "--script", "-"};
     if (odd.noSave) args.push_back("--no-save");
-    const RunResult r = RunGameVia("timeout 60 '" BC_BACKCOUNTRY "'", args,
+    const RunResult r = RunGameVia(BoundedLauncher(), args,
                                    R"({"op":"advance","seconds":2}
 {"op":"ad","action":"wait"}
 {"op":"set_pref","key":"TotalCoins","int":7}

@@ -34,6 +34,8 @@ RunResult RunGame(const std::vector<std::string>& args, const std::string& scrip
     return RunGameVia(std::string("'") + BC_BACKCOUNTRY + "'", args, script);
 }
 
+std::string BoundedLauncher() { return std::string("timeout 300 '") + BC_BACKCOUNTRY + "'"; }
+
 RunResult RunGameVia(const std::string& launcher, const std::vector<std::string>& args, const std::string& script) {
     const auto dir = std::filesystem::temp_directory_path() / ("bc-run-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

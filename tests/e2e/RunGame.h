@@ -21,6 +21,11 @@ RunResult RunGame(const std::vector<std::string>& args, const std::string& scrip
 // that ends in the program to run (e.g. a wrapper script, then the game).
 RunResult RunGameVia(const std::string& launcher, const std::vector<std::string>& args, const std::string& script);
 
+// A launcher for RunGameVia that ends the game after a few minutes: for runs
+// that once waited for ever on what they read, so such a fault fails its
+// test instead of holding up the suite (a busy machine stays well within it).
+std::string BoundedLauncher();
+
 // The answer lines, parsed.
 std::vector<Json> Answers(const RunResult& result);
 
