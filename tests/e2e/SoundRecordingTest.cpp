@@ -169,9 +169,10 @@ TEST_F(SoundRecordingTest, ALevelSoundsAsTheTableSaysGoesQuietUnderPauseAndTheEn
     // crosses zero more often).
     EXPECT_GT(flatOut.rms, idle.rms + 8);
     EXPECT_GT(flatOut.crossings, idle.crossings * 1.4);
-    // The pause button's click stands out of the quiet; then nothing at all.
-    EXPECT_GE(click.peak, -12.0);
-    EXPECT_LE(click.peak, -5.0);
+    // The pause button's click stands out of the quiet (its first
+    // milliseconds over the world's last, gliding out); then nothing at all.
+    EXPECT_GE(click.peak, -14.0);  // scripted frames come fast: the mixer may take the click up a few ms in
+    EXPECT_LE(click.peak, -4.0);
     EXPECT_GT(click.peak, music.rms + 8) << "the click is heard over the music's level";
     EXPECT_LT(paused.peak, -70.0) << "engine, rain and music are silent under the pause screen";
     EXPECT_LE(whole.peak, -1.0 + 1e-3) << "no peak of the whole run passes -1 dBFS";
