@@ -15,8 +15,9 @@ void BuildGameplayGhost(Scene& scene, GameplayController& gp) {
     auto& racer = ghost.AddComponent<GhostRacer>();
     racer.gameplay = &gp;
     if (GameObject* hud = gp.GameplayUI.get()) {
-        // Under the clock and the hurry warning, where the eye already goes for time.
-        Text& split = Label(*hud, "GhostSplit", "", {0.5f, 1}, {0, -168}, 40);
+        // Under the clock, the hurry warning and the reset hint, where the
+        // eye already goes for time.
+        Text& split = Label(*hud, "GhostSplit", "", {0.5f, 1}, {0, -236}, 40);
         split.fontStyle = FontStyle::Bold;
         racer.splitText = &split;
     }
