@@ -135,7 +135,7 @@ void GhostRacer::FormatSplit(float seconds, char (&out)[16]) {
 
 void GhostRacer::ShowSplit(bool on) {
     splitShown_ = on;
-    if (Text* label = splitText.get()) label->gameObject().SetActive(on);
+    if (GameObject* panel = splitPanel.get()) panel->SetActive(on);
 }
 
 }  // namespace bc

@@ -23,7 +23,8 @@ public:
     static constexpr float kSplitSeconds = 2;  // scaled time the split stays up
 
     Ref<GameplayController> gameplay;
-    Ref<Text> splitText;  // on the HUD; switched off while no split shows
+    Ref<GameObject> splitPanel;  // on the HUD, holding splitText; off while no split shows
+    Ref<Text> splitText;
 
     void Start() override;
     void LateUpdate() override;

@@ -4,6 +4,7 @@
 #include "ghosts/GhostRecorder.h"
 #include "levelplay/GameplayController.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiBuild.h"
 
@@ -16,9 +17,14 @@ void BuildGameplayGhost(Scene& scene, GameplayController& gp) {
     racer.gameplay = &gp;
     if (GameObject* hud = gp.GameplayUI.get()) {
         // Under the clock, the hurry warning and the reset hint, where the
-        // eye already goes for time.
-        Text& split = Label(*hud, "GhostSplit", "", {0.5f, 1}, {0, -236}, 40);
+        // eye already goes for time; on dark glass like the other read-outs,
+        // so it reads over a gate's banner.
+        GameObject& panel = hud->CreateChild("GhostSplit");
+        Place(panel, {0.5f, 1}, {0, -236}, {200, 60});
+        panel.AddComponent<Image>().color = Color{0, 0, 0, 0.45f};
+        Text& split = Caption(panel, "", 40);
         split.fontStyle = FontStyle::Bold;
+        racer.splitPanel = &panel;
         racer.splitText = &split;
     }
 }
