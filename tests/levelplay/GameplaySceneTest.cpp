@@ -25,6 +25,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "scenes/AllScenes.h"
+#include "support/FramePresser.h"
 #include "vehicle/OffroadCarController.h"
 
 namespace bc {
@@ -50,19 +51,7 @@ TEST(LevelDataTest, UnreadableOrIncompleteFilesGiveNoLevels) {
     EXPECT_FALSE(error.empty());
 }
 
-// Presses a button from inside a frame, as a pointer would: a press that
-// changes scene between frames would switch at once, under the button's feet.
-struct FramePresser : Component {
-    std::string path;
-    bool pressed = false;
-    void Update() override {
-        if (path.empty()) return;
-        GameObject* o = Engine::Current().activeScene().Find(path);
-        Button* b = o ? o->GetComponent<Button>() : nullptr;
-        pressed = b && b->Press();
-        path.clear();
-    }
-};
+using test::FramePresser;
 
 class GameplaySceneTest : public ::testing::Test {
 protected:

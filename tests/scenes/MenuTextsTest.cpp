@@ -24,24 +24,14 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/UiBatch.h"
 #include "scenes/AllScenes.h"
+#include "support/FramePresser.h"
 
 namespace bc {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// Presses a button from inside a frame, as a pointer would.
-struct Presser : Component {
-    std::string path;
-    bool pressed = false;
-    void Update() override {
-        if (path.empty()) return;
-        GameObject* o = Engine::Current().activeScene().Find(path);
-        Button* b = o ? o->GetComponent<Button>() : nullptr;
-        pressed = b && b->Press();
-        path.clear();
-    }
-};
+using test::FramePresser;
 
 Rect Overlap(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -70,7 +60,7 @@ protected:
         for (int i = 0; i < frames; ++i) engine.Frame(kFrame);
     }
     void Press(const std::string& path) {
-        if (!presser) presser = &engine.persistentScene().CreateObject("Presser").AddComponent<Presser>();
+        if (!presser) presser = &engine.persistentScene().CreateObject("Presser").AddComponent<FramePresser>();
         presser->path = path;
         Run(1);
         EXPECT_TRUE(presser->pressed) << path;
@@ -116,7 +106,7 @@ protected:
 
     std::unique_ptr<PreferenceStore> store = PreferenceStore::InMemory();
     Engine engine;
-    Presser* presser = nullptr;
+    FramePresser* presser = nullptr;
     long labels = 0;
 };
 
