@@ -141,9 +141,12 @@ float ResolutionScaler::Update(double frameMs, double targetMs, float floor, flo
     if (!late) failedTries_ = 0;
     // Frames clearly quicker than when the scale came down from a late size:
     // the scene got cheaper, and that size may fit now.
+    // So does a step down from it that bought next to nothing: frames here
+    // are as late.
     if (lateAt_ <= 1.0f) {
         if (lateSettledMs_ <= 0) lateSettledMs_ = typical;
         else if (typical < lateSettledMs_ - targetMs * kWorth) lateAt_ = 2;
+        if (stepFrom_ == lateAt_ && stepFromMs_ - typical < targetMs * kWorth / 2) lateAt_ = 2;
     }
     const Model m = ModelAt(typical);
     const bool known = m.known;
