@@ -10,6 +10,8 @@ namespace {
 // size is chosen for frames of `kAim`, a little under, so the ordinary
 // spread of frame times does not spill over it.
 constexpr double kLateAbove = 0.92, kAim = 0.81;
+// Frames under this share of the target have clear room.
+constexpr double kRoomBelow = 0.72;
 // A smaller world must buy at least this share of the target in frame time,
 // or it is not worth its blur: where no size fits, the largest size within
 // this of the quickest one is kept.
@@ -150,6 +152,10 @@ float ResolutionScaler::Update(double frameMs, double targetMs, float floor, flo
     }
     const Model m = ModelAt(typical);
     const bool known = m.known;
+    // And so do frames with clear room where the model says that size
+    // would fit now (it was late in a slower stretch, a level starting).
+    const bool room = !late && typical < targetMs * kRoomBelow;
+    if (room && m.Predict(typical, scale_, lateAt_) <= targetMs * kLateAbove) lateAt_ = 2;
     float wanted = Choose(m, typical, targetMs);
 
     if (late && wanted < scale_) {
@@ -160,6 +166,9 @@ float ResolutionScaler::Update(double frameMs, double targetMs, float floor, flo
         lateSettledMs_ = 0;
         return Step(std::max(wanted, scale_ * kMostDown), m);
     }
+    // Clear room, and the model not asking for more: its line may date
+    // from a slower stretch (a level starting). A step up tells.
+    if (room && wanted <= scale_) wanted = std::min(ceiling_, scale_ * kMostUp);
     if (wanted > scale_) {
         // Late, and a larger world is wanted all the same: the model says the
         // smaller one does not buy its worth. Back up at once.

@@ -291,6 +291,30 @@ TEST(ResolutionScaler, AHigherQualityIsNeverQuickerThanALowerOne) {
     }
 }
 
+// A level starting: its first frames twice as slow as the drive after
+// them. What the scale learned then does not hold it down once frames have
+// room at full size.
+TEST(ResolutionScaler, ClimbsBackAfterASlowStart) {
+    struct Case {
+        double gameMs, fullPixelsMs, copyMs, startSlower;
+        int startFrames;
+    };
+    const Case cases[] = {{4, 8, 1, 2.0, 100}, {3, 9, 2, 1.8, 100}};
+    for (const Case& c : cases) {
+        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+            ResolutionScaler s;
+            Noise noise{seed * 7919u, 0.1};
+            float scale = s.scale();
+            for (int i = 0; i < 1800; ++i) {
+                const double start = i < c.startFrames ? c.startSlower : 1.0;
+                const double cost = c.gameMs + c.fullPixelsMs * double(scale) * double(scale) + (scale < 1.0f ? c.copyMs : 0.0);
+                scale = s.Update(cost * start * noise(), kTarget, 0.35f, 1.0f);
+            }
+            EXPECT_GE(scale, 0.95f) << c.gameMs << " + " << c.fullPixelsMs << " ms, seed " << seed;
+        }
+    }
+}
+
 TEST(ResolutionScaler, IgnoresHitchesAndStartsAgainForANewLevel) {
     ResolutionScaler s;
     // A level loading: a few frames of a quarter second change nothing.
