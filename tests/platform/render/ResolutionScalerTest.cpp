@@ -28,11 +28,13 @@ struct Stretch {
     float first = 1, last = 1, lowest = 2, highest = -1;
     int changes = 0;
 };
-Stretch Drive(ResolutionScaler& s, const Machine& m, int frames, int settle, float floor, float ceiling) {
+// `frame(scale, i)` is frame i's time at that scale.
+template <class Frame>
+Stretch DriveBy(ResolutionScaler& s, Frame frame, int frames, int settle, float floor, float ceiling) {
     Stretch r;
     float scale = s.scale();
     for (int i = 0; i < frames; ++i) {
-        const float next = s.Update(m.Frame(scale, i), kTarget, floor, ceiling);
+        const float next = s.Update(frame(scale, i), kTarget, floor, ceiling);
         if (i >= settle) {
             if (i == settle) r.first = next;
             if (next != scale) ++r.changes;
@@ -43,6 +45,9 @@ Stretch Drive(ResolutionScaler& s, const Machine& m, int frames, int settle, flo
     }
     r.last = scale;
     return r;
+}
+Stretch Drive(ResolutionScaler& s, const Machine& m, int frames, int settle, float floor, float ceiling) {
+    return DriveBy(s, [&](float scale, int i) { return m.Frame(scale, i); }, frames, settle, floor, ceiling);
 }
 
 TEST(ResolutionScaler, LowersUnderSlowFramesUntilTheyFitAndThenHolds) {
@@ -207,28 +212,12 @@ struct Noise {
     }
 };
 
-// Where a drive of `frames` frames left the scale, and how it moved in its
-// second half.
-struct Settled {
-    float scale = 1, lowest = 2, highest = -1;
-    int changes = 0;
-};
+// A drive of `frames` frames on a noisy machine, watched over its second
+// half.
 template <class Cost>
-Settled Settle(Cost cost, Noise noise, float floor, float ceiling, int frames = 2400) {
+Stretch Settle(Cost cost, Noise noise, float floor, float ceiling, int frames = 2400) {
     ResolutionScaler s;
-    Settled r;
-    float scale = s.scale();
-    for (int i = 0; i < frames; ++i) {
-        const float next = s.Update(cost(scale) * noise(), kTarget, floor, ceiling);
-        if (i >= frames / 2) {
-            if (next != scale) ++r.changes;
-            r.lowest = std::min(r.lowest, next);
-            r.highest = std::max(r.highest, next);
-        }
-        scale = next;
-    }
-    r.scale = scale;
-    return r;
+    return DriveBy(s, [&](float scale, int) { return cost(scale) * noise(); }, frames, frames / 2, floor, ceiling);
 }
 
 // Late at full size, the copy up making the first step down look like no
@@ -243,13 +232,13 @@ TEST(ResolutionScaler, FindsTheSizeThatHoldsTheRateAndTheSameOneEveryRun) {
     for (const Case& c : cases) {
         float lowest = 2, highest = -1;
         for (std::uint32_t seed = 1; seed <= 8; ++seed) {
-            const Settled r = Settle(Recorded::Ms, Noise{seed * 7919u, c.spread}, 0.35f, 1.0f);
+            const Stretch r = Settle(Recorded::Ms, Noise{seed * 7919u, c.spread}, 0.35f, 1.0f);
             // 0.5 gives 60 fps, 0.35 hardly more: the least blur that holds it.
-            EXPECT_GE(r.scale, 0.4f) << c.what << " seed " << seed;
-            EXPECT_LE(r.scale, 0.55f) << c.what << " seed " << seed;
+            EXPECT_GE(r.last, 0.4f) << c.what << " seed " << seed;
+            EXPECT_LE(r.last, 0.55f) << c.what << " seed " << seed;
             EXPECT_LE(r.changes, 2) << c.what << " seed " << seed << ": " << r.lowest << ".." << r.highest;
-            lowest = std::min(lowest, r.scale);
-            highest = std::max(highest, r.scale);
+            lowest = std::min(lowest, r.last);
+            highest = std::max(highest, r.last);
         }
         EXPECT_LE(highest - lowest, 0.1f + 1e-4f) << c.what;
     }
@@ -281,10 +270,10 @@ TEST(ResolutionScaler, AHigherQualityIsNeverQuickerThanALowerOne) {
                     if (c.pixelsMs == 0) return Recorded::Ms(s) * weight;
                     return (c.gameMs + c.pixelsMs * double(s) * double(s)) * weight + (s < 1.0f ? c.copyMs : 0.0);
                 };
-                const Settled r =
+                const Stretch r =
                     Settle(cost, Noise{seed * 131u + std::uint32_t(q), 0.1}, level.minRenderScale, level.renderScale);
-                const double ms = std::max(cost(r.scale), kTarget);  // frames that fit show at the rate
-                EXPECT_GE(ms, slower * 0.97) << c.what << ", seed " << seed << ", " << level.name << " at " << r.scale;
+                const double ms = std::max(cost(r.last), kTarget);  // frames that fit show at the rate
+                EXPECT_GE(ms, slower * 0.97) << c.what << ", seed " << seed << ", " << level.name << " at " << r.last;
                 slower = std::max(slower, ms);
             }
         }
