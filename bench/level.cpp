@@ -53,6 +53,9 @@ struct Level {
         bc::CacheFolder::SetOverride(BenchDataDir() / "cache");
         bc::PlayerPrefs::Bind(store.get());
         bc::PlayerPrefs::SetInt("SelectedLevel", index);
+        // A returning player's replay: a first-time player's tutorial on
+        // level 1 holds the clock until each control is tried.
+        bc::PlayerPrefs::SetInt("StarsOfLevel11", 1);
         bc::scenes::RegisterAll();
         engine.LoadScene("Gameplay");
         engine.Frame(kStep);

@@ -5,6 +5,7 @@
 // or under xvfb-run -s '-screen 0 1280x720x24'.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "levelplay/Autopilot.h"
 #include "levelplay/GameplayController.h"
@@ -91,15 +93,16 @@ struct Drive {
     Engine engine;
     GameplayController* gameplay = nullptr;
 
-    // `seed` seeds the game's random source first (0: as it stands); with
-    // `tutorialOver` level 1 is played as a replay, its clock running.
-    explicit Drive(int levelIndex, int width = 1280, int height = 720, std::uint64_t seed = 0,
-                   bool tutorialOver = false) {
+    // `seed` seeds the game's random source first (0: as it stands).
+    explicit Drive(int levelIndex, int width = 1280, int height = 720, std::uint64_t seed = 0) {
         Log::SetEcho(false);
         DataFolder::SetOverride(BenchDataDir());
         PlayerPrefs::Bind(store.get());
         PlayerPrefs::SetInt("SelectedLevel", levelIndex);
-        if (tutorialOver) PlayerPrefs::SetInt("StarsOfLevel11", 1);
+        // Driven as a returning player's replay: a first-time player's
+        // tutorial card would sit over the view on level 1 and change what
+        // its frames cost.
+        PlayerPrefs::SetInt("StarsOfLevel11", 1);
         if (seed) Random::InitState(seed);
         scenes::RegisterAll();
         WindowOptions options{width, height, false, !std::getenv("DISPLAY"), "bench"};
@@ -129,12 +132,16 @@ void MeasureFrames(benchmark::State& state, Drive& drive) {
     std::uint64_t allocations = 0, gameThreadAllocations = 0;
     const double rasterStart = RasteriserMilliseconds();
     const double driverStart = DriverMilliseconds();
+    const GlRenderer& renderer = drive.window->renderer();
+    float scale = renderer.worldScale();
+    int scaleChanges = 0;
     for (auto _ : state) {
         const bench::AllocationScope scope;
         drive.engine.Frame(kFrameSeconds);
         allocations += scope.Count();
         gameThreadAllocations += scope.CountOnThisThread();
         submit += drive.window->lastSubmitMilliseconds();
+        if (renderer.worldScale() != scale) ++scaleChanges, scale = renderer.worldScale();
     }
     const double frames = double(state.iterations());
     // The rasteriser threads' CPU milliseconds per frame, all of them together.
@@ -153,7 +160,9 @@ void MeasureFrames(benchmark::State& state, Drive& drive) {
     state.counters["game_allocs_per_frame"] = double(gameThreadAllocations) / frames;
     // The share of the window's width and height the world was drawn at
     // when the run ended: where the dynamic resolution settled.
-    state.counters["scale"] = drive.window->renderer().worldScale();
+    state.counters["scale"] = renderer.worldScale();
+    // How often it moved during the measured frames (0: it had settled).
+    state.counters["scale_changes"] = scaleChanges;
     // The quality level the frames were drawn at (the scene's stored
     // settings apply theirs when it starts).
     state.counters["quality_drawn"] = QualitySettings::GetQualityLevel();
@@ -183,6 +192,26 @@ BENCHMARK(BM_GameplayFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(kMeasuredFrames);
+
+// Where the world's scale settles, run after run of the same drive: quality
+// 3 at 1280 x 720 on levels 1, 4, 7 and 11, five runs each. The "spread"
+// row is the largest settled scale less the smallest (and the same of the
+// frame rate); a scale that settles on the same size every run keeps it
+// under 0.2.
+void BM_GameplaySettledScale(benchmark::State& state) { BM_GameplayFrame(state); }
+BENCHMARK(BM_GameplaySettledScale)
+    ->ArgNames({"level", "quality", "height"})
+    ->ArgsProduct({{0, 3, 6, 10}, {3}, {720}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kMeasuredFrames)
+    ->Repetitions(5)
+    ->ComputeStatistics("spread",
+                        [](const std::vector<double>& v) {
+                            if (v.empty()) return 0.0;
+                            const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+                            return *hi - *lo;
+                        });
 
 // The same drive with the world's scale pinned (hundredths of the window's
 // width and height): what each share of the pixels costs, and, between 100
@@ -244,7 +273,7 @@ void BM_GameplayGhost(benchmark::State& state) {
     if (ghost && !std::filesystem::exists(file)) std::filesystem::rename(away, file, ec);
     if (!ghost && std::filesystem::exists(file)) std::filesystem::rename(file, away, ec);
     QualitySettings::SetQualityLevel(3);
-    Drive drive(0, 1280, 720, 0, true);
+    Drive drive(0);
     if (!drive.window) {
         state.SkipWithError("no GL context (use xvfb-run or SDL_VIDEODRIVER=offscreen)");
         return;

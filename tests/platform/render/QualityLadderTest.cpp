@@ -18,6 +18,9 @@ TEST(RenderQualityLadder, EveryStepUpSpendsMoreNeverLess) {
         EXPECT_GE(hi.shadowDistance, lo.shadowDistance) << hi.name;
         EXPECT_GE(hi.drawDistanceScale, lo.drawDistanceScale) << hi.name;
         EXPECT_LE(hi.blurDownsample, lo.blurDownsample) << hi.name;
+        // Its world never drawn smaller, so it is never the quicker.
+        EXPECT_GE(hi.minRenderScale, lo.minRenderScale) << hi.name;
+        EXPECT_GE(hi.renderScale, lo.renderScale) << hi.name;
     }
     // Sun shadows only at the top two levels.
     for (int i = 0; i < 6; ++i) EXPECT_EQ(QualitySettings::Level(i).shadows, i >= 4);

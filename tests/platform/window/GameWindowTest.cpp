@@ -367,6 +367,34 @@ TEST_F(RenderWindowTest, ANewSceneStartsAtTheTopOfTheQualityLevelsRange) {
     EXPECT_FLOAT_EQ(afresh, 1.0f);
 }
 
+// Frames late at full size, the copy up eating the first step down's gain,
+// the pixels paying lower down until the game's own work is all that is
+// left: the world comes down to the size that holds the rate as nearly as
+// any does, within each quality level's own range, and the higher level is
+// not the quicker.
+TEST_F(RenderWindowTest, TheWorldComesDownToTheSizeThatHoldsTheRateWithinTheQualityLevelsRange) {
+    const int before = QualitySettings::GetQualityLevel();
+    GlRenderer& renderer = window->renderer();
+    auto cost = [](double s) { return std::max(14.0, 3 + 40 * s * s) + (s < 1 ? 2.0 : 0.0); };
+    struct Case {
+        int quality;
+        float lowest, highest;
+    };
+    const Case cases[] = {{3, 0.4f, 0.6f}, {5, 0.6f, 0.65f}};
+    double lowerMs = 0;  // the lower level's settled frame time
+    for (const Case& c : cases) {
+        QualitySettings::SetQualityLevel(c.quality);
+        renderer.StartWorldScaleAfresh();
+        for (int i = 0; i < 900; ++i) renderer.FrameFinished(cost(renderer.worldScale()), 1000.0 / 60);
+        const float settled = renderer.worldScale();
+        EXPECT_GE(settled, c.lowest) << "quality " << c.quality;
+        EXPECT_LE(settled, c.highest) << "quality " << c.quality;
+        EXPECT_GE(cost(settled), lowerMs) << "quality " << c.quality;
+        lowerMs = cost(settled);
+    }
+    QualitySettings::SetQualityLevel(before);
+}
+
 // Behind the pause and result screens the world crawls: the blurred view is
 // made once and shown again while the camera holds still, and made anew
 // when the camera moves, the blur comes back or the size changes.
