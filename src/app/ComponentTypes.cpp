@@ -58,6 +58,7 @@
 #include "rewards/DailyRewardDialogueHandler.h"
 #include "rewards/DailyRewardsHandler.h"
 #include "rewards/RandomCardGiftGenerator.h"
+#include "rewards/VideoCoinsArrival.h"
 #include "rewards/WatchVideoGetCoins.h"
 #include "vehicle/OffroadCarController.h"
 
@@ -113,6 +114,7 @@ const std::vector<Entry>& Table() {
         Type<DailyRewardsHandler>("DailyRewardsHandler"),
         Type<DailyRewardDialogueHandler>("DailyRewardDialogueHandler"),
         Type<RandomCardGiftGenerator>("RandomCardGiftGenerator"),
+        Type<VideoCoinsArrival>("VideoCoinsArrival"),
         Type<WatchVideoGetCoins>("WatchVideoGetCoins"),
         Type<RatingSystem>("RatingSystem"),
         Type<RatingDialogueHandler>("RatingDialogueHandler"),

@@ -18,6 +18,7 @@
 #include "scenes/MainMenuBackdrop.h"
 #include "scenes/MainMenuPanels.h"
 #include "scenes/SceneSounds.h"
+#include "scenes/VideoCoinsShow.h"
 #include "scenes/WatchVideoPanel.h"
 
 namespace bc::scenes {
@@ -58,6 +59,7 @@ void BuildMainMenu(Scene& scene) {
     daily.DaysInCycle = DailyRewardDays();
     if (QORNGameplaySettings::getDailyRewardsAllowed()) AddDailyRewardButton(canvas, daily);
     AddWatchVideoPanel(canvas);
+    AddVideoCoinsShow(canvas);
     AddRatingAndNotices(scene);
 }
 
