@@ -109,6 +109,37 @@ TEST(RewardedVideoTest, APaidVideoShowsItsCoinsArrivingAtTheBalance) {
     EXPECT_FALSE(a[15]["active"].Bool()) << "the word goes too";
 }
 
+// The video is a flyover of a course: its picture drifts across the overlay
+// and closes in while the video plays, where an interstitial's card stands.
+TEST(RewardedVideoTest, TheVideoFliesOverACoursePicture) {
+    const std::string dir = FreshDataDir("video-flyover");
+    const std::string networks =
+        NetworksFile(dir, R"({"fillRate": 1, "loadSeconds": 1, "showSeconds": 4, "closableAfter": 4})");
+    const std::string script = R"({"op":"advance","seconds":1.6}
+{"op":"click","object":"DailyRewardDialogue/CloseButton"}
+{"op":"frames","n":3}
+{"op":"tap","object":"WatchVideoButton"}
+{"op":"advance","seconds":0.5}
+{"op":"transform","object":"AdOverlay/Picture"}
+{"op":"advance","seconds":2.5}
+{"op":"transform","object":"AdOverlay/Picture"}
+{"op":"active","object":"AdOverlay/OfferButton"}
+{"op":"ads"}
+)";
+    const RunResult r =
+        RunGame({"--headless", "--data-dir", WithNoticesSeen(dir), "--ad-networks", networks, "--script", "-"}, script);
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    const auto a = Answers(r);
+    ASSERT_EQ(a.size(), 10u) << r.log;
+    ASSERT_EQ(a[9]["showing"].String(), "VideoNetwork") << "still playing";
+    const auto& early = a[5];
+    const auto& late = a[7];
+    EXPECT_LT(late["anchored"][0].Float(), early["anchored"][0].Float() - 40) << "it pans across";
+    EXPECT_GT(late["anchored"][1].Float(), early["anchored"][1].Float() + 10);
+    EXPECT_GT(late["scale"][0].Float(), early["scale"][0].Float() + 0.05f) << "and closes in";
+    EXPECT_FALSE(a[8]["active"].Bool()) << "a video makes no offer";
+}
+
 TEST(RewardedVideoTest, AnEmptyOrFailingVideoNetworkNeverOffersAVideo) {
     for (const char* video : {R"({"fillRate": 0, "loadSeconds": 0.5})", R"({"failing": true, "loadSeconds": 0.5})"}) {
         SCOPED_TRACE(video);
