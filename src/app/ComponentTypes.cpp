@@ -53,6 +53,7 @@
 #include "progress/FullScreenOption.h"
 #include "progress/MixerLevelSetting.h"
 #include "progress/QualitySettingsDropDown.h"
+#include "progress/QuietUnderAds.h"
 #include "progress/SettingsController.h"
 #include "progress/SoundController.h"
 #include "rewards/DailyRewardDialogueHandler.h"
@@ -101,6 +102,7 @@ const std::vector<Entry>& Table() {
         Type<ButtonClickSound>("ButtonClickSound"),
         Type<FullScreenOption>("FullScreenOption"),
         Type<ApplyStoredSettings>("ApplyStoredSettings"),
+        Type<QuietUnderAds>("QuietUnderAds"),
         Type<SoundController>("SoundController"),
         Type<CoinsDiamondsDisplayCount>("CoinsDiamondsDisplayCount"),
         Type<MoveInAnimation>("MoveInAnimation"),

@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "progress/ApplyStoredSettings.h"
 #include "progress/FullScreenOption.h"
+#include "progress/QuietUnderAds.h"
 #include "progress/SoundController.h"
 #include "rewards/DailyRewardsHandler.h"
 #include "scenes/DailyRewardDialogue.h"
@@ -38,8 +39,9 @@ void BuildMainMenu(Scene& scene) {
     auto& sound = root.AddComponent<SoundController>();
     SetInterfaceSounds(sound);
     manager.sound = &sound;
-    AddMusic(root);
-    AddWeatherSounds(root.CreateChild("WeatherSounds"));  // the showroom's rain and snow
+    AudioSource& music = AddMusic(root);
+    WeatherSounds& weather = AddWeatherSounds(root.CreateChild("WeatherSounds"));  // the showroom's rain and snow
+    root.AddComponent<QuietUnderAds>().sources = {&music, weather.rain, weather.wind};
 
     manager.MainCamera = &BuildMenuBackdrop(scene);
 
