@@ -91,6 +91,10 @@ public:
     static void HandleShowResult(ShowResult result);
     static void RewardCoinsVideoPlay();
     static constexpr int kVideoCoins = 10000;
+    // How many rewarded videos have paid their coins this run: the screens
+    // the player returns to compare it with the count they last saw, so the
+    // payout is shown once, on whichever screen is up.
+    static inline int VideoCoinsPaid = 0;
 
     BC_MESSAGES(AdInitializer, {"ShowGameStartedAddNonStatic", &AdInitializer::ShowGameStartedAddNonStatic},
                 {"ShowStartButtonPressAddNonStatic", &AdInitializer::ShowStartButtonPressAddNonStatic},

@@ -64,6 +64,9 @@ void AdInitializer::HandleShowResultGetCoins(ShowResult result) {
 
 void AdInitializer::HandleShowResult(ShowResult result) { LogResult(result); }
 
-void AdInitializer::RewardCoinsVideoPlay() { Balance::Change(Balance::kCoins, kVideoCoins); }
+void AdInitializer::RewardCoinsVideoPlay() {
+    Balance::Change(Balance::kCoins, kVideoCoins);
+    ++VideoCoinsPaid;
+}
 
 }  // namespace bc

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/math/Easing.h"
 #include "platform/net/HttpDownload.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -20,6 +21,16 @@ namespace {
 
 // Before the scenes gave their house ads (and in tests without them).
 constexpr const char* kNoHouseAd = "Backcountry: offroad trials";
+
+// The still card: the picture above the headline.
+constexpr Vector2 kCardAt{0, 90};
+constexpr Vector2 kCardSize{720, 360};
+// The flyover: the picture larger than the screen (in the course pictures'
+// own 8:5 shape), drifting across it while it closes in.
+constexpr Vector2 kFlyoverSize{1500, 938};
+constexpr Vector2 kFlyoverFrom{90, -40};
+constexpr Vector2 kFlyoverTo{-90, 40};
+constexpr float kFlyoverZoom = 0.2f;  // how much larger it ends than it starts
 
 RectTransform& Place(GameObject& o, Vector2 min, Vector2 max, Vector2 pos, Vector2 size) {
     auto& r = o.AddComponent<RectTransform>();
@@ -57,7 +68,7 @@ void AdScreen::BuildOverlay() {
     root.AddComponent<Image>().color = Color{0.06f, 0.07f, 0.09f, 1};
 
     GameObject& picture = root.CreateChild("Picture");
-    Place(picture, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {720, 360});
+    Place(picture, {0.5f, 0.5f}, {0.5f, 0.5f}, kCardAt, kCardSize);
     picture_ = &picture.AddComponent<Image>();
     picture_->preserveAspect = true;
     picture_->raycastTarget = false;
@@ -160,16 +171,23 @@ void AdScreen::ShowOverlay() {
         return;
     }
     if (shownSeconds_ < 0) {
-        // A new ad: the next house ad in turn.
+        // A new ad: the next house ad in turn; a video flies over a course,
+        // so it passes over the ads without one.
+        const bool video = shown->showingPlacement();
         shownAd_ = HouseAds::At(nextAd_++);
+        for (std::size_t tries = 1; video && shownAd_ && !shownAd_->course && tries < HouseAds::Count(); ++tries)
+            shownAd_ = HouseAds::At(nextAd_++);
         if (shownAd_) title_->text.assign(shownAd_->headline);
         else title_->text.assign(kNoHouseAd);
         picture_->sprite = shownAd_ ? shownAd_->picture : nullptr;
         picture_->color = picture_->sprite ? Color::white() : Color{1, 1, 1, 0};
-        const bool offers = shownAd_ && shownAd_->take && !shown->showingPlacement();
+        // A placement's ad is the rewarded video: a flyover, with no offer.
+        LayOutPicture(video);
+        const bool offers = shownAd_ && shownAd_->take && !video;
         if (offers) offer_->text.assign(shownAd_->offer);
         if (GameObject* button = offerButton_.get()) button->SetActive(offers);
     }
+    if (flyover_) MoveFlyover(*shown);
     const int seconds = int(shown->secondsLeft() + 0.999f);
     if (seconds != shownSeconds_) {
         shownSeconds_ = seconds;
@@ -178,6 +196,24 @@ void AdScreen::ShowOverlay() {
     }
     if (GameObject* close = closeButton_.get(); close && close->activeSelf() != shown->canClose())
         close->SetActive(shown->canClose());
+}
+
+void AdScreen::LayOutPicture(bool flyover) {
+    flyover_ = flyover;
+    auto* rect = picture_->gameObject().GetComponent<RectTransform>();
+    if (!rect) return;
+    rect->anchoredPosition = flyover ? kFlyoverFrom : kCardAt;
+    rect->sizeDelta = flyover ? kFlyoverSize : kCardSize;
+    picture_->transform().SetLocalScale({1, 1, 1});
+}
+
+void AdScreen::MoveFlyover(const StandInNetwork& shown) {
+    const float length = shown.shownSeconds() + shown.secondsLeft();
+    const float t = Evaluate(Ease::InOutSine, length > 0 ? shown.shownSeconds() / length : 1);
+    if (auto* rect = picture_->gameObject().GetComponent<RectTransform>())
+        rect->anchoredPosition = kFlyoverFrom + (kFlyoverTo - kFlyoverFrom) * t;
+    const float zoom = 1 + kFlyoverZoom * t;
+    picture_->transform().SetLocalScale({zoom, zoom, 1});
 }
 
 void AdScreen::ShowBanner() {

@@ -13,6 +13,11 @@
 // reads no input (Input::blocked). The banner is "AdBanner": a strip at the
 // bottom centre, where no menu screen puts a title or a button, tagged "Ad",
 // its house ad turning every kBannerSeconds of game time.
+//
+// A rewarded video plays as a flyover: its course's picture fills the
+// overlay and is slowly panned and zoomed across it over the video's length.
+// Game time stands still under a full-screen ad, so the flyover follows the
+// video's own clock, the one its countdown reads.
 #include <array>
 #include <cstddef>
 
@@ -24,6 +29,7 @@ namespace bc {
 class GameObject;
 struct HouseAd;
 class Image;
+class StandInNetwork;
 class Text;
 
 class AdScreen : public Component {
@@ -49,6 +55,10 @@ private:
     // Shows or hides the banner strip, turning its house ad.
     void ShowBanner();
     static void TakeOffer();
+    // Lays the picture out as a still card or as a video's flyover frame.
+    void LayOutPicture(bool flyover);
+    // Moves the flyover to where the video has got to.
+    void MoveFlyover(const StandInNetwork& shown);
 
     Ref<GameObject> overlay_;
     Ref<GameObject> closeButton_;
@@ -58,6 +68,7 @@ private:
     Text* offer_ = nullptr;
     Image* picture_ = nullptr;
     int shownSeconds_ = -1;
+    bool flyover_ = false;
     std::array<char, 64> line_{};
 
     Ref<GameObject> banner_;

@@ -18,6 +18,7 @@ struct HouseAd {
     std::string headline;
     std::string offer;           // the interstitial button's caption
     std::function<void()> take;  // what that button does
+    bool course = false;         // the picture is a course's: a rewarded video flies over it
 };
 
 namespace HouseAds {

@@ -53,11 +53,13 @@
 #include "progress/FullScreenOption.h"
 #include "progress/MixerLevelSetting.h"
 #include "progress/QualitySettingsDropDown.h"
+#include "progress/QuietUnderAds.h"
 #include "progress/SettingsController.h"
 #include "progress/SoundController.h"
 #include "rewards/DailyRewardDialogueHandler.h"
 #include "rewards/DailyRewardsHandler.h"
 #include "rewards/RandomCardGiftGenerator.h"
+#include "rewards/VideoCoinsArrival.h"
 #include "rewards/WatchVideoGetCoins.h"
 #include "vehicle/OffroadCarController.h"
 
@@ -100,6 +102,7 @@ const std::vector<Entry>& Table() {
         Type<ButtonClickSound>("ButtonClickSound"),
         Type<FullScreenOption>("FullScreenOption"),
         Type<ApplyStoredSettings>("ApplyStoredSettings"),
+        Type<QuietUnderAds>("QuietUnderAds"),
         Type<SoundController>("SoundController"),
         Type<CoinsDiamondsDisplayCount>("CoinsDiamondsDisplayCount"),
         Type<MoveInAnimation>("MoveInAnimation"),
@@ -113,6 +116,7 @@ const std::vector<Entry>& Table() {
         Type<DailyRewardsHandler>("DailyRewardsHandler"),
         Type<DailyRewardDialogueHandler>("DailyRewardDialogueHandler"),
         Type<RandomCardGiftGenerator>("RandomCardGiftGenerator"),
+        Type<VideoCoinsArrival>("VideoCoinsArrival"),
         Type<WatchVideoGetCoins>("WatchVideoGetCoins"),
         Type<RatingSystem>("RatingSystem"),
         Type<RatingDialogueHandler>("RatingDialogueHandler"),

@@ -63,9 +63,9 @@ void RegisterHouseAds() {
         const int environment = EnvironmentForLevel(level);
         const char* where = kLandscapeWords[std::size_t(environment) % kLandscapeWords.size()];
         ads.push_back({LevelPicture(level), "Course " + std::to_string(level + 1) + ": race the clock " + where,
-                       "Play course " + std::to_string(level + 1), [level] { OpenCourse(level); }});
+                       "Play course " + std::to_string(level + 1), [level] { OpenCourse(level); }, true});
         const VehiclePitch& vehicle = kVehicles[ads.size() / 2 % kVehicles.size()];
-        ads.push_back({LevelPicture(vehicle.course), vehicle.headline, "Open the garage", OpenGarage});
+        ads.push_back({LevelPicture(vehicle.course), vehicle.headline, "Open the garage", OpenGarage, true});
     }
     ads.push_back({CoinSprite(256), "A daily reward waits: come back every day for more coins", "Claim it",
                    [] { QORNApplication::LoadLevel("MainMenu"); }});

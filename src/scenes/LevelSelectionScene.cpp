@@ -21,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "progress/ApplyStoredSettings.h"
 #include "progress/FullScreenOption.h"
+#include "progress/QuietUnderAds.h"
 #include "scenes/LevelCards.h"
 #include "scenes/MenuUi.h"
 #include "scenes/SceneSounds.h"
@@ -142,7 +143,7 @@ void BuildLevelSelection(Scene& scene) {
     auto& screen = root.AddComponent<SelectionSceneButtons>();
     root.AddComponent<SelectionScreenBackHandler>();
     root.AddComponent<FullScreenOption>();
-    AddMusic(root);
+    root.AddComponent<QuietUnderAds>().sources = {&AddMusic(root)};
 
     GameObject& cameraObject = scene.CreateObject("MainCamera");
     cameraObject.SetTag("MainCamera");

@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "progress/ApplyStoredSettings.h"
 #include "progress/FullScreenOption.h"
+#include "progress/QuietUnderAds.h"
 #include "progress/SoundController.h"
 #include "rewards/DailyRewardsHandler.h"
 #include "scenes/DailyRewardDialogue.h"
@@ -18,6 +19,7 @@
 #include "scenes/MainMenuBackdrop.h"
 #include "scenes/MainMenuPanels.h"
 #include "scenes/SceneSounds.h"
+#include "scenes/VideoCoinsShow.h"
 #include "scenes/WatchVideoPanel.h"
 
 namespace bc::scenes {
@@ -37,8 +39,9 @@ void BuildMainMenu(Scene& scene) {
     auto& sound = root.AddComponent<SoundController>();
     SetInterfaceSounds(sound);
     manager.sound = &sound;
-    AddMusic(root);
-    AddWeatherSounds(root.CreateChild("WeatherSounds"));  // the showroom's rain and snow
+    AudioSource& music = AddMusic(root);
+    WeatherSounds& weather = AddWeatherSounds(root.CreateChild("WeatherSounds"));  // the showroom's rain and snow
+    root.AddComponent<QuietUnderAds>().sources = {&music, weather.rain, weather.wind};
 
     manager.MainCamera = &BuildMenuBackdrop(scene);
 
@@ -58,6 +61,7 @@ void BuildMainMenu(Scene& scene) {
     daily.DaysInCycle = DailyRewardDays();
     if (QORNGameplaySettings::getDailyRewardsAllowed()) AddDailyRewardButton(canvas, daily);
     AddWatchVideoPanel(canvas);
+    AddVideoCoinsShow(canvas);
     AddRatingAndNotices(scene);
 }
 

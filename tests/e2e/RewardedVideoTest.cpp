@@ -67,6 +67,79 @@ TEST(RewardedVideoTest, OnlyAVideoWatchedToTheEndPaysAndTheOfferWaitsForTheNextO
     EXPECT_EQ(a[23]["interstitials"].size(), 0u) << "a rewarded video is not an interstitial";
 }
 
+// The payout is seen on the menu the player returns to: the word for the
+// coins and a few coins flying from the middle to the balance read-out at
+// the top right, all gone once their time is up.
+TEST(RewardedVideoTest, APaidVideoShowsItsCoinsArrivingAtTheBalance) {
+    const std::string dir = FreshDataDir("video-shown");
+    const std::string networks =
+        NetworksFile(dir, R"({"fillRate": 1, "loadSeconds": 1, "showSeconds": 1, "closableAfter": 1})");
+    const std::string script = R"({"op":"advance","seconds":1.6}
+{"op":"click","object":"DailyRewardDialogue/CloseButton"}
+{"op":"frames","n":3}
+{"op":"active","object":"VideoCoins/CoinsWord"}
+{"op":"tap","object":"WatchVideoButton"}
+{"op":"advance","seconds":1.1}
+{"op":"pref","key":"TotalCoins"}
+{"op":"active","object":"VideoCoins/CoinsWord"}
+{"op":"text","object":"VideoCoins/CoinsWord"}
+{"op":"advance","seconds":0.3}
+{"op":"active","object":"VideoCoins/FlyingCoin0"}
+{"op":"transform","object":"VideoCoins/FlyingCoin0"}
+{"op":"advance","seconds":2.5}
+{"op":"active","object":"VideoCoins/FlyingCoin0"}
+{"op":"active","object":"VideoCoins/FlyingCoin5"}
+{"op":"active","object":"VideoCoins/CoinsWord"}
+)";
+    const RunResult r =
+        RunGame({"--headless", "--data-dir", WithNoticesSeen(dir), "--ad-networks", networks, "--script", "-"}, script);
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    const auto a = Answers(r);
+    ASSERT_EQ(a.size(), 16u) << r.log;
+    EXPECT_FALSE(a[3]["active"].Bool()) << "nothing shown before a payout";
+    ASSERT_EQ(a[6]["value"].Int(), 10000) << r.log;
+    EXPECT_TRUE(a[7]["active"].Bool()) << "the word comes with the payout";
+    EXPECT_EQ(a[8]["text"].String(), "+10,000 coins");
+    EXPECT_TRUE(a[10]["active"].Bool()) << "the coins fly";
+    const auto& at = a[11]["anchored"];
+    EXPECT_GT(at[0].Float(), 20.0f) << "towards the read-out at the right";
+    EXPECT_GT(at[1].Float(), 20.0f) << "and up";
+    EXPECT_FALSE(a[13]["active"].Bool()) << "landed and gone";
+    EXPECT_FALSE(a[14]["active"].Bool());
+    EXPECT_FALSE(a[15]["active"].Bool()) << "the word goes too";
+}
+
+// The video is a flyover of a course: its picture drifts across the overlay
+// and closes in while the video plays, where an interstitial's card stands.
+TEST(RewardedVideoTest, TheVideoFliesOverACoursePicture) {
+    const std::string dir = FreshDataDir("video-flyover");
+    const std::string networks =
+        NetworksFile(dir, R"({"fillRate": 1, "loadSeconds": 1, "showSeconds": 4, "closableAfter": 4})");
+    const std::string script = R"({"op":"advance","seconds":1.6}
+{"op":"click","object":"DailyRewardDialogue/CloseButton"}
+{"op":"frames","n":3}
+{"op":"tap","object":"WatchVideoButton"}
+{"op":"advance","seconds":0.5}
+{"op":"transform","object":"AdOverlay/Picture"}
+{"op":"advance","seconds":2.5}
+{"op":"transform","object":"AdOverlay/Picture"}
+{"op":"active","object":"AdOverlay/OfferButton"}
+{"op":"ads"}
+)";
+    const RunResult r =
+        RunGame({"--headless", "--data-dir", WithNoticesSeen(dir), "--ad-networks", networks, "--script", "-"}, script);
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    const auto a = Answers(r);
+    ASSERT_EQ(a.size(), 10u) << r.log;
+    ASSERT_EQ(a[9]["showing"].String(), "VideoNetwork") << "still playing";
+    const auto& early = a[5];
+    const auto& late = a[7];
+    EXPECT_LT(late["anchored"][0].Float(), early["anchored"][0].Float() - 40) << "it pans across";
+    EXPECT_GT(late["anchored"][1].Float(), early["anchored"][1].Float() + 10);
+    EXPECT_GT(late["scale"][0].Float(), early["scale"][0].Float() + 0.05f) << "and closes in";
+    EXPECT_FALSE(a[8]["active"].Bool()) << "a video makes no offer";
+}
+
 TEST(RewardedVideoTest, AnEmptyOrFailingVideoNetworkNeverOffersAVideo) {
     for (const char* video : {R"({"fillRate": 0, "loadSeconds": 0.5})", R"({"failing": true, "loadSeconds": 0.5})"}) {
         SCOPED_TRACE(video);

@@ -92,6 +92,26 @@ TEST_F(MenuButtonSoundsTest, EveryButtonPressMakesOneInterfaceSound) {
     EXPECT_GT(pressed, 8) << "the menu's buttons were pressed";
 }
 
+// The menus' music and the showroom's weather fall silent under a
+// full-screen ad, on the main menu and the level screen alike, and come
+// back when it is gone.
+TEST_F(MenuButtonSoundsTest, TheMenusAreSilentUnderAFullScreenAd) {
+    for (const char* scene : {"MainMenu", "LevelSelection"}) {
+        SCOPED_TRACE(scene);
+        engine.LoadScene(scene);
+        Frames(2);
+        std::vector<AudioSource*> heard;
+        for (AudioSource* s : Registry<AudioSource>::all())
+            if (s->mixerGroup == "Music" || s->mixerGroup == "Ambience") heard.push_back(s);
+        ASSERT_FALSE(heard.empty());
+        for (const bool covered : {true, false}) {
+            engine.clock().covered = covered;  // as a full-screen ad covers the game
+            Frames(1);
+            for (const AudioSource* s : heard) EXPECT_EQ(s->mute, covered) << s->gameObject().name << " " << covered;
+        }
+    }
+}
+
 struct GateCase {
     float timeScale;
     bool covered, result, heard;
