@@ -18,9 +18,9 @@ std::filesystem::path PathOf(int level, int vehicle);
 std::optional<GhostRun> Load(int level, int vehicle);
 
 // Keeps `run` when it beats the stored best of its course and vehicle (or
-// there is none), replacing the file whole on a writer thread. False when
-// the stored one stays, or nothing may be saved (--no-save).
-bool Offer(const GhostRun& run);
+// there is none), replacing the file whole; the weighing and the writing
+// happen on the writer thread. Nothing is kept under --no-save.
+void Offer(const GhostRun& run);
 
 // Removes every stored ghost. Returns how many were removed.
 int Clear();

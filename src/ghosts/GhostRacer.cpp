@@ -7,7 +7,7 @@
 
 #include "ghosts/GhostLibrary.h"
 #include "ghosts/GhostSetting.h"
-#include "levelplay/CheckPointsController.h"
+#include "ghosts/CheckpointListener.h"
 #include "levelplay/GameplayController.h"
 #include "platform/core/ExecutionOrder.h"
 #include "platform/core/Log.h"
@@ -59,13 +59,7 @@ void GhostRacer::Start() {
     model_ = GhostModel::Build(gameObject(), *source, holders, wheels);
     if (!shown()) return;
 
-    const Ref<GhostRacer> self(this);
-    std::vector<CheckPointsController*> checkpoints;
-    if (GameObject* course = gp->CurrentLevel()->LevelObject.get()) course->GetComponentsInChildren(checkpoints, true);
-    for (CheckPointsController* cp : checkpoints)
-        cp->onPassed.AddListener([self] {
-            if (GhostRacer* r = self.get()) r->Passed();
-        });
+    CallOnEveryCheckpoint(*gp->CurrentLevel(), *this, &GhostRacer::Passed);
     Place(gp->LevelCompleteTime);
 }
 

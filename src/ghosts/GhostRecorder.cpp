@@ -7,7 +7,7 @@
 
 #include "ghosts/GhostLibrary.h"
 #include "ghosts/GhostModel.h"
-#include "levelplay/CheckPointsController.h"
+#include "ghosts/CheckpointListener.h"
 #include "levelplay/GameplayController.h"
 #include "levelplay/Timer.h"
 #include "platform/core/ExecutionOrder.h"
@@ -47,13 +47,8 @@ void GhostRecorder::Start() {
     run_.wheels.reserve(capacity_ * run_.wheelCount);
     run_.checkpointTimes.reserve(GhostRun::kMostCheckpoints);
 
+    CallOnEveryCheckpoint(*level, *this, &GhostRecorder::Passed);
     const Ref<GhostRecorder> self(this);
-    std::vector<CheckPointsController*> checkpoints;
-    if (GameObject* course = level->LevelObject.get()) course->GetComponentsInChildren(checkpoints, true);
-    for (CheckPointsController* cp : checkpoints)
-        cp->onPassed.AddListener([self] {
-            if (GhostRecorder* r = self.get()) r->Passed();
-        });
     gp->onLevelCompleted.AddListener([self] {
         if (GhostRecorder* r = self.get()) r->Completed();
     });
@@ -117,7 +112,7 @@ void GhostRecorder::Completed() {
         return;
     }
     if (overflowed_ || run_.time <= 0 || run_.stars < 1 || run_.stars > 3) return;
-    kept_ = GhostLibrary::Offer(run_);
+    GhostLibrary::Offer(run_);
 }
 
 }  // namespace bc

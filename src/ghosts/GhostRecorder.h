@@ -24,8 +24,6 @@ public:
     void LateUpdate() override;
 
     const GhostRun& run() const { return run_; }
-    // The run is the course's new best and was handed to the library.
-    bool kept() const { return kept_; }
 
 private:
     void Sample(float clock);
@@ -40,7 +38,6 @@ private:
     bool recording_ = false;  // the vehicle is known and the run has not ended
     bool overflowed_ = false;  // the run outlasted its room: not kept
     bool untimed_ = false;  // the clock was held for a while: not kept
-    bool kept_ = false;
 };
 
 }  // namespace bc

@@ -317,7 +317,9 @@ TEST(GhostRunTest, AGhostLeavesTheRunsStateAsItWas) {
     EXPECT_TRUE(a.back()["shown"].Bool());
     EXPECT_FALSE(b.back()["shown"].Bool());
     for (std::size_t i = 0; i + 1 < a.size(); ++i)
-        if (a[i].Has("hash")) EXPECT_EQ(a[i]["hash"].String(), b[i]["hash"].String()) << "answer " << i;
+        if (a[i].Has("hash")) {
+            EXPECT_EQ(a[i]["hash"].String(), b[i]["hash"].String()) << "answer " << i;
+        }
 }
 
 }  // namespace

@@ -126,7 +126,9 @@ TEST_P(GaragePanelLayoutTest, NoTwoControlsShareTheScreenOnAnyPanelOfAnyVehicle)
             ExpectNoOverlap(at + ", wheel kits");
             Press("Customization_Bar/BackButton");
         }
-        if (v + 1 < count) ASSERT_TRUE(Press("NextVehicleButton")) << at;
+        if (v + 1 < count) {
+            ASSERT_TRUE(Press("NextVehicleButton")) << at;
+        }
     }
 }
 

@@ -213,7 +213,9 @@ TEST_F(WeatherKit, CloudGreysTheSkyAndTheLightAndLaysTheDust) {
         EXPECT_EQ(Weather::overcastNow(), step.rain || step.storm) << what;
         EXPECT_EQ(dust.particles()->isPlaying(), step.dustBlows) << what;
         const Color a = air.Now().ambient;
-        if (step.rain || step.storm) EXPECT_LT(a.b - a.r, (air.ambient.b - air.ambient.r) * 0.5f) << what;
+        if (step.rain || step.storm) {
+            EXPECT_LT(a.b - a.r, (air.ambient.b - air.ambient.r) * 0.5f) << what;
+        }
     }
 }
 
