@@ -182,9 +182,10 @@ Template GameplayExitDialogue() {
                     if (buttons) buttons->ExitGameplayYesPressed();
                 },
                 "ExitButtonGameplayHandler.ExitGameplayYesPressed");
-        MenuButton(dialogue, "NoButton", "No", kCentre, {135, -50},
-                   ButtonLook(MenuIcon::Back, MenuColours::kButton, {230, 84}))
-            .onClick.AddListener(
+        Button& no = MenuButton(dialogue, "NoButton", "No", kCentre, {135, -50},
+                                ButtonLook(MenuIcon::Back, MenuColours::kButton, {230, 84}));
+        no.mainAction = true;  // staying is the safe answer, as on the menu's question
+        no.onClick.AddListener(
                 [buttons] {
                     if (buttons) buttons->ExitGameplayNoPressed();
                 },

@@ -53,6 +53,25 @@ TEST_F(GamepadInLevelTest, StartAsksToLeaveTheLevelAndYSwitchesTheView) {
     EXPECT_FALSE(Shown("ExitDialogue")) << "B closes the question again";
 }
 
+// "Leave this level?" starts on its safe answer, as the menu's question
+// does: Return or A on it straight away keeps the player in the level.
+TEST_F(GamepadInLevelTest, ReturnOnLeaveThisLevelKeepsThePlayerDriving) {
+    StartTheLevel();
+    Run(5);
+    Key(SDLK_ESCAPE);
+    ASSERT_TRUE(Shown("ExitDialogue"));
+    Key(SDLK_RETURN);
+    Run(2);
+    EXPECT_FALSE(Shown("ExitDialogue")) << "Return pressed No";
+    EXPECT_NE(engine.activeScene().Find("Canvas/GameplayUI"), nullptr) << "still in the level";
+    Pad(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_TRUE(Shown("ExitDialogue"));
+    Pad(SDL_CONTROLLER_BUTTON_A);
+    Run(2);
+    EXPECT_FALSE(Shown("ExitDialogue")) << "A pressed No";
+    EXPECT_NE(engine.activeScene().Find("Canvas/GameplayUI"), nullptr);
+}
+
 TEST_F(GamepadInLevelTest, TriggersAndStickTakeAFirstTimePlayerThroughTheTutorial) {
     PlayerPrefs::SetInt("StarsOfLevel0", 0);
     StartTheLevel();
