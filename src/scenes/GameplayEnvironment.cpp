@@ -91,9 +91,9 @@ std::array<Daylight, 4> DaylightsOf(const EnvironmentLook& l) {
 std::shared_ptr<Texture> OvercastSky(const EnvironmentLook& l, const SkyAtmosphere& air) {
     const float bright = (l.fogColor.r + l.fogColor.g + l.fogColor.b) / 3;
     const float grey = (air.rainFog.r + air.rainFog.g + air.rainFog.b) / 3;
-    const Color fog = Color::Lerp(l.fogColor, air.rainFog * (bright / grey), 0.7f);
-    const Color low = air.rainFog * (bright / grey) * 1.05f, high = air.rainFog * (bright / grey) * 0.72f;
-    return SkyGradient(fog, EnviornmentSelection::kRainTint, low, high);
+    const Color cloud = air.rainFog * (bright / grey);  // the rain's grey, as bright as the air
+    const Color fog = Color::Lerp(l.fogColor, cloud, 0.7f);
+    return SkyGradient(fog, EnviornmentSelection::kRainTint, cloud * 1.05f, cloud * 0.72f);
 }
 
 // A pool of light on the road ahead of the driven vehicle, wide enough that

@@ -10,19 +10,18 @@
 #include "platform/core/Scene.h"
 #include "platform/kits/SkyDayNight.h"
 #include "platform/kits/Weather.h"
-#include "platform/math/Quaternion.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/BlurEffect.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
 #include "scenes/GarageContent.h"
 #include "scenes/ShowroomSurroundings.h"
 #include "scenes/VehicleTemplates.h"
 #include "scenes/dressing/EnvironmentLook.h"
+#include "scenes/dressing/MeshAssembly.h"
 #include "vehicle/OffroadCarController.h"
 
 namespace bc::scenes {
@@ -30,16 +29,6 @@ namespace {
 
 constexpr float kStageRadius = 3.6f;
 constexpr float kStageTop = 0.12f;
-
-GameObject& Prop(GameObject& parent, const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> m,
-                 Vector3 at, Quaternion turn = Quaternion::identity()) {
-    GameObject& o = parent.CreateChild(name);
-    o.transform().SetLocalPosition(at);
-    o.transform().SetLocalRotation(turn);
-    o.AddComponent<MeshFilter>().mesh = std::move(mesh);
-    o.AddComponent<MeshRenderer>().SetMaterial(std::move(m));
-    return o;
-}
 
 // The menu backdrop's own materials, which the controller re-dresses: its
 // ground, the worn patch as the road, its trees.
@@ -97,8 +86,8 @@ void BuildStage(GameObject& room) {
     floor->SetFloat("_Glossiness", 0.7f);
     auto rim = Material::Create(ShaderKind::Lit, {0.9f, 0.62f, 0.16f, 1});
     rim->SetColor("_Emission", {0.35f, 0.22f, 0.04f, 1});
-    GameObject& stage = Prop(room, "Stage", Mesh::Cylinder(kStageRadius, kStageTop, 48), floor, {0, kStageTop / 2, 0});
-    Prop(stage, "StageRim", Mesh::Cylinder(kStageRadius + 0.12f, kStageTop * 0.6f, 48), rim, {0, -kStageTop * 0.2f, 0});
+    GameObject& stage = MeshObject(room, "Stage", Mesh::Cylinder(kStageRadius, kStageTop, 48), floor, {0, kStageTop / 2, 0});
+    MeshObject(stage, "StageRim", Mesh::Cylinder(kStageRadius + 0.12f, kStageTop * 0.6f, 48), rim, {0, -kStageTop * 0.2f, 0});
     BoxCollider& top = stage.AddComponent<BoxCollider>();
     top.size = {kStageRadius * 1.6f, kStageTop, kStageRadius * 1.6f};
     // Lamps over the stage light the vehicle from both sides.

@@ -54,10 +54,10 @@ void BuildLayout(GameObject& holder, const Layout& layout, int levels, Selection
     // A page is kPerPage cards; fewer levels take only the rows they fill.
     const int onAPage = levels < kPerPage ? levels : kPerPage;
     const int rows = (onAPage + layout.columns - 1) / layout.columns;
+    const int pageRows = kPerPage / layout.columns;
     const Ref<SelectionSceneButtons> s(&screen);
     const Ref<Text> c(&caption);
     for (int i = 0; i < levels; ++i) {
-        const int pageRows = kPerPage / layout.columns;
         // Slots of a full page; the rows of a short last page stay where a full page has them.
         const Vector2 at = LevelSlot(i, layout.columns, pageRows, layout.gap) +
             Vector2{0, (float(rows) - float(pageRows)) * layout.gap.y * 0.5f};
