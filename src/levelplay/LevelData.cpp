@@ -31,10 +31,7 @@ LevelDescription ReadLevel(const Json& l, std::size_t index, ContentCheck& r) {
         else d.name = l["name"].String();
     }
     d.LevelTime = static_cast<float>(r.Number(l["LevelTime"], "LevelTime", 1, kMaxLevelTime, 0, true));
-    const double reward = r.Number(l["LevelReward"], "LevelReward", 0, kMaxLevelReward, 0);
-    if (r.ok() && reward != static_cast<double>(static_cast<int>(reward)))
-        r.Bad("LevelReward", "must be a whole number of coins");
-    d.LevelReward = static_cast<int>(reward);
+    d.LevelReward = r.Whole(l["LevelReward"], "LevelReward", 0, kMaxLevelReward);
     r.Object(l["start"], "start");
     if (r.ok()) d.start = ReadPose(r, l["start"], "start.");
     if (r.ok()) r.Vector(l["start"]["position"], "start.position", -kCoordinate, kCoordinate, {}, true);

@@ -16,11 +16,6 @@ Color ColorOf(ContentCheck& c, const Json& j, const std::string& entry, Color fa
     return parsed.value_or(fallback);
 }
 
-int Whole(ContentCheck& c, const Json& j, const std::string& entry, double lo, double hi, int fallback = 0,
-          bool required = false) {
-    return c.ok() ? c.Whole(j, entry, lo, hi, fallback, required) : fallback;
-}
-
 UpgradeTable Stages(ContentCheck& c, const Json& j, const std::string& name, double maxValue) {
     UpgradeTable t;
     c.Object(j, name);
@@ -34,7 +29,7 @@ UpgradeTable Stages(ContentCheck& c, const Json& j, const std::string& name, dou
     for (std::size_t i = 0; c.ok() && i < j["values"].size(); ++i) {
         const std::string at = std::string("[").append(std::to_string(i)).append("]");
         t.values.push_back(static_cast<float>(c.Number(j["values"][i], name + ".values" + at, 0, maxValue, 0, true)));
-        t.prices.push_back(Whole(c, j["prices"][i], name + ".prices" + at, 0, kMaxPrice, 0, true));
+        t.prices.push_back(c.Whole(j["prices"][i], name + ".prices" + at, 0, kMaxPrice, 0, true));
     }
     return t;
 }
@@ -44,7 +39,7 @@ void Palette(ContentCheck& c, const Json& j, GarageTables& t) {
     for (std::size_t i = 0; c.ok() && i < j.size(); ++i) {
         const std::string at = "palette[" + std::to_string(i) + "]";
         t.palette.push_back(ColorOf(c, j[i]["color"], at + ".color", Color::white()));
-        t.palettePrices.push_back(Whole(c, j[i]["price"], at + ".price", 0, kMaxPrice));
+        t.palettePrices.push_back(c.Whole(j[i]["price"], at + ".price", 0, kMaxPrice));
     }
 }
 
@@ -58,10 +53,10 @@ void Kits(ContentCheck& c, const Json& j, GarageTables& t) {
         look.width = static_cast<float>(c.Number(k["width"], at + "width", 0.1, 0.6, 0.3));
         look.rimRadius = static_cast<float>(c.Number(k["rimRadius"], at + "rimRadius", 0.1, 0.36, 0.24));
         look.rimColor = ColorOf(c, k["rimColor"], at + "rimColor", Color::gray());
-        look.treadBlocks = Whole(c, k["treadBlocks"], at + "treadBlocks", 0, 48);
+        look.treadBlocks = c.Whole(k["treadBlocks"], at + "treadBlocks", 0, 48);
         look.treadDepth = static_cast<float>(c.Number(k["treadDepth"], at + "treadDepth", 0, 0.1, 0.03));
-        look.spokes = Whole(c, k["spokes"], at + "spokes", 0, 12);
-        look.price = Whole(c, k["price"], at + "price", 0, kMaxPrice);
+        look.spokes = c.Whole(k["spokes"], at + "spokes", 0, 12);
+        look.price = c.Whole(k["price"], at + "price", 0, kMaxPrice);
         t.kits.push_back(look);
     }
 }
@@ -76,11 +71,11 @@ void Vehicles(ContentCheck& c, const Json& j, GarageTables& t) {
         if (g.name.empty()) c.Bad(at + "name", "is missing");
         for (const GarageVehicle& earlier : t.vehicles)
             if (c.ok() && earlier.name == g.name) c.Bad(at + "name", "is listed twice");
-        g.engine = Whole(c, v["engine"], at + "engine", 0, t.engine.lastStage());
-        g.brake = Whole(c, v["brake"], at + "brake", 0, t.brake.lastStage());
-        g.grip = Whole(c, v["grip"], at + "grip", 0, t.grip.lastStage());
-        g.levelRequired = Whole(c, v["levelRequired"], at + "levelRequired", 0, kMaxLevelRequired);
-        g.adsRequired = Whole(c, v["adsRequired"], at + "adsRequired", 0, kMaxLevelRequired);
+        g.engine = c.Whole(v["engine"], at + "engine", 0, t.engine.lastStage());
+        g.brake = c.Whole(v["brake"], at + "brake", 0, t.brake.lastStage());
+        g.grip = c.Whole(v["grip"], at + "grip", 0, t.grip.lastStage());
+        g.levelRequired = c.Whole(v["levelRequired"], at + "levelRequired", 0, kMaxLevelRequired);
+        g.adsRequired = c.Whole(v["adsRequired"], at + "adsRequired", 0, kMaxLevelRequired);
         t.vehicles.push_back(g);
     }
 }

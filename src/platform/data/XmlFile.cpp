@@ -56,10 +56,6 @@ fs::path TemporaryFor(const fs::path& path) {
     return temporary;
 }
 
-std::optional<std::string> Read(const fs::path& path, std::string* error) {
-    return RegularFile::Read(path, error);
-}
-
 bool Replace(const fs::path& path, std::string_view text, std::string* error, const BeforeRename& beforeRename) {
     const fs::path temporary = TemporaryFor(path);
     const auto abandon = [&](std::string why) {

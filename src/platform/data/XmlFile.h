@@ -5,14 +5,17 @@
 // previous file as it was.
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/core/RegularFile.h"
+
 namespace bc::XmlFile {
 
-// The whole file; nothing, with `error`, when it cannot be read.
-std::optional<std::string> Read(const std::filesystem::path& path, std::string* error = nullptr);
+// The whole file; nothing, with `error`, when it cannot be read or is not a
+// regular file. Stored files are read as every file the game did not just
+// write is read.
+using RegularFile::Read;
 
 // Called once the new text is synced beside the old file, before the rename:
 // the one moment a crash would matter, so tests can stop a process there.
