@@ -28,6 +28,13 @@ bool startupStarted = false;
 // the start-up's downloads to the end whatever becomes of later components.
 Ref<AdInitializer> startupHost;
 
+// No layer is left to run the start-up: the next one made begins it again
+// rather than leaving it half done for the process.
+void LeaveStartupToTheNextLayer() {
+    Log::Warning("No advertising layer is left to finish the start-up; the next one begins it again");
+    startupStarted = false;
+}
+
 // The failure step every show operation shares.
 bool FailAndFallBack(AdvertisementType own) {
     if (AdInitializer::IncrementAndTestFailure()) {
@@ -349,10 +356,7 @@ void AdInitializer::AdFileDidLoaded() {
         host->InitializeApplicationBrand();
         return;
     }
-    // No layer is left to run the brand download: the next one made begins
-    // the start-up again rather than leaving it half done for the process.
-    Log::Warning("No advertising layer is left to finish the start-up; the next one begins it again");
-    startupStarted = false;
+    LeaveStartupToTheNextLayer();
 }
 
 void AdInitializer::InitializeApplicationBrand() {
@@ -363,8 +367,7 @@ void AdInitializer::InitializeApplicationBrand() {
 void AdInitializer::InitializeAndLoadAllAds() {
     if (initialized) return;  // one start-up per process
     if (!Live()) {
-        Log::Warning("No advertising layer is left to finish the start-up; the next one begins it again");
-        startupStarted = false;
+        LeaveStartupToTheNextLayer();
         return;
     }
     Log::Info("Will Initialize ads now");

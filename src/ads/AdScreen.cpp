@@ -32,6 +32,13 @@ constexpr Vector2 kFlyoverFrom{90, -40};
 constexpr Vector2 kFlyoverTo{-90, 40};
 constexpr float kFlyoverZoom = 0.2f;  // how much larger it ends than it starts
 
+// A house ad's headline and picture, or the game's own line without one.
+void ShowHouseAd(const HouseAd* ad, Text& headline, Image& picture) {
+    headline.text.assign(ad ? ad->headline : std::string_view(kNoHouseAd));
+    picture.sprite = ad ? ad->picture : nullptr;
+    picture.color = picture.sprite ? Color::white() : Color{1, 1, 1, 0};
+}
+
 RectTransform& Place(GameObject& o, Vector2 min, Vector2 max, Vector2 pos, Vector2 size) {
     auto& r = o.AddComponent<RectTransform>();
     r.SetAnchors(min, max);
@@ -177,10 +184,7 @@ void AdScreen::ShowOverlay() {
         shownAd_ = HouseAds::At(nextAd_++);
         for (std::size_t tries = 1; video && shownAd_ && !shownAd_->course && tries < HouseAds::Count(); ++tries)
             shownAd_ = HouseAds::At(nextAd_++);
-        if (shownAd_) title_->text.assign(shownAd_->headline);
-        else title_->text.assign(kNoHouseAd);
-        picture_->sprite = shownAd_ ? shownAd_->picture : nullptr;
-        picture_->color = picture_->sprite ? Color::white() : Color{1, 1, 1, 0};
+        ShowHouseAd(shownAd_, *title_, *picture_);
         // A placement's ad is the rewarded video: a flyover, with no offer.
         LayOutPicture(video);
         const bool offers = shownAd_ && shownAd_->take && !video;
@@ -230,11 +234,7 @@ void AdScreen::ShowBanner() {
     if (bannerShownFor_ >= 0 && bannerShownFor_ < kBannerSeconds) return;
     if (bannerShownFor_ >= 0) ++bannerAd_;
     bannerShownFor_ = 0;
-    const HouseAd* ad = HouseAds::At(bannerAd_);
-    if (ad) bannerLine_->text.assign(ad->headline);
-    else bannerLine_->text.assign(kNoHouseAd);
-    bannerPicture_->sprite = ad ? ad->picture : nullptr;
-    bannerPicture_->color = bannerPicture_->sprite ? Color::white() : Color{1, 1, 1, 0};
+    ShowHouseAd(HouseAds::At(bannerAd_), *bannerLine_, *bannerPicture_);
 }
 
 }  // namespace bc

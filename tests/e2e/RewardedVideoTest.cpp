@@ -19,15 +19,22 @@ std::string NetworksFile(const std::string& dir, const std::string& video) {
     return file;
 }
 
-TEST(RewardedVideoTest, OnlyAVideoWatchedToTheEndPaysAndTheOfferWaitsForTheNextOne) {
-    const std::string dir = FreshDataDir("video");
-    // Videos of 5 s, closable after 1 s, each loaded 1 s after asking.
-    const std::string networks =
-        NetworksFile(dir, R"({"fillRate": 1, "loadSeconds": 1, "showSeconds": 5, "closableAfter": 1})");
-    const std::string script = R"({"op":"advance","seconds":1.6}
+// Runs `script` on the menu, the daily reward closed, with the video network
+// configured as `video`; the three opening steps are answers 0-2.
+RunResult RunOnMenu(const std::string& name, const std::string& video, const std::string& script) {
+    const std::string dir = FreshDataDir(name);
+    const std::string networks = NetworksFile(dir, video);
+    return RunGame({"--headless", "--data-dir", WithNoticesSeen(dir), "--ad-networks", networks, "--script", "-"},
+                   R"({"op":"advance","seconds":1.6}
 {"op":"click","object":"DailyRewardDialogue/CloseButton"}
 {"op":"frames","n":3}
-{"op":"active","object":"WatchVideoButton"}
+)" + script);
+}
+
+TEST(RewardedVideoTest, OnlyAVideoWatchedToTheEndPaysAndTheOfferWaitsForTheNextOne) {
+    // Videos of 5 s, closable after 1 s, each loaded 1 s after asking.
+    const RunResult r = RunOnMenu("video", R"({"fillRate": 1, "loadSeconds": 1, "showSeconds": 5, "closableAfter": 1})",
+                                  R"({"op":"active","object":"WatchVideoButton"}
 {"op":"tap","object":"WatchVideoButton"}
 {"op":"advance","seconds":2}
 {"op":"ads"}
@@ -48,9 +55,7 @@ TEST(RewardedVideoTest, OnlyAVideoWatchedToTheEndPaysAndTheOfferWaitsForTheNextO
 {"op":"advance","seconds":6}
 {"op":"pref","key":"TotalCoins"}
 {"op":"ads"}
-)";
-    const RunResult r =
-        RunGame({"--headless", "--data-dir", WithNoticesSeen(dir), "--ad-networks", networks, "--script", "-"}, script);
+)");
     ASSERT_EQ(r.exitCode, 0) << r.log;
     const auto a = Answers(r);
     ASSERT_EQ(a.size(), 24u) << r.log;
@@ -71,13 +76,9 @@ TEST(RewardedVideoTest, OnlyAVideoWatchedToTheEndPaysAndTheOfferWaitsForTheNextO
 // coins and a few coins flying from the middle to the balance read-out at
 // the top right, all gone once their time is up.
 TEST(RewardedVideoTest, APaidVideoShowsItsCoinsArrivingAtTheBalance) {
-    const std::string dir = FreshDataDir("video-shown");
-    const std::string networks =
-        NetworksFile(dir, R"({"fillRate": 1, "loadSeconds": 1, "showSeconds": 1, "closableAfter": 1})");
-    const std::string script = R"({"op":"advance","seconds":1.6}
-{"op":"click","object":"DailyRewardDialogue/CloseButton"}
-{"op":"frames","n":3}
-{"op":"active","object":"VideoCoins/CoinsWord"}
+    const RunResult r =
+        RunOnMenu("video-shown", R"({"fillRate": 1, "loadSeconds": 1, "showSeconds": 1, "closableAfter": 1})",
+                  R"({"op":"active","object":"VideoCoins/CoinsWord"}
 {"op":"tap","object":"WatchVideoButton"}
 {"op":"advance","seconds":1.1}
 {"op":"pref","key":"TotalCoins"}
@@ -90,9 +91,7 @@ TEST(RewardedVideoTest, APaidVideoShowsItsCoinsArrivingAtTheBalance) {
 {"op":"active","object":"VideoCoins/FlyingCoin0"}
 {"op":"active","object":"VideoCoins/FlyingCoin5"}
 {"op":"active","object":"VideoCoins/CoinsWord"}
-)";
-    const RunResult r =
-        RunGame({"--headless", "--data-dir", WithNoticesSeen(dir), "--ad-networks", networks, "--script", "-"}, script);
+)");
     ASSERT_EQ(r.exitCode, 0) << r.log;
     const auto a = Answers(r);
     ASSERT_EQ(a.size(), 16u) << r.log;
@@ -112,22 +111,16 @@ TEST(RewardedVideoTest, APaidVideoShowsItsCoinsArrivingAtTheBalance) {
 // The video is a flyover of a course: its picture drifts across the overlay
 // and closes in while the video plays, where an interstitial's card stands.
 TEST(RewardedVideoTest, TheVideoFliesOverACoursePicture) {
-    const std::string dir = FreshDataDir("video-flyover");
-    const std::string networks =
-        NetworksFile(dir, R"({"fillRate": 1, "loadSeconds": 1, "showSeconds": 4, "closableAfter": 4})");
-    const std::string script = R"({"op":"advance","seconds":1.6}
-{"op":"click","object":"DailyRewardDialogue/CloseButton"}
-{"op":"frames","n":3}
-{"op":"tap","object":"WatchVideoButton"}
+    const RunResult r =
+        RunOnMenu("video-flyover", R"({"fillRate": 1, "loadSeconds": 1, "showSeconds": 4, "closableAfter": 4})",
+                  R"({"op":"tap","object":"WatchVideoButton"}
 {"op":"advance","seconds":0.5}
 {"op":"transform","object":"AdOverlay/Picture"}
 {"op":"advance","seconds":2.5}
 {"op":"transform","object":"AdOverlay/Picture"}
 {"op":"active","object":"AdOverlay/OfferButton"}
 {"op":"ads"}
-)";
-    const RunResult r =
-        RunGame({"--headless", "--data-dir", WithNoticesSeen(dir), "--ad-networks", networks, "--script", "-"}, script);
+)");
     ASSERT_EQ(r.exitCode, 0) << r.log;
     const auto a = Answers(r);
     ASSERT_EQ(a.size(), 10u) << r.log;
